@@ -1,0 +1,292 @@
+#include "gallery.h"
+
+#include <QColor>
+#include <QFile>
+#include <QSaveFile>
+#include <QUrl>
+#include <QUuid>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include "appinfo.h"
+#include "platform.h"
+#include "projectfile.h"
+#include "urlhandler.h"
+
+Gallery::Gallery(QObject* parent)
+    : QObject(parent), m_settings(new Properties), m_scriptSettings(new Properties)
+{
+    connect(&m_images, &ImageListModel::layoutChanged, this, &Gallery::changed);
+    connect(&m_images, &ImageListModel::rowsInserted, this, &Gallery::rowsChanged);
+    connect(&m_images, &ImageListModel::rowsRemoved, this, &Gallery::rowsChanged);
+    connect(&m_images, qOverload<const QModelIndex&>(&ImageListModel::itemChanged), this,
+            &Gallery::itemChanged);
+}
+
+void Gallery::changed()
+{
+    modified = true;
+}
+
+void Gallery::rowsChanged(const QModelIndex&, int, int)
+{
+    modified = true;
+}
+
+void Gallery::itemChanged(const QModelIndex&)
+{
+    modified = true;
+}
+
+bool Gallery::hasChanges() const
+{
+    return modified || m_settings->isModified() || m_scriptSettings->isModified();
+}
+
+void Gallery::setChanged(bool value)
+{
+    modified = value;
+    if (!value) {
+        m_settings->setModified(false);
+        m_scriptSettings->setModified(false);
+    }
+}
+
+void Gallery::reset()
+{
+    m_images.removeRows(0, m_images.rowCount());
+    setupDefaultSettings();
+    setChanged(false);
+}
+
+void Gallery::setupDefaultSettings()
+{
+    Properties& p = *m_scriptSettings;
+    p.clear();
+    p.setProperty(QStringLiteral("ImageWidth"), 640);
+    p.setProperty(QStringLiteral("ImageHeight"), 360);
+    p.setProperty(QStringLiteral("Segments"), 5);
+    p.setProperty(QStringLiteral("TweenTime"), 1.2);
+    p.setProperty(QStringLiteral("TweenDelay"), 0.1);
+    p.setProperty(QStringLiteral("TweenType"), QStringLiteral("easeInOutBack"));
+    p.setProperty(QStringLiteral("ZDistance"), 0);
+    p.setProperty(QStringLiteral("Expand"), 20);
+    p.setProperty(QStringLiteral("InnerColor"), RGBToHexString(QColor(17, 17, 17)));
+    p.setProperty(QStringLiteral("TextBackground"), RGBToHexString(QColor(51, 51, 51)));
+    p.setProperty(QStringLiteral("AutoPlayDelay"), 3);
+    p.setProperty(QStringLiteral("RDirection"), QStringLiteral("down"));
+    p.setProperty(QStringLiteral("DescEnabled"), true);
+    p.setProperty(QStringLiteral("DescType"), QStringLiteral("upDown"));
+    p.setProperty(QStringLiteral("DescHeight"), 60);
+    p.setProperty(QStringLiteral("LogoText"), AppInfo::organizationName);
+    p.setProperty(QStringLiteral("LogoLink"), QStringLiteral("http://") + AppInfo::organizationDomain);
+    p.setProperty(QStringLiteral("NoLogo"), 0);
+    p.setProperty(QStringLiteral("StartBackground"), RGBToHexString(QColor(204, 204, 204)));
+    p.setProperty(QStringLiteral("BackgroundColor"), QColor(Qt::white));
+    p.setProperty(QStringLiteral("HeadFontSize"), 16);
+    p.setProperty(QStringLiteral("HeadFontFamily"), QStringLiteral("Tahoma"));
+    p.setProperty(QStringLiteral("HeadColor"), QColor(Qt::white));
+    p.setProperty(QStringLiteral("ParaFontSize"), 12);
+    p.setProperty(QStringLiteral("ParaFontFamily"), QStringLiteral("Tahoma"));
+    p.setProperty(QStringLiteral("ParaColor"), QColor(QStringLiteral("#FFFF77")));
+    p.setProperty(QStringLiteral("LinkColor"), QColor(QStringLiteral("#AAD2FF")));
+    p.setProperty(QStringLiteral("LinkHoverColor"), QColor(Qt::white));
+
+    Properties& s = *m_settings;
+    s.setProperty(QStringLiteral("ImageQuality"), 90);
+    s.setProperty(QStringLiteral("ImageAspectRatio"), true);
+    s.setProperty(QStringLiteral("PublishIndex"), QStringLiteral("index.html"));
+    s.setProperty(QStringLiteral("PublishPreview"), true);
+    s.setProperty(QStringLiteral("DefaultTargetLink"), QStringLiteral(""));
+    s.setProperty(QStringLiteral("HtmlCharset"), QStringLiteral("UTF-8"));
+    s.setProperty(QStringLiteral("GallerySuffix"), QStringLiteral("1"));
+    s.setProperty(QStringLiteral("AutoLoop"), 1);
+    s.setProperty(QStringLiteral("ShowControls"), true);
+    s.setProperty(QStringLiteral("PlaySound"), false);
+    s.setProperty(QStringLiteral("LogoFile"), QStringLiteral(""));
+    s.setProperty(QStringLiteral("SoundFile"), QStringLiteral(""));
+    s.setProperty(QStringLiteral("SoundFilePath"), QStringLiteral(""));
+    s.setProperty(QStringLiteral("LogoFilePath"), QStringLiteral(""));
+    s.setProperty(QStringLiteral("GalleryUuid"), QUuid::createUuid().toString(QUuid::WithBraces));
+}
+
+bool Gallery::save(const QString& path)
+{
+    m_errorString.clear();
+    if (path.isEmpty()) {
+        m_errorString = tr("No file name given");
+        return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        m_errorString = file.errorString();
+        return false;
+    }
+    QXmlStreamWriter writer(&file);
+    writer.setAutoFormatting(true);
+    writer.setAutoFormattingIndent(4);
+    writer.writeStartDocument();
+    writer.writeStartElement(QStringLiteral("LumenFrame"));
+    writer.writeStartElement(QStringLiteral("Gallery"));
+    writer.writeAttribute(QStringLiteral("version"), QStringLiteral("2.5"));
+
+    QVariantMap settingsCopy = m_settings->values();
+    settingsCopy.insert(QStringLiteral("Script"), m_scriptSettings->values());
+    writer.writeStartElement(QStringLiteral("Settings"));
+    writePropertyMap(writer, settingsCopy);
+    writer.writeEndElement();
+
+    writer.writeStartElement(QStringLiteral("Images"));
+    for (const auto& item : m_images.allItems()) {
+        writer.writeStartElement(QStringLiteral("Image"));
+        item->save(writer);
+        writer.writeEndElement();
+    }
+    writer.writeEndElement();
+    writer.writeEndElement();
+    writer.writeEndElement();
+    writer.writeEndDocument();
+
+    if (writer.hasError()) {
+        m_errorString = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        m_errorString = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+bool Gallery::load(const QString& path)
+{
+    m_errorString.clear();
+    if (path.isEmpty())
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_errorString = file.errorString();
+        return false;
+    }
+    reset();
+
+    QXmlStreamReader reader(&file);
+    if (reader.readNextStartElement() && reader.name() == QLatin1String("LumenFrame")) {
+        while (reader.readNextStartElement()) {
+            if (reader.name() != QLatin1String("Gallery")) {
+                reader.skipCurrentElement();
+                continue;
+            }
+            const QString version = reader.attributes().value(QLatin1String("version")).toString();
+            if (version == QLatin1String("2.0")) {
+                readVersion20(reader);
+            } else if (version == QLatin1String("2.5")) {
+                readVersion25(reader);
+            } else {
+                reader.raiseError(QStringLiteral("%1: %2").arg(tr("Unsupported project version"), version));
+                break;
+            }
+        }
+    }
+    while (!reader.atEnd() && !reader.hasError())
+        reader.readNext();
+    if (reader.hasError())
+        m_errorString = reader.errorString();
+    return true;
+}
+
+void Gallery::readVersion25(QXmlStreamReader& reader)
+{
+    while (reader.readNextStartElement()) {
+        if (reader.name() == QLatin1String("Settings")) {
+            QVariantMap map = readPropertyMap(reader);
+            const QVariantMap script = map.value(QStringLiteral("Script")).toMap();
+            for (auto it = script.cbegin(); it != script.cend(); ++it)
+                m_scriptSettings->setProperty(it.key(), it.value());
+            map.remove(QStringLiteral("Script"));
+            m_settings = QSharedPointer<Properties>::create(map);
+        } else if (reader.name() == QLatin1String("Images")) {
+            readImages25(reader);
+        } else {
+            reader.skipCurrentElement();
+        }
+    }
+}
+
+void Gallery::readImages25(QXmlStreamReader& reader)
+{
+    while (reader.readNextStartElement()) {
+        if (reader.name() != QLatin1String("Image")) {
+            reader.skipCurrentElement();
+            continue;
+        }
+        // Children before "url" have nothing to attach to and are passed over.
+        bool haveUrl = false;
+        while (reader.readNextStartElement()) {
+            if (reader.name() == QLatin1String("url")) {
+                haveUrl = true;
+                break;
+            }
+            reader.skipCurrentElement();
+        }
+        if (!haveUrl)
+            continue;
+        const QString url = reader.readElementText();
+        QSharedPointer<ImageItem> item;
+        if (isLocalFile(url)) {
+            item.reset(new LocalImage(localPathOf(url)));
+        } else if (UrlHandler* handler = urlHandlerFactory.getHandler(QUrl(url))) {
+            item.reset(handler->createItem(QUrl(url)));
+        }
+        if (item) {
+            item->load(reader);
+            m_images.insert(item);
+        } else {
+            reader.skipCurrentElement();
+        }
+    }
+}
+
+void Gallery::readVersion20(QXmlStreamReader& reader)
+{
+    while (reader.readNextStartElement()) {
+        if (reader.name() == QLatin1String("Settings"))
+            m_settings = QSharedPointer<Properties>::create(readPropertyMap(reader));
+        else if (reader.name() == QLatin1String("Images"))
+            readImages20(reader);
+        else
+            reader.skipCurrentElement();
+    }
+}
+
+void Gallery::readImages20(QXmlStreamReader& reader)
+{
+    while (reader.readNextStartElement()) {
+        if (reader.name() == QLatin1String("Image"))
+            loadImageItem(reader);
+        else
+            reader.skipCurrentElement();
+    }
+}
+
+void Gallery::loadImageItem(QXmlStreamReader& reader)
+{
+    QSharedPointer<ImageItem> item;
+    while (reader.readNextStartElement()) {
+        const auto name = reader.name();
+        if (name == QLatin1String("Path")) {
+            const QString path = reader.readElementText();
+            if (!path.isEmpty())
+                item.reset(new LocalImage(path));
+        } else if (name == QLatin1String("Title") && item) {
+            item->setTitle(reader.readElementText());
+        } else if (name == QLatin1String("Rotate") && item) {
+            item->setRotate(Rotate::normalized(reader.readElementText().trimmed().toInt()));
+        } else {
+            reader.skipCurrentElement();
+        }
+    }
+    if (item)
+        m_images.insert(item);
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QObject>
+#include <QSharedPointer>
+#include <QString>
+
+#include "imagelistmodel.h"
+#include "properties.h"
+
+class QXmlStreamReader;
+
+// The project being edited: its images in publishing order, the project settings and the player
+// settings. One gallery lives for the whole run; New and Open reset and refill it.
+class Gallery : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit Gallery(QObject* parent = nullptr);
+
+    ImageListModel* images() { return &m_images; }
+    const ImageListModel* images() const { return &m_images; }
+    // Project settings: publishing, output quality, page options.
+    QSharedPointer<Properties> settings() const { return m_settings; }
+    // Player settings: everything that goes into the player's configuration.
+    QSharedPointer<Properties> scriptSettings() const { return m_scriptSettings; }
+
+    bool hasChanges() const;
+    void setChanged(bool value);
+    void reset();
+    void setupDefaultSettings();
+
+    // False when the path is empty or the file cannot be opened (the gallery is then untouched).
+    // A read error (malformed XML, unsupported version) still returns true: what was read stays,
+    // and errorString() holds the reader's text for the window to show.
+    bool load(const QString& path);
+    // Writes a new file and replaces the old one only when every step succeeded, so a failed
+    // save never destroys the existing project. False with errorString() on failure.
+    bool save(const QString& path);
+    QString errorString() const { return m_errorString; }
+
+public slots:
+    void changed();
+
+private slots:
+    void rowsChanged(const QModelIndex& parent, int first, int last);
+    void itemChanged(const QModelIndex& index);
+
+private:
+    void readVersion25(QXmlStreamReader& reader);
+    void readVersion20(QXmlStreamReader& reader);
+    void readImages25(QXmlStreamReader& reader);
+    void readImages20(QXmlStreamReader& reader);
+    void loadImageItem(QXmlStreamReader& reader);
+
+    ImageListModel m_images;
+    QSharedPointer<Properties> m_settings;
+    QSharedPointer<Properties> m_scriptSettings;
+    bool modified = false;
+    QString m_errorString;
+};
