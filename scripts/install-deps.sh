@@ -10,7 +10,7 @@ packages=(
     libcrypto++-dev
     xvfb xauth
     python3-pyftpdlib python3-openssl
-    chromium nodejs npm
+    chromium
     libvips-tools imagemagick
 )
 
@@ -20,6 +20,11 @@ for p in "${packages[@]}"; do
         missing+=("$p")
     fi
 done
+
+# The machine image may bring its own Node.js with npm, which Debian's npm package conflicts with.
+if ! command -v npm >/dev/null 2>&1; then
+    missing+=(nodejs npm)
+fi
 
 if [ ${#missing[@]} -gt 0 ]; then
     sudo_cmd=()
