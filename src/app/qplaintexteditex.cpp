@@ -1,0 +1,47 @@
+#include "qplaintexteditex.h"
+
+#include <QLabel>
+#include <QTextDocument>
+
+QPlainTextEditEx::~QPlainTextEditEx()
+{
+    if (m_defaultLabel && !m_defaultLabel->parent())
+        delete m_defaultLabel;
+}
+
+void QPlainTextEditEx::setDefaultLabel(QLabel* label)
+{
+    m_defaultLabel = label;
+    if (m_defaultLabel && document()->isEmpty())
+        viewport()->update();
+}
+
+bool QPlainTextEditEx::showsDefaultLabel() const
+{
+    return m_defaultLabel && document()->isEmpty() && !hasFocus();
+}
+
+void QPlainTextEditEx::focusInEvent(QFocusEvent* event)
+{
+    if (m_defaultLabel && document()->isEmpty())
+        viewport()->update();
+    QPlainTextEdit::focusInEvent(event);
+}
+
+void QPlainTextEditEx::focusOutEvent(QFocusEvent* event)
+{
+    if (m_defaultLabel && document()->isEmpty())
+        viewport()->update();
+    QPlainTextEdit::focusOutEvent(event);
+}
+
+void QPlainTextEditEx::paintEvent(QPaintEvent* event)
+{
+    if (!showsDefaultLabel()) {
+        QPlainTextEdit::paintEvent(event);
+        return;
+    }
+    const int margin = int(document()->documentMargin());
+    m_defaultLabel->render(viewport(), QPoint(margin, margin), QRegion(),
+                           QWidget::DrawWindowBackground | QWidget::DrawChildren);
+}
