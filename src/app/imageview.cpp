@@ -107,6 +107,11 @@ void ImageView::findInsertionPoint(const QPoint& pos)
     dropIndicatorRect = rect;
 }
 
+bool ImageView::isOwnDrag(const QDropEvent* event) const
+{
+    return event->source() == this;
+}
+
 void ImageView::paintEvent(QPaintEvent* event)
 {
     QListView::paintEvent(event);
@@ -136,7 +141,7 @@ void ImageView::dragEnterEvent(QDragEnterEvent* event)
 void ImageView::dragMoveEvent(QDragMoveEvent* event)
 {
     QListView::dragMoveEvent(event);
-    if (event->source() == this) {
+    if (isOwnDrag(event)) {
         findInsertionPoint(event->position().toPoint());
         viewport()->update();
     }
@@ -151,7 +156,7 @@ void ImageView::dragLeaveEvent(QDragLeaveEvent* event)
 
 void ImageView::dropEvent(QDropEvent* event)
 {
-    if (event->source() == this &&
+    if (isOwnDrag(event) &&
         (event->dropAction() == Qt::MoveAction || dragDropMode() == QAbstractItemView::InternalMove)) {
         if (auto* imageModel = qobject_cast<ImageListModel*>(model())) {
             findInsertionPoint(event->position().toPoint());

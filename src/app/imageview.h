@@ -31,6 +31,8 @@ signals:
 
 protected:
     void findInsertionPoint(const QPoint& pos);
+    // True when the drag under the pointer started in this view.
+    virtual bool isOwnDrag(const QDropEvent* event) const;
 
     void paintEvent(QPaintEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
