@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMimeData>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
@@ -196,6 +197,21 @@ void TestImageView::dragLeaveClearsMarker()
     QCOMPARE(order(), QStringLiteral("ABC"));
 }
 
+namespace {
+
+int firstTextRow(const QImage& image, const QColor& background)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) != background)
+                return y;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
 void TestImageView::emptyListHelp()
 {
     const QImage image = view->viewport()->grab().toImage();
@@ -221,11 +237,19 @@ void TestImageView::emptyListHelp()
     const int top = (view->viewport()->height() - int(view->helpDocument().size().height())) / 2;
     QVERIFY(box.top() >= top && box.top() < top + 20);
 
-    // A low viewport shows the help from its top, not cut off above it.
+    // A low viewport shows the help from its top, not cut off above it: its first text row is
+    // where the document alone, drawn at the top, has it.
     view->resize(600, 60);
     QApplication::processEvents();
-    view->viewport()->grab();
+    const QImage low = view->viewport()->grab().toImage();
     QVERIFY(view->helpDocument().size().height() > view->viewport()->height());
+    QImage alone(low.size(), low.format());
+    alone.fill(background);
+    {
+        QPainter painter(&alone);
+        const_cast<QTextDocument&>(view->helpDocument()).drawContents(&painter);
+    }
+    QCOMPARE(firstTextRow(low, background), firstTextRow(alone, background));
 
     fill(1);
     const QImage withItem = view->viewport()->grab().toImage();
