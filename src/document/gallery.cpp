@@ -1,8 +1,8 @@
 #include "gallery.h"
 
+#include <QBuffer>
 #include <QColor>
 #include <QFile>
-#include <QSaveFile>
 #include <QUrl>
 #include <QUuid>
 #include <QXmlStreamReader>
@@ -117,12 +117,12 @@ bool Gallery::save(const QString& path)
         m_errorString = tr("No file name given");
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_errorString = file.errorString();
-        return false;
-    }
-    QXmlStreamWriter writer(&file);
+    // The whole document is made in memory first, then written in one go to a new file that
+    // replaces the project only when every byte reached the disk.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QXmlStreamWriter writer(&buffer);
     writer.setAutoFormatting(true);
     writer.setAutoFormattingIndent(4);
     writer.writeStartDocument();
@@ -146,17 +146,9 @@ bool Gallery::save(const QString& path)
     writer.writeEndElement();
     writer.writeEndElement();
     writer.writeEndDocument();
+    buffer.close();
 
-    if (writer.hasError()) {
-        m_errorString = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        m_errorString = file.errorString();
-        return false;
-    }
-    return true;
+    return writeFileAtomically(path, bytes, &m_errorString);
 }
 
 bool Gallery::load(const QString& path)
