@@ -124,6 +124,9 @@ void TestTemplate::substituteVars_data()
         << QVariantMap{{QStringLiteral("A"), QStringLiteral("x")},
                        {QStringLiteral("B"), QStringLiteral("[$A$]")}}
         << QStringLiteral("$B$") << QStringLiteral("[$A$]");
+    QTest::newRow("empty name is no placeholder")
+        << QVariantMap{{QString(), QStringLiteral("x")}, {QStringLiteral("A"), QStringLiteral("y")}}
+        << QStringLiteral("$$ $A$") << QStringLiteral("$$ y");
     QTest::newRow("lone dollars untouched")
         << QVariantMap{{QStringLiteral("A"), QStringLiteral("x")}} << QStringLiteral("$('#g') $$ $A$")
         << QStringLiteral("$('#g') $$ x");
