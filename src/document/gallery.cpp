@@ -2,7 +2,9 @@
 
 #include <QBuffer>
 #include <QColor>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 #include <QUuid>
 #include <QXmlStreamReader>
@@ -162,6 +164,7 @@ bool Gallery::load(const QString& path)
         return false;
     }
     reset();
+    projectFolder = QFileInfo(path).absolutePath();
 
     QXmlStreamReader reader(&file);
     if (reader.readNextStartElement() && reader.name() == QLatin1String("LumenFrame")) {
@@ -186,6 +189,16 @@ bool Gallery::load(const QString& path)
     if (reader.hasError())
         m_errorString = reader.errorString();
     return true;
+}
+
+QString Gallery::resolvedPath(const QString& text) const
+{
+    // A relative picture path is taken from the project's own folder, so that a project and its
+    // pictures can move together (the example project relies on it).
+    if (text.isEmpty() || text.contains(QLatin1String("://")) || !QFileInfo(text).isRelative())
+        return text;
+    const QString candidate = QDir(projectFolder).absoluteFilePath(text);
+    return QFile::exists(candidate) ? QDir::cleanPath(candidate) : text;
 }
 
 void Gallery::readVersion25(QXmlStreamReader& reader)
@@ -224,7 +237,7 @@ void Gallery::readImages25(QXmlStreamReader& reader)
         }
         if (!haveUrl)
             continue;
-        const QString url = reader.readElementText();
+        const QString url = resolvedPath(reader.readElementText());
         QSharedPointer<ImageItem> item;
         if (isLocalFile(url)) {
             item.reset(new LocalImage(localPathOf(url)));
@@ -268,7 +281,7 @@ void Gallery::loadImageItem(QXmlStreamReader& reader)
     while (reader.readNextStartElement()) {
         const auto name = reader.name();
         if (name == QLatin1String("Path")) {
-            const QString path = reader.readElementText();
+            const QString path = resolvedPath(reader.readElementText());
             if (!path.isEmpty())
                 item.reset(new LocalImage(path));
         } else if (name == QLatin1String("Title") && item) {
