@@ -50,9 +50,12 @@ QString imageRecord(const ImageItem& item, const QString& fileName, const Proper
     QString link = item.targetLink();
     if (link.isEmpty())
         link = settings.value(QStringLiteral("DefaultTargetLink")).toString();
+    // Escaped, unlike the texts' anchors: a link with "&" or a quote would otherwise make the whole
+    // configuration unreadable for the player.
+    link = link.toHtmlEscaped();
     QString targetAttribute;
     if (!item.target().isEmpty() && item.target() != QLatin1String("_self"))
-        targetAttribute = QStringLiteral(" target=\"%1\"").arg(item.target());
+        targetAttribute = QStringLiteral(" target=\"%1\"").arg(item.target().toHtmlEscaped());
     QString direction = item.effect();
     if (direction.isEmpty())
         direction = scriptSettings.value(QStringLiteral("RDirection")).toString();
