@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString fixtureTemplate = QStringLiteral(TESRA_TEST_DATA "/template/");
+const QString fixtureTemplate = QStringLiteral(TESRA_TEST_DATA "/resources/templates/");
 
 struct Outcome
 {
