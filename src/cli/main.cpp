@@ -183,9 +183,11 @@ int main(int argc, char* argv[])
         err << "Cancelled.\n";
         return Interrupted;
     }
+    QString index = gallery.settings()->value(QStringLiteral("PublishIndex")).toString();
+    if (index.isEmpty())
+        index = QStringLiteral("index.html");
     QTextStream(stdout) << "Published "
-                        << QDir(gallery.settings()->value(QStringLiteral("PublishPath")).toString())
-                               .filePath(gallery.settings()->value(QStringLiteral("PublishIndex")).toString())
+                        << QDir(gallery.settings()->value(QStringLiteral("PublishPath")).toString()).filePath(index)
                         << "\n";
     return Published;
 }

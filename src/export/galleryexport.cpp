@@ -562,7 +562,10 @@ bool GalleryExport::processHtml(const QString& src)
     }
     page.insert(at, hiddenLink);
 
-    const QString dest = settings->value(QStringLiteral("PublishIndex")).toString();
+    QString dest = settings->value(QStringLiteral("PublishIndex")).toString();
+    // A project that lacks the page name would otherwise write the page onto its folder's path.
+    if (dest.isEmpty())
+        dest = QStringLiteral("index.html");
     ReplaceFilter filter;
     QVariant data = page;
     filter.process(Filter::FileContext{src, dest, &vars, &fileVars}, data);

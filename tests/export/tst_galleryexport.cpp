@@ -480,6 +480,8 @@ void TestGalleryExport::publishPathNormalised()
     gallery.reset();
     gallery.settings()->setProperty(QStringLiteral("PublishType"), QStringLiteral("file"));
     gallery.settings()->setProperty(QStringLiteral("PublishPath"), out.path() + QStringLiteral("\\deep\\er"));
+    // A project file without the page name still publishes its page.
+    gallery.settings()->remove(QStringLiteral("PublishIndex"));
     addPicture(gallery, pictures.filePath(QStringLiteral("Beach.jpg")));
     const Outcome r = publish(gallery);
     QVERIFY2(r.completed, qPrintable(r.errorText));
