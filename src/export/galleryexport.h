@@ -24,15 +24,21 @@ class GalleryExport : public QThread
     Q_OBJECT
 
 public:
-    enum FileType { ImageFile = 0, TextFile = 1 };
+    enum FileType
+    {
+        ImageFile = 0,
+        TextFile = 1
+    };
 
     explicit GalleryExport(QObject* parent = nullptr);
     ~GalleryExport() override;
 
     // GUI thread. Does nothing for a null gallery.
     void publish(const Gallery* gallery);
+    // The template folder (ending in "/"); by default the templates folder of the resources.
+    void setTemplatePath(const QString& path) { customTemplatePath = path; }
 
-    // Read after the thread has finished.
+    // Read after the thread has finished. Without an error text, the publishing type was unknown.
     bool failed() const { return m_failed; }
     bool completed() const { return m_completed; }
     QString errorText() const { return m_errorText; }
@@ -57,12 +63,16 @@ private:
     bool processImages(double share);
     bool processHtml(const QString& src);
     bool createTarget();
+    bool validateProperties();
+    void runWithTarget();
+    void copyOptionalFile(const QString& fileKey, const QString& pathKey);
     void advance(double step);
 
     QVariantMap vars;
     QVariantMap pathVars;
     QVariantMap fileVars;
     QString templatePath;
+    QString customTemplatePath;
     QString publishPath;
     QStringList imageNames;
     FileManager* fileManager = nullptr;
