@@ -19,7 +19,8 @@ FileDialog::Call& last()
 
 } // namespace
 
-bool FileDialog::takeAnswer(const QString& caption, const QString& dir, const QString& filter, QStringList& names)
+bool FileDialog::takeAnswer(const QString& caption, const QString& dir, const QString& filter,
+                            QStringList& names)
 {
     last() = Call{caption, dir, filter};
     if (answers().isEmpty())

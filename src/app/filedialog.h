@@ -31,5 +31,6 @@ public:
     static void clear();
 
 private:
-    static bool takeAnswer(const QString& caption, const QString& dir, const QString& filter, QStringList& names);
+    static bool takeAnswer(const QString& caption, const QString& dir, const QString& filter,
+                           QStringList& names);
 };

@@ -33,7 +33,9 @@ private:
 class ImageDownloaderWrapper
 {
 public:
-    explicit ImageDownloaderWrapper(const QSharedPointer<ImageDownloader>& downloader) : downloader(downloader) {}
+    explicit ImageDownloaderWrapper(const QSharedPointer<ImageDownloader>& downloader)
+        : downloader(downloader)
+    {}
     void operator()(QSharedPointer<ImageItem>& item) const { downloader->download(item); }
 
 private:

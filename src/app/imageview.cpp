@@ -36,15 +36,16 @@ void ImageView::setModel(ImageListModel* model)
 
 void ImageView::retranslateUi()
 {
-    helpText.setHtml(
-        tr("<html><head><style type=\"text/css\">p{ white-space: pre-wrap; font-family:'Tahoma;Lucida Grande'; "
-           "font-style:normal; font-weight:normal; font-size:16px; color:#999999; margin-top:0px; "
-           "margin-left:0px; margin-bottom:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; }"
-           "</style></head><body><p style=\"font-size:28px;\">1) Drag&amp;drop images or folders with images "
-           "HERE to get started, or click <img src=\":/toolbar/add_24.png\" /> \"Add images...\" button to find "
-           "images on your computer.</p><br><p>2) Add descriptions and set gallery properties <img "
-           "src=\":/toolbar/prop_24.png\" />.<br>3) Publish your photo gallery to your server or to a local "
-           "drive using <img src=\":/toolbar/publish_24.png\" /> \"Publish gallery\" button.</p></body></html>"));
+    helpText.setHtml(tr(
+        "<html><head><style type=\"text/css\">p{ white-space: pre-wrap; font-family:'Tahoma;Lucida Grande'; "
+        "font-style:normal; font-weight:normal; font-size:16px; color:#999999; margin-top:0px; "
+        "margin-left:0px; margin-bottom:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; }"
+        "</style></head><body><p style=\"font-size:28px;\">1) Drag&amp;drop images or folders with images "
+        "HERE to get started, or click <img src=\":/toolbar/add_24.png\" /> \"Add images...\" button to find "
+        "images on your computer.</p><br><p>2) Add descriptions and set gallery properties <img "
+        "src=\":/toolbar/prop_24.png\" />.<br>3) Publish your photo gallery to your server or to a local "
+        "drive using <img src=\":/toolbar/publish_24.png\" /> \"Publish gallery\" "
+        "button.</p></body></html>"));
 }
 
 void ImageView::changeEvent(QEvent* event)

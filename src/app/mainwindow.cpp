@@ -28,13 +28,14 @@
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QtConcurrent/QtConcurrentMap>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QtConcurrent/QtConcurrentMap>
 
 #include "appinfo.h"
 #include "filedialog.h"
+#include "galleryexport.h"
 #include "imagedownloader.h"
 #include "imageview.h"
 #include "messagebox.h"
@@ -47,10 +48,6 @@
 #include "settingskeys.h"
 #include "updatethread.h"
 #include "widgethelpers.h"
-
-#ifdef TESRA_HAVE_EXPORT
-#include "galleryexport.h"
-#endif
 
 namespace {
 
@@ -225,7 +222,8 @@ void MainWindow::setupUi()
     connect(m_gallery.images(), &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
                 const QModelIndexList rows = selectedRows();
-                if (rows.size() == 1 && rows.first().row() >= topLeft.row() && rows.first().row() <= bottomRight.row())
+                if (rows.size() == 1 && rows.first().row() >= topLeft.row() &&
+                    rows.first().row() <= bottomRight.row())
                     updateToolbar();
             });
 }
@@ -253,7 +251,8 @@ void MainWindow::createActions()
     actAddImages = make("actAddImages", QStringLiteral(":/toolbar/add_48.png"));
     actAddImagesFolder = make("actAddImagesFolder", QStringLiteral(":/toolbar/add_folder_16.png"));
     actAddImagesFlickr = make("actAddImagesFlickr", QStringLiteral(":/toolbar/add_flickr_16.png"));
-    actAddImagesPhotobucket = make("actAddImagesPhotobucket", QStringLiteral(":/toolbar/add_photobucket_16.png"));
+    actAddImagesPhotobucket =
+        make("actAddImagesPhotobucket", QStringLiteral(":/toolbar/add_photobucket_16.png"));
     actAddImagesPicasa = make("actAddImagesPicasa", QStringLiteral(":/toolbar/add_picasa.png"));
     actDeleteImages = make("actDeleteImages", QStringLiteral(":/toolbar/delete_48.png"));
     actMoveUp = make("actMoveUp", QStringLiteral(":/toolbar/up_48.png"));
@@ -531,8 +530,14 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 QModelIndexList MainWindow::selectedRows() const
 {
-    QModelIndexList rows = videoListView->selectionModel()->selectedRows();
-    std::sort(rows.begin(), rows.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    // The view selects only the first column, so selectedRows() (whole rows) would find none.
+    QModelIndexList rows;
+    for (const QModelIndex& index : videoListView->selectionModel()->selectedIndexes()) {
+        if (index.column() == 0)
+            rows << index;
+    }
+    std::sort(rows.begin(), rows.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
     return rows;
 }
 
@@ -567,7 +572,8 @@ void MainWindow::addImages(const QStringList& paths)
 
 void MainWindow::addImagesFolder()
 {
-    const QString folder = FileDialog::getExistingDirectory(this, tr("Select folder with images"), m_lastImagesPath);
+    const QString folder =
+        FileDialog::getExistingDirectory(this, tr("Select folder with images"), m_lastImagesPath);
     if (folder.isEmpty())
         return;
     addImagesFromPath(folder);
@@ -810,7 +816,7 @@ void MainWindow::loadGallery(const QString& path)
         m_currentFile.clear();
         updateToolbar();
         updateMainWindowTitle();
-            setEffectList();
+        setEffectList();
         return;
     }
     m_currentFile = path;
@@ -916,8 +922,10 @@ QString MainWindow::strippedName(const QString& path)
 
 void MainWindow::updateMainWindowTitle()
 {
-    const QString name = m_currentFile.isEmpty() ? tr("New gallery") : QFileInfo(m_currentFile).completeBaseName();
-    setWindowTitle(QStringLiteral("%1 %2 - %3").arg(AppInfo::applicationName, AppInfo::applicationVersion, name));
+    const QString name =
+        m_currentFile.isEmpty() ? tr("New gallery") : QFileInfo(m_currentFile).completeBaseName();
+    setWindowTitle(
+        QStringLiteral("%1 %2 - %3").arg(AppInfo::applicationName, AppInfo::applicationVersion, name));
 }
 
 // ---- status
@@ -968,6 +976,8 @@ void MainWindow::updateToolbar()
 QString MainWindow::fileSize(qint64 bytes)
 {
     constexpr double kb = 1024.0;
+    if (bytes < 0)
+        return tr("%1 bytes").arg(bytes);
     if (bytes < 1024)
         return tr("%n bytes", "", int(bytes));
     QString unit;
@@ -1048,7 +1058,8 @@ bool MainWindow::downloadImages()
             &QProgressBar::setRange);
     connect(&downloadWatcher, &QFutureWatcher<void>::progressValueChanged, dialog.progressBar(),
             &QProgressBar::setValue);
-    connect(&downloadWatcher, &QFutureWatcher<void>::progressTextChanged, dialog.itemLabel(), &QLabel::setText);
+    connect(&downloadWatcher, &QFutureWatcher<void>::progressTextChanged, dialog.itemLabel(),
+            &QLabel::setText);
 
     QSharedPointer<ImageDownloader> downloader(new ImageDownloader(QDir(folder)));
     connect(downloader.data(), &ImageDownloader::error, this, &MainWindow::downloadError,
@@ -1070,8 +1081,8 @@ void MainWindow::downloadError(const QString& url, const QString& errorText)
 {
     if (skipAllErrors)
         return;
-    const QString text = QStringLiteral("%1\n%2\n%3").arg(tr("Can't download image %1").arg(url), errorText,
-                                                         tr("Skip this image?"));
+    const QString text = QStringLiteral("%1\n%2\n%3")
+                             .arg(tr("Can't download image %1").arg(url), errorText, tr("Skip this image?"));
     switch (MessageBox::question(nullptr, QString(), text,
                                  QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::Cancel)) {
     case QMessageBox::Cancel:
@@ -1088,7 +1099,6 @@ void MainWindow::downloadError(const QString& url, const QString& errorText)
 
 void MainWindow::publish()
 {
-#ifdef TESRA_HAVE_EXPORT
     QPointer<ProgressDlg> progress = new ProgressDlg(this);
     updateContext.stopThreads();
     if (!downloadImages()) {
@@ -1118,17 +1128,14 @@ void MainWindow::publish()
     } else if (exporter.completed() && settings->value(QStringLiteral("PublishPreview")).toBool()) {
         const QString type = settings->value(QStringLiteral("PublishType")).toString();
         if (type == QLatin1String("page") || type == QLatin1String("file")) {
-            QString path = QDir::fromNativeSeparators(settings->value(QStringLiteral("PublishPath")).toString());
+            QString path =
+                QDir::fromNativeSeparators(settings->value(QStringLiteral("PublishPath")).toString());
             if (!path.endsWith(QLatin1Char('/')))
                 path += QLatin1Char('/');
             openFile(path + settings->value(QStringLiteral("PublishIndex")).toString());
         }
     }
     runUpdateImages();
-#else
-    // Built without the export engine: nothing can be published.
-    actPublish->setEnabled(false);
-#endif
 }
 
 void MainWindow::showHelp()

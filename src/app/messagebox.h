@@ -16,7 +16,8 @@ public:
     static Button question(QWidget* parent, const QString& title, const QString& text, Buttons buttons,
                            Button defaultButton = QMessageBox::NoButton);
     static Button information(QWidget* parent, const QString& title, const QString& text,
-                              Buttons buttons = QMessageBox::Ok, Button defaultButton = QMessageBox::NoButton);
+                              Buttons buttons = QMessageBox::Ok,
+                              Button defaultButton = QMessageBox::NoButton);
 
     // Test hooks: queued answers are used in order, one per box.
     static void setNextAnswer(Button button);

@@ -7,8 +7,8 @@
 #include <QVBoxLayout>
 
 ProgressDlg::ProgressDlg(QWidget* parent)
-    : QDialog(parent), lblStep(new QLabel(this)), lblItem(new QLabel(this)), pbrProgress(new QProgressBar(this)),
-      btnCancel(new QPushButton(tr("Cancel"), this))
+    : QDialog(parent), lblStep(new QLabel(this)), lblItem(new QLabel(this)),
+      pbrProgress(new QProgressBar(this)), btnCancel(new QPushButton(tr("Cancel"), this))
 {
     setObjectName(QStringLiteral("ProgressDlg"));
     setWindowTitle(tr("Progress"));

@@ -13,8 +13,7 @@ public:
     explicit QDoubleFormatter(const QString& format = QString(), char numberFormat = 'g', int precision = -1,
                               QObject* parent = nullptr)
         : QObject(parent), format(format), numberFormat(numberFormat), precision(precision)
-    {
-    }
+    {}
 
     QString format;
     char numberFormat;

@@ -35,8 +35,7 @@ int defaultEntry(const QComboBox* box)
 
 QImageListItemDelegate::QImageListItemDelegate(const QSize& itemSize, QObject* parent)
     : QItemDelegate(parent), itemSize(itemSize)
-{
-}
+{}
 
 QSize QImageListItemDelegate::sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const
 {
@@ -77,8 +76,8 @@ void QImageListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem
         pixmap = decoration.value<QPixmap>();
 
     const QRect inner = r.adjusted(cardMargin, cardMargin, -cardMargin, -cardMargin);
-    const QRect decorationRect = QStyle::alignedRect(option.direction, Qt::AlignTop | Qt::AlignHCenter,
-                                                     option.decorationSize, inner);
+    const QRect decorationRect =
+        QStyle::alignedRect(option.direction, Qt::AlignTop | Qt::AlignHCenter, option.decorationSize, inner);
     const QRect textRect(QPoint(r.left() + cardMargin, decorationRect.bottom() + 8),
                          QPoint(r.right() - cardMargin, r.bottom() - cardMargin));
 

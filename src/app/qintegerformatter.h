@@ -11,8 +11,7 @@ class QIntegerFormatter : public QObject
 public:
     explicit QIntegerFormatter(const QString& format = QString(), QObject* parent = nullptr)
         : QObject(parent), format(format)
-    {
-    }
+    {}
 
     QString format;
 

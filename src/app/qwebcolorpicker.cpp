@@ -20,7 +20,8 @@ QColor colorFromString(const QString& text)
 }
 
 QWebColorPicker::QWebColorPicker(QWidget* parent, const QColor& color, const QString& text)
-    : QWidget(parent), m_swatch(new QLabelEx(this)), m_caption(new QLabel(text, this)), m_edit(new QLineEdit(this))
+    : QWidget(parent), m_swatch(new QLabelEx(this)), m_caption(new QLabel(text, this)),
+      m_edit(new QLineEdit(this))
 {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

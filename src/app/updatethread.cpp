@@ -5,17 +5,18 @@
 
 UpdateThread::UpdateThread(const QSize& thumbnailSize, QObject* parent)
     : QThread(parent), thumbnailSize(thumbnailSize)
-{
-}
+{}
 
 void UpdateThread::run()
 {
     stopped = false;
     if (!processingList)
         return;
-    for (;;) {
+    // The flag is checked before an item is taken: an item taken and then dropped would never get
+    // its thumbnail, since it is no longer queued.
+    while (!stopped) {
         const QSharedPointer<ImageItem> item = processingList->getItem();
-        if (!item || stopped)
+        if (!item)
             return;
         if (item->thumb().isNull()) {
             item->loadThumbnail(thumbnailSize);

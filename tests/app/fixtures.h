@@ -7,7 +7,8 @@
 #include <QString>
 
 // Writes a small picture with a diagonal band so that rotations and thumbnails can be told apart.
-inline QString writePicture(const QString& path, const QSize& size = QSize(40, 30), const QColor& color = Qt::red)
+inline QString writePicture(const QString& path, const QSize& size = QSize(40, 30),
+                            const QColor& color = Qt::red)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(color);

@@ -84,7 +84,8 @@ void TestImageView::cleanup()
 void TestImageView::fill(int count)
 {
     for (int i = 0; i < count; ++i) {
-        QSharedPointer<ImageItem> item(new LocalImage(QStringLiteral("/pictures/%1.jpg").arg(QChar(u'A' + i))));
+        QSharedPointer<ImageItem> item(
+            new LocalImage(QStringLiteral("/pictures/%1.jpg").arg(QChar(u'A' + i))));
         item->setTitle(QString(QChar(u'A' + i)));
         model->insert(item);
     }
@@ -108,7 +109,7 @@ QPoint TestImageView::pointIn(int row, const QString& where) const
         return QPoint(r.right() - 5, r.center().y());
     if (where == QLatin1String("after"))
         return QPoint(r.right() + 30, r.center().y()); // beside the item, where no item is
-    return QPoint(r.center().x(), r.bottom() + 40); // below the item, where no item is
+    return QPoint(r.center().x(), r.bottom() + 40);    // below the item, where no item is
 }
 
 void TestImageView::sendDrag(QEvent::Type type, const QPoint& pos)
@@ -133,13 +134,20 @@ void TestImageView::dropReorders_data()
     QTest::addColumn<int>("markerRow");
     QTest::addColumn<bool>("markerRight");
 
-    QTest::newRow("right half of the last item") << QList<int>{1} << 3 << "right" << "ACDB" << 3 << true;
-    QTest::newRow("left half of the last item") << QList<int>{1} << 3 << "left" << "ACBD" << 3 << false;
-    QTest::newRow("below the last row") << QList<int>{0} << 3 << "below" << "BCDA" << 3 << true;
-    QTest::newRow("beside the last item") << QList<int>{1} << 3 << "after" << "ACDB" << 3 << true;
-    QTest::newRow("left half of the first item") << QList<int>{2} << 0 << "left" << "CABD" << 0 << false;
-    QTest::newRow("two items to the end") << QList<int>{0, 2} << 3 << "right" << "BDAC" << 3 << true;
-    QTest::newRow("two items before another") << QList<int>{2, 3} << 1 << "left" << "ACDB" << 1 << false;
+    QTest::newRow("right half of the last item") << QList<int>{1} << 3 << "right"
+                                                 << "ACDB" << 3 << true;
+    QTest::newRow("left half of the last item") << QList<int>{1} << 3 << "left"
+                                                << "ACBD" << 3 << false;
+    QTest::newRow("below the last row") << QList<int>{0} << 3 << "below"
+                                        << "BCDA" << 3 << true;
+    QTest::newRow("beside the last item") << QList<int>{1} << 3 << "after"
+                                          << "ACDB" << 3 << true;
+    QTest::newRow("left half of the first item") << QList<int>{2} << 0 << "left"
+                                                 << "CABD" << 0 << false;
+    QTest::newRow("two items to the end") << QList<int>{0, 2} << 3 << "right"
+                                          << "BDAC" << 3 << true;
+    QTest::newRow("two items before another") << QList<int>{2, 3} << 1 << "left"
+                                              << "ACDB" << 1 << false;
 }
 
 void TestImageView::dropReorders()
@@ -232,8 +240,9 @@ void TestImageView::emptyListHelp()
     }
     QVERIFY(!box.isEmpty());
     const int width = view->viewport()->width();
-    QVERIFY2(box.left() >= width / 10 - 1 && box.right() <= width - width / 10 + 1,
-             qPrintable(QStringLiteral("text spans %1..%2 of %3").arg(box.left()).arg(box.right()).arg(width)));
+    QVERIFY2(
+        box.left() >= width / 10 - 1 && box.right() <= width - width / 10 + 1,
+        qPrintable(QStringLiteral("text spans %1..%2 of %3").arg(box.left()).arg(box.right()).arg(width)));
     const int top = (view->viewport()->height() - int(view->helpDocument().size().height())) / 2;
     QVERIFY(box.top() >= top && box.top() < top + 20);
 
@@ -264,9 +273,10 @@ void TestImageView::topItemChanged()
     QSignalSpy spy(view, &ImageView::topItemChanged);
     QScrollBar* bar = view->verticalScrollBar();
     QVERIFY(bar->maximum() > 0);
-    const int rowStep = view->visualRect(model->index(2, 0)).top() == view->visualRect(model->index(0, 0)).top()
-                            ? view->gridSize().height()
-                            : view->gridSize().height();
+    const int rowStep =
+        view->visualRect(model->index(2, 0)).top() == view->visualRect(model->index(0, 0)).top()
+            ? view->gridSize().height()
+            : view->gridSize().height();
     bar->setValue(10);
     QCOMPARE(spy.size(), 1);
     const QModelIndex first = spy.takeFirst().at(0).value<QModelIndex>();
@@ -321,10 +331,13 @@ void TestImageView::mapperToEditor_data()
     QTest::newRow("segments 0") << int(ImageListModel::SegmentsColumn) << QVariant(0) << "7";
     QTest::newRow("segments 100") << int(ImageListModel::SegmentsColumn) << QVariant(100) << "7";
     QTest::newRow("segments 99") << int(ImageListModel::SegmentsColumn) << QVariant(99) << "99";
-    QTest::newRow("empty effect") << int(ImageListModel::EffectColumn) << QVariant(QString()) << "Down (default)";
-    QTest::newRow("effect") << int(ImageListModel::EffectColumn) << QVariant(QStringLiteral("left")) << "Left";
+    QTest::newRow("empty effect") << int(ImageListModel::EffectColumn) << QVariant(QString())
+                                  << "Down (default)";
+    QTest::newRow("effect") << int(ImageListModel::EffectColumn) << QVariant(QStringLiteral("left"))
+                            << "Left";
     QTest::newRow("empty target") << int(ImageListModel::TargetColumn) << QVariant(QString()) << "";
-    QTest::newRow("target") << int(ImageListModel::TargetColumn) << QVariant(QStringLiteral("_self")) << "_self";
+    QTest::newRow("target") << int(ImageListModel::TargetColumn) << QVariant(QStringLiteral("_self"))
+                            << "_self";
 }
 
 void TestImageView::mapperToEditor()
