@@ -128,9 +128,9 @@ void MainWindow::setupUi()
     lblDescriptionHint = new QLabel;
     pteDescription->setDefaultLabel(lblDescriptionHint);
     (new QVBoxLayout(grpParagraph))->addWidget(pteDescription);
+    // The hints are drawn with their background, which must be the editors' own.
     for (QLabel* hint : {lblTitleHint, lblDescriptionHint}) {
-        hint->setAutoFillBackground(false);
-        hint->setAttribute(Qt::WA_TranslucentBackground);
+        setColor(hint, QPalette::Window, pteTitle->palette().color(QPalette::Base));
         setColor(hint, QPalette::WindowText, Qt::gray);
     }
 
@@ -154,10 +154,10 @@ void MainWindow::setupUi()
     seSegments->setObjectName(QStringLiteral("seSegments"));
     seSegments->setRange(1, 99);
     seSegments->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
-    auto* effectLayout = new QHBoxLayout(grpEffect);
-    effectLayout->addWidget(cbEffects, 1);
-    effectLayout->addWidget(lblSegments);
-    effectLayout->addWidget(seSegments);
+    auto* effectLayout = new QGridLayout(grpEffect);
+    effectLayout->addWidget(cbEffects, 0, 0, 1, 2);
+    effectLayout->addWidget(lblSegments, 1, 0);
+    effectLayout->addWidget(seSegments, 1, 1);
 
     auto* linkLayout = new QGridLayout;
     linkLayout->addWidget(lblLink, 0, 0);

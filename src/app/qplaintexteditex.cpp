@@ -1,6 +1,7 @@
 #include "qplaintexteditex.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QTextDocument>
 
 QPlainTextEditEx::~QPlainTextEditEx()
@@ -42,6 +43,12 @@ void QPlainTextEditEx::paintEvent(QPaintEvent* event)
         return;
     }
     const int margin = int(document()->documentMargin());
-    m_defaultLabel->render(viewport(), QPoint(margin, margin), QRegion(),
-                           QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    // Rendered into a picture first: rendering a widget straight onto another one while that is
+    // itself being rendered (a grab of the window) loses the drawing.
+    QPixmap hint(m_defaultLabel->size() * devicePixelRatioF());
+    hint.setDevicePixelRatio(devicePixelRatioF());
+    hint.fill(Qt::transparent);
+    m_defaultLabel->render(&hint, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    QPainter painter(viewport());
+    painter.drawPixmap(margin, margin, hint);
 }

@@ -75,8 +75,12 @@ void TestInputWidgets::plainTextHint()
     QPointer<QLabel> label = new QLabel(QStringLiteral("Add headline"));
     {
         QPlainTextEditEx edit;
+        edit.resize(200, 80);
+        const QImage plain = edit.grab().toImage();
         edit.setDefaultLabel(label);
         QVERIFY(edit.showsDefaultLabel());
+        // The hint is painted into the empty editor.
+        QVERIFY(edit.grab().toImage() != plain);
         edit.setPlainText(QStringLiteral("Trip"));
         QVERIFY(!edit.showsDefaultLabel());
         edit.clear();

@@ -866,6 +866,15 @@ void TestMainWindow::screenshot()
     const QPoint inCard =
         window->imageView()->viewport()->mapTo(window.get(), card.topLeft() + QPoint(12, 40));
     QVERIFY(qBlue(shot.pixel(inCard)) > qRed(shot.pixel(inCard)));
+    // The empty paragraph field shows its grey hint.
+    QWidget* paragraph = window->findChild<QPlainTextEditEx*>(QStringLiteral("pteDescription"))->viewport();
+    const QRect area(paragraph->mapTo(window.get(), QPoint(0, 0)), paragraph->size());
+    int inked = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            inked += qGray(shot.pixel(x, y)) < 200 ? 1 : 0;
+    }
+    QVERIFY(inked > 20);
 }
 
 // ---- publishing
