@@ -481,7 +481,8 @@ bool GalleryExport::processImages(double share)
     QThreadPool pool;
     pool.setMaxThreadCount(qMax(1, QThread::idealThreadCount()));
     const int lookAhead = pool.maxThreadCount() + 1;
-    MemoryBudget budget(96);
+    // Two full-HD renders of 24-megapixel photos fit side by side; larger decodes run alone.
+    MemoryBudget budget(112);
     std::deque<QFuture<RenderResult>> pending;
     int submitted = 0;
 
