@@ -1,0 +1,197 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QQueue>
+#include <QString>
+#include <QTimer>
+
+class QIODevice;
+class QTcpSocket;
+
+// An FTP client over QTcpSocket with the model of Qt 4's QFtp, which Qt 6 no longer has: commands are
+// queued and run one after another; the commands queued before control returns to the event loop form a
+// batch, after whose last command done(bool error) is emitted once. A failing command drops the rest of
+// its batch. Data connections are passive (EPSV, falling back to PASV); uploads are binary (TYPE I);
+// paths travel as UTF-8 (OPTS UTF8 ON is sent when FEAT lists UTF8).
+//
+// Unlike QFtp, a command that makes no progress for timeout() milliseconds fails, and a failure that
+// leaves the protocol state unknown (time-out, lost connection, abort) drops the control connection, so
+// the next connectToHost starts clean. Texts of errorString() name the host but never the user's password.
+//
+// Not thread-safe: create and use it on one thread, which must run an event loop while commands run.
+class FtpClient : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum State
+    {
+        Unconnected,
+        HostLookup,
+        Connecting,
+        Connected,
+        LoggedIn,
+        Closing
+    };
+    Q_ENUM(State)
+    enum Command
+    {
+        None,
+        ConnectToHost,
+        Login,
+        Close,
+        Cd,
+        Mkdir,
+        Put
+    };
+    Q_ENUM(Command)
+    enum Error
+    {
+        NoError,
+        UnknownError,
+        HostNotFound,
+        ConnectionRefused,
+        NotConnected,
+        Timeout,
+        Aborted
+    };
+    Q_ENUM(Error)
+
+    explicit FtpClient(QObject* parent = nullptr);
+    ~FtpClient() override;
+
+    // Each queues one command and returns its id (above 0).
+    int connectToHost(const QString& host, quint16 port = 21);
+    int login(const QString& user = QString(), const QString& password = QString());
+    int close();
+    int cd(const QString& dir);
+    int mkdir(const QString& dir);
+    // Uploads what device yields from its current position to its end; the device must be open for
+    // reading and stay alive until the command finishes.
+    int put(QIODevice* device, const QString& file);
+    int put(const QByteArray& data, const QString& file);
+
+    // Drops the current command, all queued ones and the connection (no ABOR is sent: the connection's
+    // state would be unknown anyway). If a command was running, commandFinished(id, true) and done(true)
+    // follow at once, with error() Aborted.
+    void abort();
+
+    State state() const { return m_state; }
+    Error error() const { return m_error; }
+    // The text of the last failure: for a command the server refused, the server's own reply.
+    QString errorString() const { return m_errorString; }
+    int currentId() const { return m_busy ? m_current.id : 0; }
+    Command currentCommand() const { return m_busy ? m_current.type : None; }
+    bool hasPendingCommands() const { return !m_pending.isEmpty(); }
+
+    // Milliseconds without any progress (a reply, a connection, bytes written) after which the running
+    // command fails with error() Timeout. Default 30000.
+    void setTimeout(int msec) { m_timeout.setInterval(msec); }
+    int timeout() const { return m_timeout.interval(); }
+
+signals:
+    void stateChanged(int state);
+    void commandStarted(int id);
+    void commandFinished(int id, bool error);
+    void done(bool error);
+    // Bytes of the running upload handed to the network so far, and its size (0 when unknown).
+    void dataTransferProgress(qint64 done, qint64 total);
+
+private:
+    // Where the running command is in its exchange with the server.
+    enum Phase
+    {
+        Idle,
+        WaitGreeting,
+        WaitUser,
+        WaitPass,
+        WaitFeat,
+        WaitOpts,
+        WaitCwd,
+        WaitMkd,
+        WaitType,
+        WaitEpsv,
+        WaitPasv,
+        WaitDataConnection,
+        WaitStor,
+        Transferring,
+        WaitQuit,
+    };
+
+    struct Cmd
+    {
+        int id = 0;
+        Command type = None;
+        QString arg;
+        QString arg2;
+        quint16 port = 0;
+        QPointer<QIODevice> device;
+        QByteArray data;
+        bool fromDevice = false;
+    };
+
+    int enqueue(Cmd cmd);
+    void startNext();
+    void runCurrent();
+    void finishCommand();
+    void failCommand(Error error, const QString& text, bool dropConnection);
+    void dropConnection();
+    void closeDataSocket();
+    void setState(State state);
+    void touch();
+    bool sendCommand(const QString& line);
+
+    void onControlStateChanged();
+    void onControlConnected();
+    void onControlReadyRead();
+    void onControlError();
+    void onControlDisconnected();
+    void onTimeout();
+    void handleReply(int code, const QString& text);
+
+    void startTransfer();
+    void sendPassive();
+    void connectData(quint16 port);
+    void onDataConnected();
+    void onDataBytesWritten(qint64 bytes);
+    void onDataError();
+    void onDataDisconnected();
+    void fillData();
+    void checkTransferFinished();
+
+    QString serverFailure(const QString& what, int code, const QString& text) const;
+    QString hostText() const;
+
+    QTcpSocket* m_control;
+    QTcpSocket* m_data = nullptr;
+    QTimer m_timeout;
+    State m_state = Unconnected;
+    Error m_error = NoError;
+    QString m_errorString;
+
+    QQueue<Cmd> m_pending;
+    Cmd m_current;
+    bool m_busy = false;
+    bool m_startPosted = false;
+    int m_nextId = 1;
+    Phase m_phase = Idle;
+
+    // The control connection.
+    QString m_host;
+    quint16 m_port = 21;
+    QByteArray m_inBuffer;
+    QStringList m_replyLines;
+    int m_replyCode = 0;
+    bool m_binary = false;
+    bool m_noEpsv = false;
+
+    // The running upload.
+    qint64 m_total = 0;
+    qint64 m_queued = 0;
+    qint64 m_written = 0;
+    bool m_sourceDone = false;
+    bool m_dataClosed = false;
+    bool m_finalReply = false;
+};
