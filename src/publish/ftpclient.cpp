@@ -58,7 +58,9 @@ int FtpClient::login(const QString& user, const QString& password)
     Cmd cmd;
     cmd.type = Login;
     cmd.arg = user.isEmpty() ? QStringLiteral("anonymous") : user;
-    cmd.arg2 = password;
+    // Anonymous servers conventionally want something mail-like as the password; an empty one some refuse.
+    cmd.arg2 =
+        password.isEmpty() && cmd.arg == QLatin1String("anonymous") ? QStringLiteral("anonymous@") : password;
     return enqueue(std::move(cmd));
 }
 

@@ -64,6 +64,7 @@ public:
 
     // Each queues one command and returns its id (above 0).
     int connectToHost(const QString& host, quint16 port = 21);
+    // An empty user logs in as "anonymous", with "anonymous@" when the password is empty too.
     int login(const QString& user = QString(), const QString& password = QString());
     int close();
     int cd(const QString& dir);

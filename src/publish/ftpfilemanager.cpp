@@ -1,5 +1,6 @@
 #include "ftpfilemanager.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace {
@@ -72,6 +73,10 @@ bool FtpFileManager::run()
     }
     cancelled = false;
     result = -1;
+    // Between operations no event loop runs on this thread, so a server that hung up meanwhile (an idle
+    // time-out while an image was rendered) would still look logged in; let its notice through first, so
+    // that the operation reconnects instead of failing on a dead connection.
+    QCoreApplication::processEvents();
     if (cancelFlag)
         cancelTimer.start();
     start1();

@@ -9,6 +9,8 @@ the PASS argument masked, and "<session> CONNECT" when a session opens.
 Uploads whose file name contains a trigger misbehave on purpose:
   "drop-connection"  the server hangs up control and data connection after 1 MiB
   "stall-transfer"   the server stops reading the data connection after 256 KiB
+  "hangup-after-store"  the server hangs up once the upload is complete and confirmed, as an idle
+                     time-out would between two uploads
 
 Prints "PORT <n>" on standard output once it listens, then serves until killed.
 """
@@ -55,6 +57,11 @@ class TestHandler(FTPHandler):
     def pre_process_command(self, line, cmd, arg):
         self._log(cmd, "******" if cmd == "PASS" else (arg or ""))
         FTPHandler.pre_process_command(self, line, cmd, arg)
+
+    def on_file_received(self, file):
+        if "hangup-after-store" in os.path.basename(file):
+            # Not from inside the data channel's close, which calls us; the 226 is on its way by then.
+            self.ioloop.call_later(0.1, self.close)
 
     def ftp_EPSV(self, line):
         if self.username == "pasvonly":

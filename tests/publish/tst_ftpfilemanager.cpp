@@ -36,6 +36,7 @@ private slots:
     void missingLocalSourceSendsNothing();
     void refusedUploadCarriesServerText();
     void droppedConnectionMidUpload();
+    void serverHangsUpBetweenOperations();
     void stalledTransferTimesOut();
     void silentServerTimesOut();
     void cancelDuringUpload();
@@ -301,6 +302,20 @@ void TestFtpFileManager::droppedConnectionMidUpload()
     QCOMPARE(serverFile(QStringLiteral("/after-drop.txt")), QByteArray("again"));
     QCOMPARE(server.commandsSince(mark, {"CONNECT"}).size(), 2);
     QCOMPARE(server.commandsSince(mark, {"USER"}).size(), 2);
+}
+
+void TestFtpFileManager::serverHangsUpBetweenOperations()
+{
+    const int mark = server.logMark();
+    FtpFileManager target(server.url());
+    QVERIFY2(target.putfile(QStringLiteral("/hangup-after-store.txt"), QByteArray("first")),
+             qPrintable(target.errorString()));
+    // The export thread renders the next image meanwhile; no event loop runs to notice the hang-up.
+    QThread::msleep(300);
+    QVERIFY2(target.putfile(QStringLiteral("/after-hangup.txt"), QByteArray("second")),
+             qPrintable(target.errorString()));
+    QCOMPARE(serverFile(QStringLiteral("/after-hangup.txt")), QByteArray("second"));
+    QCOMPARE(server.commandsSince(mark, {"CONNECT"}).size(), 2);
 }
 
 void TestFtpFileManager::stalledTransferTimesOut()
