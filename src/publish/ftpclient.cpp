@@ -145,6 +145,13 @@ void FtpClient::startNext()
 void FtpClient::runCurrent()
 {
     const Command type = m_current.type;
+    // A line break inside a name would let the rest of it through as a command of its own. The text
+    // names no argument: the second one may be a password.
+    static const QRegularExpression lineBreak(QStringLiteral("[\r\n]"));
+    if (m_current.arg.contains(lineBreak) || m_current.arg2.contains(lineBreak)) {
+        failCommand(UnknownError, tr("FTP names and passwords cannot contain line breaks"), false);
+        return;
+    }
     if (type == ConnectToHost) {
         if (m_state != Unconnected)
             dropConnection();
@@ -264,15 +271,9 @@ void FtpClient::touch()
         m_timeout.start();
 }
 
-bool FtpClient::sendCommand(const QString& line)
+void FtpClient::sendCommand(const QString& line)
 {
-    // A line break inside a path would let the rest of it through as a command of its own.
-    if (line.contains(QLatin1Char('\r')) || line.contains(QLatin1Char('\n'))) {
-        failCommand(UnknownError, tr("The name \"%1\" contains a line break").arg(m_current.arg), false);
-        return false;
-    }
     m_control->write(line.toUtf8() + "\r\n");
-    return true;
 }
 
 QString FtpClient::hostText() const

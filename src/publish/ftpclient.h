@@ -142,7 +142,7 @@ private:
     void closeDataSocket();
     void setState(State state);
     void touch();
-    bool sendCommand(const QString& line);
+    void sendCommand(const QString& line);
 
     void onControlStateChanged();
     void onControlConnected();

@@ -55,7 +55,9 @@ class TestHandler(FTPHandler):
         self._log("CONNECT")
 
     def pre_process_command(self, line, cmd, arg):
-        self._log(cmd, "******" if cmd == "PASS" else (arg or ""))
+        # An anonymous password is no secret, and the tests check what the client sends.
+        masked = cmd == "PASS" and self.username != "anonymous"
+        self._log(cmd, "******" if masked else (arg or ""))
         FTPHandler.pre_process_command(self, line, cmd, arg)
 
     def on_file_received(self, file):

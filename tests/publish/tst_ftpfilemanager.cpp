@@ -35,6 +35,8 @@ private slots:
     void pathWithSpacesAndNonAscii();
     void missingLocalSourceSendsNothing();
     void refusedUploadCarriesServerText();
+    void lineBreakInNameIsRefused_data();
+    void lineBreakInNameIsRefused();
     void droppedConnectionMidUpload();
     void serverHangsUpBetweenOperations();
     void stalledTransferTimesOut();
@@ -132,7 +134,8 @@ void TestFtpFileManager::anonymousLogin()
     QVERIFY2(target.putfile(QStringLiteral("/anonymous.txt"), QByteArray("hello")),
              qPrintable(target.errorString()));
     QCOMPARE(serverFile(QStringLiteral("/anonymous.txt"), server.anonymousRoot()), QByteArray("hello"));
-    QCOMPARE(server.commandsSince(mark, {"USER"}), QStringList{"USER anonymous"});
+    QCOMPARE(server.commandsSince(mark, {"USER", "PASS"}),
+             (QStringList{"USER anonymous", "PASS anonymous@"}));
 }
 
 void TestFtpFileManager::wrongPassword()
@@ -283,6 +286,34 @@ void TestFtpFileManager::refusedUploadCarriesServerText()
     // The connection is still good for the next operation.
     QVERIFY2(target.putfile(QStringLiteral("/after-refusal.txt"), QByteArray("y")),
              qPrintable(target.errorString()));
+}
+
+void TestFtpFileManager::lineBreakInNameIsRefused_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("make path") << "mkpath"
+                               << "/made\r\nDELE /victim.txt";
+    QTest::newRow("put file") << "putfile"
+                              << "/put.txt\nDELE /victim.txt";
+}
+
+void TestFtpFileManager::lineBreakInNameIsRefused()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, path);
+    QFile victim(server.root() + QStringLiteral("/victim.txt"));
+    QVERIFY(victim.open(QIODevice::WriteOnly));
+    victim.close();
+
+    const int mark = server.logMark();
+    FtpFileManager target(server.url());
+    const bool ok =
+        operation == QLatin1String("mkpath") ? target.mkpath(path) : target.putfile(path, QByteArray("x"));
+    QVERIFY(!ok);
+    QCOMPARE(target.errorString(), QStringLiteral("FTP names and passwords cannot contain line breaks"));
+    QVERIFY(victim.exists());
+    QCOMPARE(server.commandsSince(mark, {"DELE", "MKD", "STOR"}), QStringList());
 }
 
 void TestFtpFileManager::droppedConnectionMidUpload()
