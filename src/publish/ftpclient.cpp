@@ -3,7 +3,9 @@
 #include <QIODevice>
 #include <QRegularExpression>
 #include <QSignalBlocker>
-#include <QTcpSocket>
+#include <QSslConfiguration>
+#include <QSslError>
+#include <QSslSocket>
 
 namespace {
 
@@ -24,7 +26,7 @@ bool isPreliminary(int code)
 
 } // namespace
 
-FtpClient::FtpClient(QObject* parent) : QObject(parent), m_control(new QTcpSocket(this))
+FtpClient::FtpClient(QObject* parent) : QObject(parent), m_control(new QSslSocket(this))
 {
     m_timeout.setSingleShot(true);
     m_timeout.setInterval(defaultTimeout);
@@ -34,6 +36,8 @@ FtpClient::FtpClient(QObject* parent) : QObject(parent), m_control(new QTcpSocke
     connect(m_control, &QTcpSocket::readyRead, this, &FtpClient::onControlReadyRead);
     connect(m_control, &QTcpSocket::errorOccurred, this, &FtpClient::onControlError);
     connect(m_control, &QTcpSocket::disconnected, this, &FtpClient::onControlDisconnected);
+    connect(m_control, &QSslSocket::encrypted, this, &FtpClient::onControlEncrypted);
+    connect(m_control, &QSslSocket::sslErrors, this, &FtpClient::onSslErrors);
 }
 
 FtpClient::~FtpClient()
@@ -157,6 +161,7 @@ void FtpClient::runCurrent()
             dropConnection();
         m_host = m_current.arg;
         m_port = m_current.port;
+        m_sslErrorText.clear();
         m_phase = WaitGreeting;
         m_control->connectToHost(m_host, m_port);
         return;
@@ -244,11 +249,14 @@ void FtpClient::dropConnection()
     m_replyCode = 0;
     m_binary = false;
     m_noEpsv = false;
+    m_secure = false;
     setState(Unconnected);
 }
 
 void FtpClient::closeDataSocket()
 {
+    if (m_current.device)
+        disconnect(m_current.device, &QIODevice::readyRead, this, &FtpClient::fillData);
     if (!m_data)
         return;
     m_data->disconnect(this);
@@ -363,6 +371,9 @@ void FtpClient::onControlError()
     case QAbstractSocket::ConnectionRefusedError:
         failCommand(ConnectionRefused, tr("Connection refused to host %1").arg(hostText()), true);
         break;
+    case QAbstractSocket::SslHandshakeFailedError:
+        failTls(m_control);
+        break;
     default:
         failCommand(UnknownError, tr("Connection to %1 failed: %2").arg(hostText(), m_control->errorString()),
                     true);
@@ -390,6 +401,58 @@ void FtpClient::onControlDisconnected()
         failCommand(UnknownError, tr("The FTP server %1 closed the connection").arg(hostText()), true);
 }
 
+void FtpClient::onControlEncrypted()
+{
+    touch();
+    if (m_phase == WaitHandshake) {
+        m_phase = WaitPbsz;
+        sendCommand(QStringLiteral("PBSZ 0"));
+    }
+}
+
+void FtpClient::onSslErrors(const QList<QSslError>& errors)
+{
+    // Never ignored: the handshake fails after this, and failTls reports these reasons.
+    QStringList reasons;
+    for (const QSslError& error : errors)
+        if (!reasons.contains(error.errorString()))
+            reasons.append(error.errorString());
+    m_sslErrorText = reasons.join(QLatin1Char('\n'));
+}
+
+void FtpClient::startEncryption(QSslSocket* socket)
+{
+    QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+    configuration.addCaCertificates(m_trusted);
+    configuration.setPeerVerifyMode(QSslSocket::VerifyPeer);
+    // TLS 1.2, not 1.3: a 1.3 server sends its session tickets only once it reads our first data. When
+    // an upload is all in the socket buffers by then, closing the data connection answers the late
+    // tickets with a reset, the server drops what it has not read yet and still reports success. The
+    // control connection uses the same version, so that data connections can resume its session.
+    configuration.setProtocol(QSsl::TlsV1_2);
+    // Servers such as vsftpd insist that data connections resume the control connection's session.
+    configuration.setSslOption(QSsl::SslOptionDisableSessionPersistence, false);
+    if (socket == m_data)
+        configuration.setSessionTicket(m_control->sslConfiguration().sessionTicket());
+    socket->setSslConfiguration(configuration);
+    socket->setPeerVerifyName(m_host);
+    socket->startClientEncryption();
+}
+
+void FtpClient::failTls(QSslSocket* socket)
+{
+    // The connection's state is unknown after a failed handshake (on the data connection a STOR waits).
+    if (!m_sslErrorText.isEmpty())
+        failCommand(
+            TlsFailed,
+            tr("The certificate of the FTP server %1 is not trusted:\n%2").arg(hostText(), m_sslErrorText),
+            true);
+    else
+        failCommand(TlsFailed,
+                    tr("The secure connection to %1 failed: %2").arg(hostText(), socket->errorString()),
+                    true);
+}
+
 void FtpClient::onTimeout()
 {
     if (!m_busy)
@@ -413,13 +476,48 @@ void FtpClient::handleReply(int code, const QString& text)
     case WaitGreeting:
         if (isPreliminary(code))
             return;
-        if (isPositive(code)) {
+        if (isPositive(code) && m_security == ExplicitTls) {
+            m_phase = WaitAuth;
+            sendCommand(QStringLiteral("AUTH TLS"));
+        } else if (isPositive(code)) {
             setState(Connected);
             finishCommand();
         } else {
             failCommand(UnknownError,
                         serverFailure(tr("Connecting to %1 failed:").arg(hostText()), code, text), true);
         }
+        return;
+    case WaitAuth:
+        if (code == 234) {
+            m_phase = WaitHandshake;
+            startEncryption(m_control);
+        } else {
+            failCommand(
+                TlsFailed,
+                serverFailure(tr("The FTP server %1 does not offer TLS:").arg(hostText()), code, text), true);
+        }
+        return;
+    case WaitPbsz:
+    case WaitProt:
+        if (!isPositive(code)) {
+            failCommand(
+                TlsFailed,
+                serverFailure(tr("The FTP server %1 refused to protect the transfers:").arg(hostText()), code,
+                              text),
+                true);
+        } else if (m_phase == WaitPbsz) {
+            m_phase = WaitProt;
+            sendCommand(QStringLiteral("PROT P"));
+        } else {
+            m_secure = true;
+            setState(Connected);
+            finishCommand();
+        }
+        return;
+    case WaitHandshake:
+        if (code >= 400)
+            failCommand(TlsFailed, serverFailure(tr("Connecting to %1 failed:").arg(hostText()), code, text),
+                        true);
         return;
     case WaitUser:
     case WaitPass:
@@ -512,9 +610,13 @@ void FtpClient::handleReply(int code, const QString& text)
         return;
     case WaitDataConnection:
     case WaitStor:
+    case WaitDataHandshake:
     case Transferring:
         if (isPreliminary(code)) {
-            if (m_phase == WaitStor) {
+            if (m_phase == WaitStor && m_secure) {
+                m_phase = WaitDataHandshake;
+                startEncryption(m_data);
+            } else if (m_phase == WaitStor) {
                 m_phase = Transferring;
                 fillData();
             }
@@ -557,7 +659,9 @@ void FtpClient::startTransfer()
             failCommand(UnknownError, tr("The source of \"%1\" cannot be read").arg(m_current.arg), false);
             return;
         }
-        if (!device->isSequential())
+        if (device->isSequential())
+            connect(device, &QIODevice::readyRead, this, &FtpClient::fillData, Qt::UniqueConnection);
+        else
             m_total = device->size() - device->pos();
     } else {
         m_total = m_current.data.size();
@@ -585,11 +689,13 @@ void FtpClient::connectData(quint16 port)
 {
     closeDataSocket();
     m_phase = WaitDataConnection;
-    m_data = new QTcpSocket(this);
+    m_data = new QSslSocket(this);
     connect(m_data, &QTcpSocket::connected, this, &FtpClient::onDataConnected);
     connect(m_data, &QTcpSocket::bytesWritten, this, &FtpClient::onDataBytesWritten);
     connect(m_data, &QTcpSocket::errorOccurred, this, &FtpClient::onDataError);
     connect(m_data, &QTcpSocket::disconnected, this, &FtpClient::onDataDisconnected);
+    connect(m_data, &QSslSocket::encrypted, this, &FtpClient::onDataEncrypted);
+    connect(m_data, &QSslSocket::sslErrors, this, &FtpClient::onSslErrors);
     // The data connection goes to the host of the control connection, whatever address a PASV reply
     // names: servers behind NAT often name a private one, and following it would allow bounce attacks.
     m_data->connectToHost(m_control->peerAddress(), port);
@@ -600,6 +706,15 @@ void FtpClient::onDataConnected()
     touch();
     m_phase = WaitStor;
     sendCommand(QStringLiteral("STOR ") + m_current.arg);
+}
+
+void FtpClient::onDataEncrypted()
+{
+    touch();
+    if (m_phase == WaitDataHandshake) {
+        m_phase = Transferring;
+        fillData();
+    }
 }
 
 void FtpClient::onDataBytesWritten(qint64 bytes)
@@ -614,6 +729,10 @@ void FtpClient::onDataError()
 {
     if (!m_data || !m_busy)
         return;
+    if (m_data->error() == QAbstractSocket::SslHandshakeFailedError) {
+        failTls(m_data);
+        return;
+    }
     if (m_phase == WaitDataConnection) {
         failCommand(UnknownError,
                     tr("Could not open the data connection to %1: %2").arg(hostText(), m_data->errorString()),
@@ -634,9 +753,12 @@ void FtpClient::onDataDisconnected()
 
 void FtpClient::fillData()
 {
-    if (m_phase != Transferring || !m_data || m_sourceDone || m_dataClosed)
+    if (m_phase != Transferring || !m_data || m_dataClosed)
         return;
-    while (m_data->state() == QAbstractSocket::ConnectedState && m_data->bytesToWrite() < writeAhead) {
+    // Flow control by the bytes the socket has not yet reported written, which for an encrypted socket
+    // (unlike bytesToWrite) includes what waits to be encrypted.
+    while (!m_sourceDone && m_data->state() == QAbstractSocket::ConnectedState &&
+           m_queued - m_written < writeAhead) {
         qint64 n = 0;
         if (m_current.fromDevice) {
             QIODevice* device = m_current.device;
@@ -655,7 +777,7 @@ void FtpClient::fillData()
                 return;
             }
             if (n == 0 && device->isSequential() && !device->atEnd())
-                return; // more comes with the device's readyRead; not a case our callers have
+                return; // the device's readyRead brings us back
             if (n > 0 && m_data->write(chunk.constData(), n) != n)
                 return; // the data socket failed; its error or the server's reply follows
         } else {
@@ -663,20 +785,21 @@ void FtpClient::fillData()
             if (n > 0 && m_data->write(m_current.data.constData() + m_queued, n) != n)
                 return;
         }
-        if (n == 0) {
+        if (n == 0)
             m_sourceDone = true;
-            m_data->disconnectFromHost();
-            return;
-        }
         m_queued += n;
     }
+    // End of file for the server is the data connection closing: only once every byte is out, since an
+    // encrypted socket closed earlier drops what it still holds.
+    if (m_sourceDone && m_written >= m_queued && m_data->state() == QAbstractSocket::ConnectedState)
+        m_data->disconnectFromHost();
 }
 
 void FtpClient::checkTransferFinished()
 {
     if (!m_busy || m_current.type != Put || !m_finalReply)
         return;
-    if (!m_sourceDone)
+    if (!m_sourceDone || (m_dataClosed && m_written < m_queued))
         failCommand(UnknownError,
                     tr("The FTP server %1 ended the upload of \"%2\" before all data was sent")
                         .arg(hostText(), m_current.arg),

@@ -1,20 +1,26 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QQueue>
+#include <QSslCertificate>
 #include <QString>
 #include <QTimer>
 
 class QIODevice;
-class QTcpSocket;
+class QSslError;
+class QSslSocket;
 
 // An FTP client over QTcpSocket with the model of Qt 4's QFtp, which Qt 6 no longer has: commands are
 // queued and run one after another; the commands queued before control returns to the event loop form a
 // batch, after whose last command done(bool error) is emitted once. A failing command drops the rest of
 // its batch. Data connections are passive (EPSV, falling back to PASV); uploads are binary (TYPE I);
-// paths travel as UTF-8 (OPTS UTF8 ON is sent when FEAT lists UTF8).
+// paths travel as UTF-8 (OPTS UTF8 ON is sent when FEAT lists UTF8). With setSecurity(ExplicitTls),
+// connectToHost also secures the control connection (AUTH TLS, PBSZ 0, PROT P) and every data
+// connection; a certificate that does not verify, against the system's authorities plus the
+// certificates the user trusts, fails the command and is never accepted silently.
 //
 // Unlike QFtp, a command that makes no progress for timeout() milliseconds fails, and a failure that
 // leaves the protocol state unknown (time-out, lost connection, abort) drops the control connection, so
@@ -55,9 +61,16 @@ public:
         ConnectionRefused,
         NotConnected,
         Timeout,
-        Aborted
+        Aborted,
+        TlsFailed
     };
     Q_ENUM(Error)
+    enum Security
+    {
+        Plain,
+        ExplicitTls
+    };
+    Q_ENUM(Security)
 
     explicit FtpClient(QObject* parent = nullptr);
     ~FtpClient() override;
@@ -92,6 +105,13 @@ public:
     void setTimeout(int msec) { m_timeout.setInterval(msec); }
     int timeout() const { return m_timeout.interval(); }
 
+    // Takes effect with the next connectToHost. Plain by default.
+    void setSecurity(Security security) { m_security = security; }
+    Security security() const { return m_security; }
+    // Certificates accepted besides those the system's authorities vouch for (a server's self-signed one
+    // that the user has chosen to trust).
+    void setTrustedCertificates(const QList<QSslCertificate>& certificates) { m_trusted = certificates; }
+
 signals:
     void stateChanged(int state);
     void commandStarted(int id);
@@ -106,6 +126,10 @@ private:
     {
         Idle,
         WaitGreeting,
+        WaitAuth,
+        WaitHandshake,
+        WaitPbsz,
+        WaitProt,
         WaitUser,
         WaitPass,
         WaitFeat,
@@ -117,6 +141,7 @@ private:
         WaitPasv,
         WaitDataConnection,
         WaitStor,
+        WaitDataHandshake,
         Transferring,
         WaitQuit,
     };
@@ -149,6 +174,8 @@ private:
     void onControlReadyRead();
     void onControlError();
     void onControlDisconnected();
+    void onControlEncrypted();
+    void onSslErrors(const QList<QSslError>& errors);
     void onTimeout();
     void handleReply(int code, const QString& text);
 
@@ -156,6 +183,7 @@ private:
     void sendPassive();
     void connectData(quint16 port);
     void onDataConnected();
+    void onDataEncrypted();
     void onDataBytesWritten(qint64 bytes);
     void onDataError();
     void onDataDisconnected();
@@ -164,9 +192,11 @@ private:
 
     QString serverFailure(const QString& what, int code, const QString& text) const;
     QString hostText() const;
+    void startEncryption(QSslSocket* socket);
+    void failTls(QSslSocket* socket);
 
-    QTcpSocket* m_control;
-    QTcpSocket* m_data = nullptr;
+    QSslSocket* m_control;
+    QSslSocket* m_data = nullptr;
     QTimer m_timeout;
     State m_state = Unconnected;
     Error m_error = NoError;
@@ -187,6 +217,10 @@ private:
     int m_replyCode = 0;
     bool m_binary = false;
     bool m_noEpsv = false;
+    Security m_security = Plain;
+    QList<QSslCertificate> m_trusted;
+    bool m_secure = false; // this connection passed AUTH TLS and PROT P
+    QString m_sslErrorText;
 
     // The running upload.
     qint64 m_total = 0;

@@ -148,8 +148,9 @@ void FtpFileManager::done1(bool error)
             if (error) {
                 // A time-out is not retried: a server that stayed silent that long is not expected to
                 // answer the next attempt, and three waits would keep the user three times as long.
-                if (ftp.state() != FtpClient::Connected && ftp.error() != FtpClient::Timeout &&
-                    --attempts > 0) {
+                // Nor is a certificate that does not verify: it would not verify the next time either.
+                const bool retry = ftp.error() != FtpClient::Timeout && ftp.error() != FtpClient::TlsFailed;
+                if (ftp.state() != FtpClient::Connected && retry && --attempts > 0) {
                     scheduleCont();
                     step = 1;
                 } else {

@@ -40,6 +40,13 @@ public:
     void setCancelFlag(const std::atomic<bool>* flag) { cancelFlag = flag; }
     // Milliseconds without progress after which the running operation fails (default 30000).
     void setTimeout(int msec) { ftp.setTimeout(msec); }
+    // Explicit FTPS for the connections made from now on, and the certificates the user trusts besides
+    // those of the system's authorities. Plain FTP unless set.
+    void setSecurity(FtpClient::Security security) { ftp.setSecurity(security); }
+    void setTrustedCertificates(const QList<QSslCertificate>& certificates)
+    {
+        ftp.setTrustedCertificates(certificates);
+    }
     // For progress display: connect to its dataTransferProgress, commandStarted and the like.
     const FtpClient* client() const { return &ftp; }
 

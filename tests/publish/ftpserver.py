@@ -12,9 +12,14 @@ Uploads whose file name contains a trigger misbehave on purpose:
   "hangup-after-store"  the server hangs up once the upload is complete and confirmed, as an idle
                      time-out would between two uploads
 
+With --tls-dir, the server demands explicit FTPS (AUTH TLS, PROT P) on control and data connections,
+with a self-signed certificate for 127.0.0.1 that it writes to cert.pem (and key.pem) in that folder.
+
 Prints "PORT <n>" on standard output once it listens, then serves until killed.
 """
 import argparse
+import datetime
+import ipaddress
 import logging
 import os
 import sys
@@ -43,22 +48,22 @@ class TestDTPHandler(DTPHandler):
     handle_read_event = handle_read  # the base class binds its own handle_read under this name
 
 
-class TestHandler(FTPHandler):
-    dtp_handler = TestDTPHandler
+class CommandLog:
+    """What the tests' handlers add to pyftpdlib's: the command log and the misbehaviours."""
     auth_failed_timeout = 0.05
     log_path = None
     sessions = 0
 
     def on_connect(self):
-        TestHandler.sessions += 1
-        self.session_id = TestHandler.sessions
+        CommandLog.sessions += 1
+        self.session_id = CommandLog.sessions
         self._log("CONNECT")
 
     def pre_process_command(self, line, cmd, arg):
         # An anonymous password is no secret, and the tests check what the client sends.
         masked = cmd == "PASS" and self.username != "anonymous"
         self._log(cmd, "******" if masked else (arg or ""))
-        FTPHandler.pre_process_command(self, line, cmd, arg)
+        super().pre_process_command(line, cmd, arg)
 
     def on_file_received(self, file):
         if "hangup-after-store" in os.path.basename(file):
@@ -69,11 +74,44 @@ class TestHandler(FTPHandler):
         if self.username == "pasvonly":
             self.respond('502 EPSV not implemented for this user.')
             return
-        FTPHandler.ftp_EPSV(self, line)
+        super().ftp_EPSV(line)
 
     def _log(self, cmd, arg=""):
-        with open(TestHandler.log_path, "a", encoding="utf-8") as log:
+        with open(CommandLog.log_path, "a", encoding="utf-8") as log:
             log.write(("%d %s %s" % (getattr(self, "session_id", 0), cmd, arg)).rstrip() + "\n")
+
+
+class TestHandler(CommandLog, FTPHandler):
+    dtp_handler = TestDTPHandler
+
+
+def make_certificate(folder):
+    """A self-signed certificate for 127.0.0.1, as a small server of one's own would have."""
+    from cryptography import x509
+    from cryptography.hazmat.primitives import hashes, serialization
+    from cryptography.hazmat.primitives.asymmetric import rsa
+    from cryptography.x509.oid import NameOID
+
+    key = rsa.generate_private_key(public_exponent=65537, key_size=2048)
+    name = x509.Name([x509.NameAttribute(NameOID.COMMON_NAME, "127.0.0.1")])
+    now = datetime.datetime.utcnow()
+    cert = (x509.CertificateBuilder()
+            .subject_name(name).issuer_name(name).public_key(key.public_key())
+            .serial_number(x509.random_serial_number())
+            .not_valid_before(now - datetime.timedelta(days=1))
+            .not_valid_after(now + datetime.timedelta(days=30))
+            .add_extension(x509.SubjectAlternativeName([x509.IPAddress(ipaddress.ip_address("127.0.0.1"))]),
+                           critical=False)
+            .add_extension(x509.BasicConstraints(ca=True, path_length=None), critical=True)
+            .sign(key, hashes.SHA256()))
+    cert_path = os.path.join(folder, "cert.pem")
+    key_path = os.path.join(folder, "key.pem")
+    with open(key_path, "wb") as f:
+        f.write(key.private_bytes(serialization.Encoding.PEM, serialization.PrivateFormat.TraditionalOpenSSL,
+                                  serialization.NoEncryption()))
+    with open(cert_path, "wb") as f:
+        f.write(cert.public_bytes(serialization.Encoding.PEM))
+    return cert_path, key_path
 
 
 def main():
@@ -83,6 +121,7 @@ def main():
     parser.add_argument("--root", required=True)
     parser.add_argument("--anonymous-root", required=True)
     parser.add_argument("--log", required=True)
+    parser.add_argument("--tls-dir")
     args = parser.parse_args()
 
     logging.basicConfig(level=logging.ERROR)
@@ -91,10 +130,20 @@ def main():
     authorizer.add_user("pasvonly", args.password, args.root, perm="elradfmwMT")
     authorizer.add_anonymous(args.anonymous_root, perm="elradfmw")
 
-    TestHandler.authorizer = authorizer
-    TestHandler.log_path = args.log
-    TestHandler.passive_ports = None
-    server = FTPServer(("127.0.0.1", 0), TestHandler)
+    CommandLog.log_path = args.log
+    handler = TestHandler
+    if args.tls_dir:
+        from pyftpdlib.handlers import TLS_DTPHandler, TLS_FTPHandler
+
+        class TlsTestHandler(CommandLog, TLS_FTPHandler):
+            dtp_handler = TLS_DTPHandler
+            tls_control_required = True
+            tls_data_required = True
+
+        TlsTestHandler.certfile, TlsTestHandler.keyfile = make_certificate(args.tls_dir)
+        handler = TlsTestHandler
+    handler.authorizer = authorizer
+    server = FTPServer(("127.0.0.1", 0), handler)
     sys.stdout.write("PORT %d\n" % server.address[1])
     sys.stdout.flush()
     server.serve_forever()

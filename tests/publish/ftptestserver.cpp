@@ -12,7 +12,7 @@ FtpTestServer::~FtpTestServer()
     }
 }
 
-bool FtpTestServer::start()
+bool FtpTestServer::start(Security security)
 {
     if (!m_dir.isValid() || !QDir(m_dir.path()).mkpath(QStringLiteral("root")) ||
         !QDir(m_dir.path()).mkpath(QStringLiteral("anonymous"))) {
@@ -23,11 +23,22 @@ bool FtpTestServer::start()
     // may be another one.
     m_process.setProcessChannelMode(QProcess::SeparateChannels);
     m_process.setStandardErrorFile(m_dir.filePath(QStringLiteral("server.err")));
-    m_process.start(QStringLiteral("/usr/bin/python3"),
-                    {QStringLiteral(TESRA_FTP_SERVER_SCRIPT), QStringLiteral("--user"), user(),
-                     QStringLiteral("--password"), password(), QStringLiteral("--root"), root(),
-                     QStringLiteral("--anonymous-root"), anonymousRoot(), QStringLiteral("--log"),
-                     m_dir.filePath(QStringLiteral("commands.log"))});
+    QStringList arguments{QStringLiteral(TESRA_FTP_SERVER_SCRIPT),
+                          QStringLiteral("--user"),
+                          user(),
+                          QStringLiteral("--password"),
+                          password(),
+                          QStringLiteral("--root"),
+                          root(),
+                          QStringLiteral("--anonymous-root"),
+                          anonymousRoot(),
+                          QStringLiteral("--log"),
+                          m_dir.filePath(QStringLiteral("commands.log"))};
+    if (security == ExplicitTls) {
+        QDir(m_dir.path()).mkpath(QStringLiteral("tls"));
+        arguments << QStringLiteral("--tls-dir") << m_dir.filePath(QStringLiteral("tls"));
+    }
+    m_process.start(QStringLiteral("/usr/bin/python3"), arguments);
     QElapsedTimer clock;
     clock.start();
     QByteArray out;

@@ -17,8 +17,14 @@ public:
     FtpTestServer(const FtpTestServer&) = delete;
     FtpTestServer& operator=(const FtpTestServer&) = delete;
 
+    enum Security
+    {
+        Plain,
+        ExplicitTls // demands AUTH TLS and PROT P, with a self-signed certificate for 127.0.0.1
+    };
+
     // Starts the server; false with errorString() when it does not come up within a few seconds.
-    bool start();
+    bool start(Security security = Plain);
     QString errorString() const { return m_error; }
 
     quint16 port() const { return m_port; }
@@ -26,6 +32,8 @@ public:
     static QString password() { return QStringLiteral("Pa55-w0rd!"); }
     QString root() const { return m_dir.filePath(QStringLiteral("root")); }
     QString anonymousRoot() const { return m_dir.filePath(QStringLiteral("anonymous")); }
+    // The server's certificate (PEM) when it runs with ExplicitTls.
+    QString certificatePath() const { return m_dir.filePath(QStringLiteral("tls/cert.pem")); }
 
     // ftp://user:password@127.0.0.1:port, the password in clear as FtpFileManager takes it.
     QUrl url(const QString& user = FtpTestServer::user(),
