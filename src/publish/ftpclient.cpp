@@ -289,9 +289,8 @@ QString FtpClient::hostText() const
     return m_port == 21 ? m_host : QStringLiteral("%1:%2").arg(m_host).arg(m_port);
 }
 
-QString FtpClient::serverFailure(const QString& what, int code, const QString& text) const
+QString FtpClient::serverFailure(const QString& what, const QString& text)
 {
-    Q_UNUSED(code)
     return QStringLiteral("%1\n%2").arg(what, text);
 }
 
@@ -320,7 +319,15 @@ void FtpClient::onControlReadyRead()
 {
     m_inBuffer += m_control->readAll();
     touch();
-    int end;
+    // A reply line is short; a server that sends endless text without a line break is not one to wait for.
+    if (m_inBuffer.size() > 64 * 1024 && !m_inBuffer.contains('\n')) {
+        if (m_busy)
+            failCommand(UnknownError, tr("The FTP server %1 sent an invalid reply").arg(hostText()), true);
+        else
+            dropConnection();
+        return;
+    }
+    qsizetype end;
     while ((end = m_inBuffer.indexOf('\n')) >= 0) {
         QByteArray raw = m_inBuffer.left(end);
         m_inBuffer.remove(0, end + 1);
@@ -483,8 +490,8 @@ void FtpClient::handleReply(int code, const QString& text)
             setState(Connected);
             finishCommand();
         } else {
-            failCommand(UnknownError,
-                        serverFailure(tr("Connecting to %1 failed:").arg(hostText()), code, text), true);
+            failCommand(UnknownError, serverFailure(tr("Connecting to %1 failed:").arg(hostText()), text),
+                        true);
         }
         return;
     case WaitAuth:
@@ -492,19 +499,18 @@ void FtpClient::handleReply(int code, const QString& text)
             m_phase = WaitHandshake;
             startEncryption(m_control);
         } else {
-            failCommand(
-                TlsFailed,
-                serverFailure(tr("The FTP server %1 does not offer TLS:").arg(hostText()), code, text), true);
+            failCommand(TlsFailed,
+                        serverFailure(tr("The FTP server %1 does not offer TLS:").arg(hostText()), text),
+                        true);
         }
         return;
     case WaitPbsz:
     case WaitProt:
         if (!isPositive(code)) {
-            failCommand(
-                TlsFailed,
-                serverFailure(tr("The FTP server %1 refused to protect the transfers:").arg(hostText()), code,
-                              text),
-                true);
+            failCommand(TlsFailed,
+                        serverFailure(
+                            tr("The FTP server %1 refused to protect the transfers:").arg(hostText()), text),
+                        true);
         } else if (m_phase == WaitPbsz) {
             m_phase = WaitProt;
             sendCommand(QStringLiteral("PROT P"));
@@ -516,8 +522,7 @@ void FtpClient::handleReply(int code, const QString& text)
         return;
     case WaitHandshake:
         if (code >= 400)
-            failCommand(TlsFailed, serverFailure(tr("Connecting to %1 failed:").arg(hostText()), code, text),
-                        true);
+            failCommand(TlsFailed, serverFailure(tr("Connecting to %1 failed:").arg(hostText()), text), true);
         return;
     case WaitUser:
     case WaitPass:
@@ -529,7 +534,7 @@ void FtpClient::handleReply(int code, const QString& text)
             m_phase = WaitPass;
             sendCommand(QStringLiteral("PASS ") + m_current.arg2);
         } else {
-            failCommand(UnknownError, serverFailure(tr("Login failed:"), code, text), false);
+            failCommand(UnknownError, serverFailure(tr("Login failed:"), text), false);
         }
         return;
     case WaitFeat: {
@@ -552,17 +557,16 @@ void FtpClient::handleReply(int code, const QString& text)
         if (isPositive(code))
             finishCommand();
         else
-            failCommand(
-                UnknownError,
-                serverFailure(tr("Changing directory to \"%1\" failed:").arg(m_current.arg), code, text),
-                false);
+            failCommand(UnknownError,
+                        serverFailure(tr("Changing directory to \"%1\" failed:").arg(m_current.arg), text),
+                        false);
         return;
     case WaitMkd:
         if (isPositive(code))
             finishCommand();
         else
             failCommand(UnknownError,
-                        serverFailure(tr("Creating directory \"%1\" failed:").arg(m_current.arg), code, text),
+                        serverFailure(tr("Creating directory \"%1\" failed:").arg(m_current.arg), text),
                         false);
         return;
     case WaitType:
@@ -571,8 +575,7 @@ void FtpClient::handleReply(int code, const QString& text)
             sendPassive();
         } else {
             failCommand(UnknownError,
-                        serverFailure(tr("Uploading file \"%1\" failed:").arg(m_current.arg), code, text),
-                        false);
+                        serverFailure(tr("Uploading file \"%1\" failed:").arg(m_current.arg), text), false);
         }
         return;
     case WaitEpsv:
@@ -590,8 +593,8 @@ void FtpClient::handleReply(int code, const QString& text)
             sendPassive();
             return;
         }
-        failCommand(UnknownError,
-                    serverFailure(tr("Uploading file \"%1\" failed:").arg(m_current.arg), code, text), false);
+        failCommand(UnknownError, serverFailure(tr("Uploading file \"%1\" failed:").arg(m_current.arg), text),
+                    false);
         return;
     case WaitPasv:
         if (code == 227) {
@@ -605,8 +608,8 @@ void FtpClient::handleReply(int code, const QString& text)
                 return;
             }
         }
-        failCommand(UnknownError,
-                    serverFailure(tr("Uploading file \"%1\" failed:").arg(m_current.arg), code, text), false);
+        failCommand(UnknownError, serverFailure(tr("Uploading file \"%1\" failed:").arg(m_current.arg), text),
+                    false);
         return;
     case WaitDataConnection:
     case WaitStor:
@@ -630,8 +633,7 @@ void FtpClient::handleReply(int code, const QString& text)
         }
         if (code >= 400)
             failCommand(UnknownError,
-                        serverFailure(tr("Uploading file \"%1\" failed:").arg(m_current.arg), code, text),
-                        false);
+                        serverFailure(tr("Uploading file \"%1\" failed:").arg(m_current.arg), text), false);
         return;
     case WaitQuit:
         m_control->disconnectFromHost();

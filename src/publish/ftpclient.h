@@ -190,7 +190,7 @@ private:
     void fillData();
     void checkTransferFinished();
 
-    QString serverFailure(const QString& what, int code, const QString& text) const;
+    static QString serverFailure(const QString& what, const QString& text);
     QString hostText() const;
     void startEncryption(QSslSocket* socket);
     void failTls(QSslSocket* socket);
