@@ -153,6 +153,12 @@ void TestFtpFileManager::wrongPassword()
              (QStringList{"USER " + server.user(), "PASS ******"}));
     QCOMPARE(started.size(), 2); // connect and login, once each
     QVERIFY(!QFileInfo::exists(server.root() + QStringLiteral("/never")));
+
+    // The connection survived the refusal: the next operation only logs in again.
+    QVERIFY(!target.putfile(QStringLiteral("/never.txt"), QByteArray("x")));
+    QCOMPARE(server.commandsSince(mark, {"CONNECT"}).size(), 1);
+    QCOMPARE(server.commandsSince(mark, {"USER"}).size(), 2);
+    QCOMPARE(started.size(), 3);
 }
 
 void TestFtpFileManager::closedPort()
