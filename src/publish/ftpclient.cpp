@@ -10,8 +10,9 @@
 namespace {
 
 constexpr int defaultTimeout = 30000;
-// The data socket's write buffer is topped up to this size; enough to keep a fast link busy between
-// two bytesWritten notifications without holding a large file in memory.
+// Bytes of an upload handed to the data socket but not yet reported written are kept at about this much:
+// enough to keep a fast link busy between two bytesWritten notifications without reading a large file
+// into memory.
 constexpr qint64 writeAhead = 512 * 1024;
 constexpr qint64 chunkSize = 64 * 1024;
 
