@@ -16,7 +16,9 @@
 #include <deque>
 
 #include "appinfo.h"
+#include "crypt.h"
 #include "filter.h"
+#include "ftpfilemanager.h"
 #include "gallery.h"
 #include "imagerenderer.h"
 #include "keywords.h"
@@ -164,8 +166,15 @@ bool GalleryExport::createTarget()
         return true;
     }
     if (type == QLatin1String("ftp")) {
-        m_errorText = tr("Publishing to an FTP server is not available in this version.");
-        return false;
+        // Stored locations keep the password enciphered; it is opened only here, for the connection.
+        QUrl url(settings->value(QStringLiteral("FtpServer")).toString());
+        const QString stored = url.password(QUrl::FullyDecoded);
+        if (!stored.isEmpty())
+            url.setPassword(decrypt(stored), QUrl::DecodedMode);
+        auto* ftp = new FtpFileManager(url);
+        ftp->setCancelFlag(&cancelled);
+        fileManager = ftp;
+        return true;
     }
     return false;
 }
