@@ -1,6 +1,7 @@
 #include <QCryptographicHash>
 #include <QDirIterator>
 #include <QImage>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,6 +50,7 @@ private slots:
     void initTestCase();
     void sameFilesAsLocalFolder();
     void wrongPasswordFails();
+    void commandLinePublishesByFtp();
 
 private:
     FtpTestServer server;
@@ -107,6 +109,28 @@ void TestFtpPublish::wrongPasswordFails()
     QVERIFY2(error.contains(QLatin1String("530")), qPrintable(error));
     QVERIFY(!error.contains(QLatin1String("not the password")));
     QVERIFY(!QFile::exists(server.root() + QStringLiteral("/other")));
+}
+
+void TestFtpPublish::commandLinePublishesByFtp()
+{
+    QTemporaryDir dir;
+    QUrl stored = server.url();
+    stored.setPassword(encrypt(FtpTestServer::password()));
+    gallery.settings()->setProperty(QStringLiteral("PublishType"), QStringLiteral("ftp"));
+    gallery.settings()->setProperty(QStringLiteral("FtpServer"), stored.toString());
+    gallery.settings()->setProperty(QStringLiteral("PublishPath"), QStringLiteral("/cli"));
+    const QString project = dir.filePath(QStringLiteral("ftp.qvg"));
+    QVERIFY(gallery.save(project));
+
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TESRA_RESOURCES"), QStringLiteral(TESRA_TEST_DATA "/resources"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(TESRA_PUBLISH_BIN), {project});
+    QVERIFY(process.waitForFinished(120000));
+    QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
+    QVERIFY(QFile::exists(server.root() + QStringLiteral("/cli/index.html")));
+    QVERIFY(QFile::exists(server.root() + QStringLiteral("/cli/data/images1/photo_3.jpg")));
 }
 
 QTEST_MAIN(TestFtpPublish)
