@@ -111,25 +111,25 @@ void GalleryExport::advance(double step)
 
 bool GalleryExport::validateProperties()
 {
-    for (const char* name : integerProperties) {
-        const QVariant value = vars.value(QLatin1String(name));
+    // Empty or absent values are fine: readers fall back to 0 or to their defaults.
+    auto converts = [this](const char* name, bool whole) {
+        const QString text = vars.value(QLatin1String(name)).toString().trimmed();
         bool ok = true;
-        if (value.isValid() && !value.toString().trimmed().isEmpty())
-            value.toString().trimmed().toInt(&ok);
-        if (!ok) {
+        if (!text.isEmpty())
+            whole ? void(text.toInt(&ok)) : void(text.toDouble(&ok));
+        return ok;
+    };
+    for (const char* name : integerProperties) {
+        if (!converts(name, true)) {
             m_errorText = tr("The gallery property %1 must be a whole number, not \"%2\".")
-                              .arg(QLatin1String(name), value.toString());
+                              .arg(QLatin1String(name), vars.value(QLatin1String(name)).toString());
             return false;
         }
     }
     for (const char* name : doubleProperties) {
-        const QVariant value = vars.value(QLatin1String(name));
-        bool ok = true;
-        if (value.isValid() && !value.toString().trimmed().isEmpty())
-            value.toString().trimmed().toDouble(&ok);
-        if (!ok) {
+        if (!converts(name, false)) {
             m_errorText = tr("The gallery property %1 must be a number, not \"%2\".")
-                              .arg(QLatin1String(name), value.toString());
+                              .arg(QLatin1String(name), vars.value(QLatin1String(name)).toString());
             return false;
         }
     }
