@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QSlider>
 
+#include <cmath>
+
 #include "gallery.h"
 #include "qdoubleformatter.h"
 #include "qsliderrationaladapter.h"
@@ -214,8 +216,10 @@ void ImageAdvancedDlg::getProjSettings()
         player.setProperty(QStringLiteral("TweenType"), current->text());
     else
         player.remove(QStringLiteral("TweenType"));
-    player.setProperty(QStringLiteral("TweenTime"), adTweenTime->value());
-    player.setProperty(QStringLiteral("TweenDelay"), adTweenDelay->value());
+    // Position times step gives 1.2000000000000002 for 1.2; the nearest tenth keeps an untouched value equal.
+    const auto tenths = [](double seconds) { return std::round(seconds * 10) / 10; };
+    player.setProperty(QStringLiteral("TweenTime"), tenths(adTweenTime->value()));
+    player.setProperty(QStringLiteral("TweenDelay"), tenths(adTweenDelay->value()));
     player.setProperty(QStringLiteral("ZDistance"), slZDistance->value());
     player.setProperty(QStringLiteral("Expand"), slExpand->value());
 }

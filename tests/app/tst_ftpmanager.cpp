@@ -1,0 +1,331 @@
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "crypt.h"
+#include "ftpmanager.h"
+#include "ftptestserver.h"
+#include "messagebox.h"
+
+namespace {
+
+FtpLocation location(const QString& name, const QString& host, int port, const QString& user,
+                     const QString& password)
+{
+    FtpLocation l;
+    l.name = name;
+    l.url.setScheme(QStringLiteral("ftp"));
+    l.url.setHost(host);
+    l.url.setPort(port);
+    if (!user.isEmpty()) {
+        l.url.setUserName(user, QUrl::DecodedMode);
+        l.url.setPassword(encrypt(password), QUrl::DecodedMode);
+    }
+    l.passive = true;
+    return l;
+}
+
+} // namespace
+
+class TestFtpManager : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void showsStoredLocations();
+    void editRules_data();
+    void editRules();
+    void passwordNeverShown();
+    void newRowWithoutHostDropped_data();
+    void newRowWithoutHostDropped();
+    void newRowWithHostStored();
+    void deleteLocation();
+    void emptyListDisablesFields();
+    void connectionTest_data();
+    void connectionTest();
+
+private:
+    QLineEdit* field(const char* name) const { return dlg->findChild<QLineEdit*>(QLatin1String(name)); }
+    QPushButton* button(const char* name) const { return dlg->findChild<QPushButton*>(QLatin1String(name)); }
+    QListWidget* list() const { return dlg->findChild<QListWidget*>(QStringLiteral("ftpListWidget")); }
+    // Types into a field as the user would: replaces its text and marks it modified.
+    void type(const char* name, const QString& text)
+    {
+        QLineEdit* edit = field(name);
+        edit->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Delete);
+        else
+            QTest::keyClicks(edit, text);
+    }
+    void selectRow(int row) { list()->setCurrentRow(row); }
+
+    QList<FtpLocation> locations;
+    FtpManager* dlg = nullptr;
+};
+
+void TestFtpManager::init()
+{
+    MessageBox::clear();
+    locations = {
+        location(QStringLiteral("Home"), QStringLiteral("ftp.example.org"), 2121, QStringLiteral("anna"),
+                 QStringLiteral("s3cret")),
+        location(QStringLiteral("Public"), QStringLiteral("files.example.net"), 21, QString(), QString())};
+    dlg = new FtpManager;
+    dlg->setLocations(&locations);
+    dlg->show();
+}
+
+void TestFtpManager::cleanup()
+{
+    delete dlg;
+    MessageBox::clear();
+}
+
+void TestFtpManager::showsStoredLocations()
+{
+    QCOMPARE(list()->count(), 2);
+    QCOMPARE(list()->item(1)->text(), QStringLiteral("Public"));
+    QCOMPARE(list()->currentRow(), 0);
+    QCOMPARE(field("edLocationName")->text(), QStringLiteral("Home"));
+    QCOMPARE(field("edFtp")->text(), QStringLiteral("ftp.example.org"));
+    QCOMPARE(field("edPort")->text(), QStringLiteral("2121"));
+    QCOMPARE(field("edUser")->text(), QStringLiteral("anna"));
+    QCheckBox* passive = dlg->findChild<QCheckBox*>(QStringLiteral("cbPassive"));
+    QVERIFY(passive->isChecked());
+    QVERIFY(!passive->isEnabled());
+    QCOMPARE(field("edPassw")->echoMode(), QLineEdit::Password);
+    QCOMPARE(dlg->windowTitle(), QStringLiteral("FTP Location Manager"));
+}
+
+void TestFtpManager::editRules_data()
+{
+    QTest::addColumn<QString>("fieldName");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("user");
+
+    QTest::newRow("name") << "edLocationName"
+                          << " Office "
+                          << " Office "
+                          << "ftp.example.org" << 2121 << "anna";
+    QTest::newRow("blank name ignored") << "edLocationName"
+                                        << "   "
+                                        << "Home"
+                                        << "ftp.example.org" << 2121 << "anna";
+    QTest::newRow("host with prefix in capitals") << "edFtp"
+                                                  << "  FTP://upload.example.com "
+                                                  << "Home"
+                                                  << "upload.example.com" << 2121 << "anna";
+    QTest::newRow("port") << "edPort"
+                          << "990"
+                          << "Home"
+                          << "ftp.example.org" << 990 << "anna";
+    QTest::newRow("port not a number") << "edPort"
+                                       << "abc"
+                                       << "Home"
+                                       << "ftp.example.org" << 21 << "anna";
+    QTest::newRow("port out of range") << "edPort"
+                                       << "70000"
+                                       << "Home"
+                                       << "ftp.example.org" << 21 << "anna";
+    QTest::newRow("user") << "edUser"
+                          << "bob smith"
+                          << "Home"
+                          << "ftp.example.org" << 2121 << "bob smith";
+}
+
+void TestFtpManager::editRules()
+{
+    QFETCH(QString, fieldName);
+    QFETCH(QString, typed);
+    QFETCH(QString, name);
+    QFETCH(QString, host);
+    QFETCH(int, port);
+    QFETCH(QString, user);
+
+    const QString password = locations.at(0).url.password(QUrl::FullyDecoded);
+    type(fieldName.toLatin1().constData(), typed);
+    selectRow(1); // moving away commits the row
+
+    const FtpLocation& stored = locations.at(0);
+    QCOMPARE(stored.name, name);
+    QCOMPARE(stored.url.host(), host);
+    QCOMPARE(stored.url.port(21), port);
+    QCOMPARE(stored.url.userName(QUrl::FullyDecoded), user);
+    QVERIFY(stored.passive);
+    QCOMPARE(stored.url.password(QUrl::FullyDecoded), password);
+    QCOMPARE(list()->item(0)->text(), name);
+    QCOMPARE(locations.at(1).name, QStringLiteral("Public"));
+}
+
+void TestFtpManager::passwordNeverShown()
+{
+    const QString stored = locations.at(0).url.password(QUrl::FullyDecoded);
+    QCOMPARE(field("edPassw")->text(), QString(12, QLatin1Char(' ')));
+    selectRow(1);
+    QCOMPARE(field("edPassw")->text(), QString(12, QLatin1Char(' ')));
+    selectRow(0);
+    dlg->accept();
+    // The twelve spaces are never taken as a password.
+    QCOMPARE(locations.at(0).url.password(QUrl::FullyDecoded), stored);
+
+    dlg->show();
+    type("edPassw", QStringLiteral("n3w+pa/ss="));
+    QVERIFY(!field("edPassw")->text().contains(QStringLiteral("s3cret")));
+    dlg->accept();
+    QCOMPARE(decrypt(locations.at(0).url.password(QUrl::FullyDecoded)), QStringLiteral("n3w+pa/ss="));
+    QVERIFY(!locations.at(0).url.toString().contains(QStringLiteral("n3w")));
+}
+
+void TestFtpManager::newRowWithoutHostDropped_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("closeDialog");
+    QTest::newRow("named, closed") << "Backup" << true;
+    QTest::newRow("untouched, closed") << QString() << true;
+    QTest::newRow("named, other row chosen") << "Backup" << false;
+}
+
+void TestFtpManager::newRowWithoutHostDropped()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, closeDialog);
+
+    const QList<FtpLocation> before = locations;
+    QTest::mouseClick(button("btnNewFtp"), Qt::LeftButton);
+    QCOMPARE(list()->count(), 3);
+    QCOMPARE(list()->currentRow(), 2);
+    QCOMPARE(field("edLocationName")->text(), QStringLiteral("New location"));
+    QCOMPARE(field("edPort")->text(), QStringLiteral("21"));
+    if (!name.isEmpty())
+        type("edLocationName", name);
+    if (closeDialog)
+        QTest::mouseClick(button("btnClose"), Qt::LeftButton);
+    else
+        selectRow(0);
+    QCOMPARE(locations, before);
+    if (!closeDialog) {
+        QCOMPARE(list()->count(), 2);
+        QCOMPARE(field("edLocationName")->text(), QStringLiteral("Home"));
+    } else {
+        QVERIFY(!dlg->isVisible());
+    }
+}
+
+void TestFtpManager::newRowWithHostStored()
+{
+    QTest::mouseClick(button("btnNewFtp"), Qt::LeftButton);
+    type("edFtp", QStringLiteral("ftp://new.example.org"));
+    type("edUser", QStringLiteral("carl"));
+    type("edPassw", QStringLiteral("pw"));
+    QTest::mouseClick(button("btnNewFtp"), Qt::LeftButton); // committing moves to another new row
+    QCOMPARE(locations.size(), 3);
+    QCOMPARE(list()->item(2)->text(), QStringLiteral("New location"));
+    QTest::mouseClick(button("btnClose"), Qt::LeftButton);
+    QCOMPARE(locations.size(), 3); // the second new row had no host
+
+    const FtpLocation& added = locations.at(2);
+    QCOMPARE(added.name, QStringLiteral("New location"));
+    QCOMPARE(added.url.scheme(), QStringLiteral("ftp"));
+    QCOMPARE(added.url.host(), QStringLiteral("new.example.org"));
+    QCOMPARE(added.url.port(21), 21);
+    QCOMPARE(added.url.userName(QUrl::FullyDecoded), QStringLiteral("carl"));
+    QCOMPARE(decrypt(added.url.password(QUrl::FullyDecoded)), QStringLiteral("pw"));
+    QVERIFY(added.passive);
+
+    // Shown again, the dialog lists what was stored.
+    dlg->show();
+    QCOMPARE(list()->count(), 3);
+}
+
+void TestFtpManager::deleteLocation()
+{
+    QTest::mouseClick(button("btnDeleteFtp"), Qt::LeftButton);
+    QCOMPARE(locations.size(), 1);
+    QCOMPARE(locations.at(0).name, QStringLiteral("Public"));
+    QCOMPARE(list()->count(), 1);
+    QCOMPARE(dlg->editIndex(), 0);
+    QCOMPARE(field("edLocationName")->text(), QStringLiteral("Public"));
+
+    QTest::mouseClick(button("btnDeleteFtp"), Qt::LeftButton);
+    QVERIFY(locations.isEmpty());
+    QCOMPARE(dlg->editIndex(), -1);
+    QVERIFY(field("edLocationName")->text().isEmpty());
+}
+
+void TestFtpManager::emptyListDisablesFields()
+{
+    locations.clear();
+    dlg->hide();
+    dlg->show();
+    QCOMPARE(list()->count(), 0);
+    QCOMPARE(dlg->editIndex(), -1);
+    QVERIFY(!field("edFtp")->isEnabled());
+    QTest::mouseClick(button("btnNewFtp"), Qt::LeftButton);
+    QVERIFY(field("edFtp")->isEnabled());
+}
+
+void TestFtpManager::connectionTest_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("incompleteRow");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("right password") << FtpTestServer::password() << false << "Connection ok";
+    QTest::newRow("wrong password") << "wrong" << false << "Unable to connect to the FTP server\n";
+    QTest::newRow("new row, anonymous") << QString() << true << "Connection ok";
+}
+
+void TestFtpManager::connectionTest()
+{
+    QFETCH(QString, password);
+    QFETCH(bool, incompleteRow);
+    QFETCH(QString, expected);
+
+    FtpTestServer server;
+    QVERIFY2(server.start(), qPrintable(server.errorString()));
+
+    if (incompleteRow) {
+        // A new row is tested as it stands; with a host it is stored by the test.
+        QTest::mouseClick(button("btnNewFtp"), Qt::LeftButton);
+        type("edFtp", QStringLiteral("127.0.0.1"));
+        type("edPort", QString::number(server.port()));
+    } else {
+        type("edFtp", QStringLiteral("127.0.0.1"));
+        type("edPort", QString::number(server.port()));
+        type("edUser", FtpTestServer::user());
+        type("edPassw", password);
+    }
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    const int mark = server.logMark();
+    QTest::mouseClick(button("btnTestFtp"), Qt::LeftButton);
+    QVERIFY(dlg->testRunning());
+    QVERIFY(!button("btnTestFtp")->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(MessageBox::answeredTexts().size(), 1, 15000);
+    const QString text = MessageBox::answeredTexts().first();
+    QVERIFY2(text.startsWith(expected), qPrintable(text));
+    if (expected.endsWith(QLatin1Char('\n')))
+        QVERIFY(text.size() > expected.size()); // the client's own error text follows
+    QVERIFY(!dlg->testRunning());
+    QVERIFY(button("btnTestFtp")->isEnabled());
+
+    const QStringList commands = server.commandsSince(mark, {QStringLiteral("USER")});
+    QCOMPARE(commands.size(), 1);
+    QVERIFY2(commands.first().contains(incompleteRow ? QStringLiteral("anonymous") : FtpTestServer::user()),
+             qPrintable(commands.first()));
+    if (incompleteRow) {
+        QCOMPARE(list()->count(), 3);
+        QCOMPARE(locations.size(), 3);
+        QCOMPARE(locations.at(2).url.port(), int(server.port()));
+    }
+}
+
+QTEST_MAIN(TestFtpManager)
+#include "tst_ftpmanager.moc"
