@@ -90,6 +90,20 @@ QColor toColor(const QVariant& value)
     return colorFromString(value.toString());
 }
 
+// Writes a value unless it equals the current one as a loaded project holds it: variant comparison does
+// not convert between bool and text, so true would not equal a loaded "true".
+void setValue(Properties& properties, const QString& name, const QVariant& value)
+{
+    const QVariant current = properties.value(name);
+    if (current.metaType().id() == QMetaType::QString && value.metaType().id() != QMetaType::QColor &&
+        current.toString() == value.toString())
+        return;
+    // Project files leave out empty values: an absent key already reads as the empty text.
+    if (!current.isValid() && value.metaType().id() == QMetaType::QString && value.toString().isEmpty())
+        return;
+    properties.setProperty(name, value);
+}
+
 // Writes a colour only when it differs, so a loaded "#ffffff" text is not replaced by an equal colour
 // object and the project does not count as changed.
 void setColorProperty(Properties& properties, const QString& name, const QColor& color)
@@ -137,6 +151,16 @@ PropDlg::~PropDlg()
     for (int i = 0; i < edPublishFolder->count(); ++i)
         settings.setValue(QString::number(i), edPublishFolder->itemText(i));
     settings.endGroup();
+}
+
+FtpManager* PropDlg::ftpManager() const
+{
+    return m_ftpManager;
+}
+
+ImageAdvancedDlg* PropDlg::imageAdvancedDlg() const
+{
+    return m_advancedDlg;
 }
 
 void PropDlg::setupUi()
@@ -470,14 +494,14 @@ QWidget* PropDlg::setupPublishPage()
 
     connect(rbPublishToFolder, &QRadioButton::toggled, edPublishFolder, &QWidget::setEnabled);
     connect(rbPublishToFolder, &QRadioButton::toggled, btnBrowseFolder, &QWidget::setEnabled);
-    connect(rbPublishToFolder, &QRadioButton::toggled, cbOpenAfterPublish, &QWidget::setEnabled);
     for (QWidget* widget : {static_cast<QWidget*>(cbFtp), static_cast<QWidget*>(btnFtpManager),
                             static_cast<QWidget*>(lblFtpFolder), static_cast<QWidget*>(edFtpFolder),
                             static_cast<QWidget*>(lblFtpNote)}) {
         connect(rbPublishToFtp, &QRadioButton::toggled, widget, &QWidget::setEnabled);
         widget->setEnabled(false);
     }
-    // Opening the published page makes sense for a local folder and a local page, not on a server.
+    // Opening the published page makes sense for a local folder and a local page, not on a server
+    // (the window opens the page after publishing into a folder or a page).
     connect(rbPublishToFtp, &QRadioButton::toggled, cbOpenAfterPublish,
             [this](bool ftp) { cbOpenAfterPublish->setEnabled(!ftp); });
     connect(rbPublishToPage, &QRadioButton::toggled, edIndexName, [this](bool pageChecked) {
@@ -749,29 +773,28 @@ void PropDlg::getProjSettings()
     Properties& player = *m_gallery->scriptSettings();
 
     // General
-    project.setProperty(QStringLiteral("GalleryName"), edGalleryName->text().trimmed());
-    player.setProperty(QStringLiteral("NoShadow"), cbShowShadow->isChecked() ? 0 : 1);
-    project.setProperty(QStringLiteral("ShowControls"), cbControls->isChecked());
-    project.setProperty(QStringLiteral("AutoLoop"), cbAutoLoop->isChecked() ? 1 : 0);
+    setValue(project, QStringLiteral("GalleryName"), edGalleryName->text().trimmed());
+    setValue(player, QStringLiteral("NoShadow"), cbShowShadow->isChecked() ? 0 : 1);
+    setValue(project, QStringLiteral("ShowControls"), cbControls->isChecked());
+    setValue(project, QStringLiteral("AutoLoop"), cbAutoLoop->isChecked() ? 1 : 0);
     setColorProperty(player, QStringLiteral("BackgroundColor"), wBackgroundColor->color());
     // Without a changed loading frame the player shows its standard one.
-    player.setProperty(
-        QStringLiteral("StartBackground"),
-        RGBToHexString(cbChangeLoading->isChecked() ? wLoadingColor->color() : QColor(204, 204, 204)));
+    setValue(player, QStringLiteral("StartBackground"),
+             RGBToHexString(cbChangeLoading->isChecked() ? wLoadingColor->color() : QColor(204, 204, 204)));
     const QFileInfo logo(QDir::fromNativeSeparators(edLogo->text().trimmed()));
     const bool logoExists = !edLogo->text().trimmed().isEmpty() && logo.isFile();
-    project.setProperty(QStringLiteral("LogoFilePath"), logoExists ? logo.absoluteFilePath() : QString());
-    player.setProperty(QStringLiteral("LogoFile"),
-                       logoExists && cbChangeLoading->isChecked() && cbShowLogo->isChecked()
-                           ? QStringLiteral("engine/") + logo.fileName()
-                           : QString());
-    project.setProperty(QStringLiteral("PlaySound"), cbSound->isChecked() ? 1 : 0);
+    setValue(project, QStringLiteral("LogoFilePath"), logoExists ? logo.absoluteFilePath() : QString());
+    setValue(player, QStringLiteral("LogoFile"),
+             logoExists && cbChangeLoading->isChecked() && cbShowLogo->isChecked()
+                 ? QStringLiteral("engine/") + logo.fileName()
+                 : QString());
+    // A bool like its default: an int 0 would not equal a loaded "false" and mark the project changed.
+    setValue(project, QStringLiteral("PlaySound"), cbSound->isChecked());
     const QFileInfo sound(QDir::fromNativeSeparators(edSound->text().trimmed()));
     const bool soundExists = !edSound->text().trimmed().isEmpty() && sound.isFile();
-    project.setProperty(QStringLiteral("SoundFilePath"), soundExists ? sound.absoluteFilePath() : QString());
-    player.setProperty(QStringLiteral("SoundFile"), soundExists && cbSound->isChecked()
-                                                        ? QStringLiteral("engine/") + sound.fileName()
-                                                        : QString());
+    setValue(project, QStringLiteral("SoundFilePath"), soundExists ? sound.absoluteFilePath() : QString());
+    setValue(player, QStringLiteral("SoundFile"),
+             soundExists && cbSound->isChecked() ? QStringLiteral("engine/") + sound.fileName() : QString());
 
     // Images
     int width = 0;
@@ -784,23 +807,23 @@ void PropDlg::getProjSettings()
         width = edImageWidth->text().trimmed().toInt();
         height = edImageHeight->text().trimmed().toInt();
     }
-    player.setProperty(QStringLiteral("ImageWidth"), width);
-    player.setProperty(QStringLiteral("ImageHeight"), height);
-    project.setProperty(QStringLiteral("ImageAspectRatio"), cbKeepAspectRatio->isChecked());
-    player.setProperty(QStringLiteral("Segments"), sbSegmentsCount->value());
-    player.setProperty(QStringLiteral("RDirection"), cbRotateDirection->currentData().toString());
-    player.setProperty(QStringLiteral("AutoPlayDelay"), slAutoplayDelay->value());
+    setValue(player, QStringLiteral("ImageWidth"), width);
+    setValue(player, QStringLiteral("ImageHeight"), height);
+    setValue(project, QStringLiteral("ImageAspectRatio"), cbKeepAspectRatio->isChecked());
+    setValue(player, QStringLiteral("Segments"), sbSegmentsCount->value());
+    setValue(player, QStringLiteral("RDirection"), cbRotateDirection->currentData().toString());
+    setValue(player, QStringLiteral("AutoPlayDelay"), slAutoplayDelay->value());
     const QString link = edDefTargetLink->text().trimmed();
-    project.setProperty(QStringLiteral("DefaultTargetLink"),
-                        link.isEmpty() ? QString() : QUrl::fromUserInput(link).toString());
+    setValue(project, QStringLiteral("DefaultTargetLink"),
+             link.isEmpty() ? QString() : QUrl::fromUserInput(link).toString());
 
     // Description
-    player.setProperty(QStringLiteral("DescEnabled"), cbDescEnabled->isChecked());
-    player.setProperty(QStringLiteral("DescType"), cbDescType->currentData().toString());
-    player.setProperty(QStringLiteral("TextBackground"), RGBToHexString(wDescBkgndColor->color()));
-    player.setProperty(QStringLiteral("DescWidth"), width - 30);
-    player.setProperty(QStringLiteral("DescOffset"),
-                       height - player.value(QStringLiteral("DescHeight")).toInt() - 10);
+    setValue(player, QStringLiteral("DescEnabled"), cbDescEnabled->isChecked());
+    setValue(player, QStringLiteral("DescType"), cbDescType->currentData().toString());
+    setValue(player, QStringLiteral("TextBackground"), RGBToHexString(wDescBkgndColor->color()));
+    setValue(player, QStringLiteral("DescWidth"), width - 30);
+    setValue(player, QStringLiteral("DescOffset"),
+             height - player.value(QStringLiteral("DescHeight")).toInt() - 10);
     const struct
     {
         const char* prefix;
@@ -816,14 +839,14 @@ void PropDlg::getProjSettings()
         const QString prefix = QLatin1String(f.prefix);
         const QString family = f.font->currentText().trimmed();
         if (!family.isEmpty())
-            player.setProperty(prefix + QLatin1String("FontFamily"), family);
-        player.setProperty(prefix + QLatin1String("FontSize"), f.size->value());
-        player.setProperty(prefix + QLatin1String("FontWeight"),
-                           f.bold->isChecked() ? QStringLiteral("bold") : QStringLiteral("normal"));
-        player.setProperty(prefix + QLatin1String("FontStyle"),
-                           f.italic->isChecked() ? QStringLiteral("italic") : QStringLiteral("normal"));
-        player.setProperty(prefix + QLatin1String("TextDecor"),
-                           f.underline->isChecked() ? QStringLiteral("underline") : QStringLiteral("none"));
+            setValue(player, prefix + QLatin1String("FontFamily"), family);
+        setValue(player, prefix + QLatin1String("FontSize"), f.size->value());
+        setValue(player, prefix + QLatin1String("FontWeight"),
+                 f.bold->isChecked() ? QStringLiteral("bold") : QStringLiteral("normal"));
+        setValue(player, prefix + QLatin1String("FontStyle"),
+                 f.italic->isChecked() ? QStringLiteral("italic") : QStringLiteral("normal"));
+        setValue(player, prefix + QLatin1String("TextDecor"),
+                 f.underline->isChecked() ? QStringLiteral("underline") : QStringLiteral("none"));
         setColorProperty(player, prefix + QLatin1String("Color"), f.color->color());
     }
     setColorProperty(player, QStringLiteral("LinkColor"), wLinkColor->color());
@@ -837,33 +860,33 @@ void PropDlg::getProjSettings()
         QString folder = cleanFolder(edPublishFolder->currentText());
         if (folder.isEmpty())
             folder = m_defaultPublishFolder;
-        project.setProperty(QStringLiteral("PublishType"), QStringLiteral("file"));
-        project.setProperty(QStringLiteral("PublishPath"), folder);
-        project.setProperty(QStringLiteral("PublishIndex"), index);
-        project.setProperty(QStringLiteral("PublishFileName"), folder + QLatin1Char('/') + index);
+        setValue(project, QStringLiteral("PublishType"), QStringLiteral("file"));
+        setValue(project, QStringLiteral("PublishPath"), folder);
+        setValue(project, QStringLiteral("PublishIndex"), index);
+        setValue(project, QStringLiteral("PublishFileName"), folder + QLatin1Char('/') + index);
     } else if (rbPublishToFtp->isChecked()) {
-        project.setProperty(QStringLiteral("PublishType"), QStringLiteral("ftp"));
-        project.setProperty(QStringLiteral("PublishPath"),
-                            QDir::fromNativeSeparators(edFtpFolder->text().trimmed()));
+        setValue(project, QStringLiteral("PublishType"), QStringLiteral("ftp"));
+        setValue(project, QStringLiteral("PublishPath"),
+                 QDir::fromNativeSeparators(edFtpFolder->text().trimmed()));
         // The index name field stays open for FTP: what the user typed there must not be lost.
-        project.setProperty(QStringLiteral("PublishIndex"), index);
+        setValue(project, QStringLiteral("PublishIndex"), index);
         const int ftp = cbFtp->currentIndex();
-        project.setProperty(QStringLiteral("FtpIndex"), ftp);
+        setValue(project, QStringLiteral("FtpIndex"), ftp);
         if (ftp >= 0 && ftp < m_ftpLocations.size())
-            project.setProperty(QStringLiteral("FtpServer"),
-                                m_ftpLocations.at(ftp).url.toString(QUrl::FullyEncoded));
+            setValue(project, QStringLiteral("FtpServer"),
+                     m_ftpLocations.at(ftp).url.toString(QUrl::FullyEncoded));
     } else {
         const QString pagePath = QDir::fromNativeSeparators(m_htmlPage.trimmed());
         const QFileInfo pageInfo(pagePath);
         const QString folder = pagePath.isEmpty() ? m_defaultPublishFolder : pageInfo.absolutePath();
-        project.setProperty(QStringLiteral("PublishType"), QStringLiteral("page"));
-        project.setProperty(QStringLiteral("PublishPath"), folder);
+        setValue(project, QStringLiteral("PublishType"), QStringLiteral("page"));
+        setValue(project, QStringLiteral("PublishPath"), folder);
         if (!pagePath.isEmpty())
-            project.setProperty(QStringLiteral("PublishIndex"), pageInfo.fileName());
-        project.setProperty(QStringLiteral("PublishFileName"), pagePath);
+            setValue(project, QStringLiteral("PublishIndex"), pageInfo.fileName());
+        setValue(project, QStringLiteral("PublishFileName"), pagePath);
     }
-    project.setProperty(QStringLiteral("PublishPreview"), cbOpenAfterPublish->isChecked());
-    project.setProperty(QStringLiteral("GallerySuffix"), sbID->value());
+    setValue(project, QStringLiteral("PublishPreview"), cbOpenAfterPublish->isChecked());
+    setValue(project, QStringLiteral("GallerySuffix"), sbID->value());
 }
 
 void PropDlg::imageResChanged(int index)

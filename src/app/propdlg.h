@@ -87,8 +87,8 @@ public:
     QString defaultPublishFolder() const { return m_defaultPublishFolder; }
     QString htmlPagePath() const { return m_htmlPage; }
     void setHtmlPagePath(const QString& path) { m_htmlPage = path; }
-    FtpManager* ftpManager() const { return m_ftpManager; }
-    ImageAdvancedDlg* imageAdvancedDlg() const { return m_advancedDlg; }
+    FtpManager* ftpManager() const;
+    ImageAdvancedDlg* imageAdvancedDlg() const;
 
 public slots:
     void reject() override;
