@@ -503,11 +503,12 @@ bool GalleryExport::processImages(double share)
     // target still receives them one at a time, in gallery order, on this thread.
     const auto& items = gallery->images()->allItems();
     const int count = items.size();
+    // Two full-HD renders of 24-megapixel photos fit side by side; larger decodes run alone.
+    // Declared before the pool: the pool's destructor waits for renders that still use it.
+    MemoryBudget budget(112);
     QThreadPool pool;
     pool.setMaxThreadCount(qMax(1, QThread::idealThreadCount()));
     const int lookAhead = pool.maxThreadCount() + 1;
-    // Two full-HD renders of 24-megapixel photos fit side by side; larger decodes run alone.
-    MemoryBudget budget(112);
     std::deque<QFuture<RenderResult>> pending;
     int submitted = 0;
 
