@@ -681,7 +681,7 @@
             self.fade.hidden = true;
             self.picture.style.visibility = '';
             self.loading.hidden = true;
-            self.view.classList.add('tesra-ready');
+            self.view.style.backgroundColor = 'transparent';
             self.updateLink(record);
             self.updateCaption(record);
             self.updateButtons();
@@ -804,7 +804,11 @@
                 var angle = sign * 90 * ease(linear);
                 var bump = Math.sin(Math.PI * linear);
                 var spread = (k - (count - 1) / 2) * expand * bump;
-                var z = -depth / 2 - zDistance * bump;
+                // Keep the prism's nearest edge in the picture's plane, so that a turning segment
+                // does not swell towards the viewer; ZDistance moves it on purpose.
+                var radians = angle * Math.PI / 180;
+                var reach = Math.abs(Math.cos(radians)) + Math.abs(Math.sin(radians));
+                var z = -depth / 2 * reach - zDistance * bump;
                 prisms[k].style.transform = vertical
                     ? 'translate3d(' + spread + 'px,0,' + z + 'px) rotateX(' + angle + 'deg)'
                     : 'translate3d(0,' + spread + 'px,' + z + 'px) rotateY(' + angle + 'deg)';

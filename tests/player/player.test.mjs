@@ -1,0 +1,436 @@
+// The published gallery played in a real Chromium, checked by what a visitor sees.
+//
+// Environment: TESRA_TEMPLATES (the template folder, default ../../bundle/templates),
+// TESRA_PUBLISH (the tesra-publish program; without it a stand-in publisher assembles the
+// folder), TESRA_PLAYER_WORK (scratch folder), TESRA_ARTIFACTS (where screenshots are kept).
+
+import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { after, before, describe, test } from 'node:test';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+import { distance, drawPicture, launch, pixelsOf, serve } from './lib/browser.mjs';
+import { publish } from './lib/publish.mjs';
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const templates = path.resolve(process.env.TESRA_TEMPLATES || path.join(here, '../../bundle/templates'));
+const publisher = process.env.TESRA_PUBLISH && fs.existsSync(process.env.TESRA_PUBLISH) ? process.env.TESRA_PUBLISH : '';
+const work = path.resolve(process.env.TESRA_PLAYER_WORK || fs.mkdtempSync(path.join(os.tmpdir(), 'tesra-player-')));
+const artifacts = path.resolve(process.env.TESRA_ARTIFACTS || path.join(work, 'artifacts'));
+
+const W = 480;
+const H = 270;
+const RED = '#e01010';
+const BLUE = '#1030e0';
+const OUTSIDE_LINK = 'https://example.invalid/shop?a=1&b=2';
+
+// The main gallery: quadrant pictures, texts with markup, links, a quick autoplay that loops.
+const main = {
+    name: 'main',
+    settings: { GalleryName: 'Summer', AutoLoop: '1', DefaultTargetLink: '' },
+    script: { ImageWidth: String(W), ImageHeight: String(H), AutoPlayDelay: '1', TweenTime: '0.5',
+        TweenDelay: '0.05', TweenType: 'easeOutInQuad', Segments: '5', HeadFontFamily: 'Georgia',
+        HeadFontSize: '18', ParaColor: '#ffff77', HeadTextDecor: 'underline' },
+    pictures: [
+        { file: 'Beach.jpg', colors: ['#d02020', '#20b020', '#2040d0', '#e0c020'], title: ' Beach  at dawn',
+          description: 'First line & more\nSee <a href=\'https://example.invalid/map\' onclick=\'window.__clicked=1\'>the map</a> here',
+          link: OUTSIDE_LINK, target: '_blank' },
+        { file: 'Hills.jpg', colors: ['#30c0c0', '#c030c0', '#f08020', '#404040'], title: 'Hills',
+          description: 'Second', link: 'data/images1/beach.jpg' },
+        // A link that would end a script block or a comment if the page carried it in one.
+        { file: 'Town.jpg', colors: ['#f0f0f0', '#101010', '#80f080', '#8080f0'], title: 'Town',
+          link: 'https://example.invalid/?q=</script><script>window.__injected=1</script><!--x-->', target: '_self' },
+    ],
+};
+
+// Solid pictures, one direction and segment count per change, no looping.
+const turns = {
+    name: 'turns',
+    settings: { GalleryName: 'Turns', AutoLoop: '0' },
+    script: { ImageWidth: String(W), ImageHeight: String(H), AutoPlayDelay: '2', TweenTime: '1', TweenDelay: '0.1',
+        TweenType: 'linear', Expand: '20', ZDistance: '0', DescEnabled: 'false' },
+    pictures: [
+        { file: 'a.jpg', colors: [RED] },
+        { file: 'b.jpg', colors: [BLUE], effect: 'down', segments: 4 },
+        { file: 'c.jpg', colors: [RED], effect: 'up', segments: 7 },
+        { file: 'd.jpg', colors: [BLUE], effect: 'left', segments: 3 },
+        { file: 'e.jpg', colors: [RED], effect: 'right', segments: 6 },
+    ],
+};
+
+let browser;
+let server;
+
+async function publishGallery(gallery) {
+    const sources = path.join(work, `${gallery.name}-pictures`);
+    fs.mkdirSync(sources, { recursive: true });
+    const images = [];
+    for (const p of gallery.pictures) {
+        const source = path.join(sources, p.file);
+        fs.writeFileSync(source, await drawPicture(browser.helper, { width: W, height: H, colors: p.colors }));
+        images.push({ ...p, source });
+    }
+    gallery.out = path.join(work, 'site', gallery.name);
+    await publish({ ...gallery, images }, { templates, publisher });
+    gallery.published = images.map((p) => path.join(gallery.out, 'data/images1', p.file.toLowerCase()));
+}
+
+before(async () => {
+    fs.mkdirSync(artifacts, { recursive: true });
+    browser = await launch();
+    await publishGallery(main);
+    await publishGallery(turns);
+    server = await serve(path.join(work, 'site'));
+    // Links leaving the gallery are answered here, so that following them proves the target
+    // without reaching the network.
+    await browser.context.route('https://example.invalid/**', (route) =>
+        route.fulfill({ contentType: 'text/html', body: '<!DOCTYPE html><title>outside</title>' }));
+});
+
+after(async () => {
+    await browser?.close();
+    await server?.close();
+});
+
+function pageUrl(gallery, origin) {
+    return origin === 'file'
+        ? pathToFileURL(path.join(gallery.out, 'index.html')).href
+        : `${server.base}/${gallery.name}/index.html`;
+}
+
+// Opens a published page and watches it: console errors, page errors and every request.
+async function open(gallery, origin, { clock = false, reducedMotion = 'no-preference', viewport } = {}) {
+    const page = await browser.context.newPage();
+    if (viewport) await page.setViewportSize(viewport);
+    await page.emulateMedia({ reducedMotion });
+    const session = { page, errors: [], requests: [], url: pageUrl(gallery, origin) };
+    session.folder = session.url.slice(0, session.url.lastIndexOf('/') + 1);
+    page.on('console', (m) => { if (m.type() === 'error' || m.type() === 'warning') session.errors.push(m.text()); });
+    page.on('pageerror', (e) => session.errors.push(String(e)));
+    page.on('request', (r) => session.requests.push(r.url()));
+    if (clock) await page.clock.install({ time: 0 });
+    await page.goto(session.url);
+    await waitFor(page, 'idle', 0);
+    return session;
+}
+
+// Checks what every visit must hold, then closes the page.
+async function finish(session) {
+    const { page, errors, requests, folder } = session;
+    await page.close();
+    assert.deepEqual(errors, [], 'console errors and warnings');
+    assert.ok(requests.some((u) => u.includes('/data/images1/')), `requests seen: ${requests}`);
+    const outside = requests.filter((u) => !u.startsWith(folder));
+    assert.deepEqual(outside, [], `requests outside ${folder}`);
+}
+
+async function waitFor(page, state, index, timeout = 10000) {
+    await page.waitForFunction(([state, index]) => {
+        const g = document.querySelector('.tesra-gallery');
+        return g && g.dataset.tesraState === state && (index === undefined || g.dataset.tesraIndex === String(index));
+    }, [state, index], { timeout, polling: 20 });
+}
+
+// With the fake clock: advance until the gallery reaches a state, a frame at a time.
+async function runUntil(page, state, index, limitMs = 20000) {
+    for (let spent = 0; spent <= limitMs; spent += 16) {
+        const now = await page.evaluate(() => {
+            const g = document.querySelector('.tesra-gallery');
+            return [g.dataset.tesraState, g.dataset.tesraIndex];
+        });
+        if (now[0] === state && (index === undefined || now[1] === String(index))) return spent;
+        await page.clock.runFor(16);
+    }
+    throw new Error(`gallery did not reach ${state} ${index ?? ''}`);
+}
+
+const player = (page, fn, arg) => page.evaluate(fn, arg);
+
+// Compares the shown picture with the published JPEG at points inside the four quadrants,
+// away from the caption at the bottom and the watermark at the top right.
+async function assertShows(page, jpeg, label) {
+    const box = await page.locator('.tesra-picture').boundingBox();
+    assert.ok(Math.abs(box.width - W) < 1 && Math.abs(box.height - H) < 1, `picture box ${box.width}x${box.height}`);
+    const points = [[0.1, 0.1], [0.4, 0.3], [0.6, 0.15], [0.55, 0.4], [0.1, 0.6], [0.4, 0.55], [0.6, 0.6], [0.9, 0.6]]
+        .map(([fx, fy]) => [fx * W, fy * H]);
+    const shot = await page.screenshot();
+    const seen = await pixelsOf(browser.helper, shot, points.map(([x, y]) => [box.x + x, box.y + y]));
+    const want = await pixelsOf(browser.helper, fs.readFileSync(jpeg), points);
+    seen.forEach((rgb, i) => assert.ok(distance(rgb, want[i]) <= 12,
+        `${label}: pixel ${points[i]} is ${rgb}, the published picture has ${want[i]}`));
+}
+
+describe('published folder', () => {
+    test('has the page, engine files, configuration, style, shadow and pictures', () => {
+        for (const file of ['index.html', 'engine/js/tesra.js', 'engine/css/tesra.css', 'engine/tesraXML1.xml',
+            'engine/tesraCSS1.css', 'engine/images/tesraCSS1_shadow.png', 'data/images1/beach.jpg',
+            'data/images1/hills.jpg', 'data/images1/town.jpg']) {
+            assert.ok(fs.existsSync(path.join(main.out, file)), file);
+        }
+    });
+
+    test('carries in the page the same configuration as the configuration file', () => {
+        const page = fs.readFileSync(path.join(main.out, 'index.html'), 'utf8');
+        const file = fs.readFileSync(path.join(main.out, 'engine/tesraXML1.xml'), 'utf8');
+        const inline = page.slice(page.indexOf('<tesra version'));
+        const config = file.slice(file.indexOf('<tesra version'));
+        assert.ok(config.includes('<Image Filename="beach.jpg">'), 'records in the file');
+        assert.equal(inline.trim().replace(/\r\n/g, '\n'), config.trim().replace(/\r\n/g, '\n'));
+        assert.doesNotMatch(config, /\$[A-Za-z]+\$/, 'placeholders left in the configuration');
+    });
+
+    test('refers only to files that were published', () => {
+        const refs = [];
+        const page = fs.readFileSync(path.join(main.out, 'index.html'), 'utf8');
+        for (const m of page.split('<plaintext')[0].matchAll(/(?:src|href)="([^"]+)"/g)) {
+            if (!/^https?:/.test(m[1])) refs.push(path.join(main.out, m[1]));
+        }
+        const css = path.join(main.out, 'engine/tesraCSS1.css');
+        for (const m of fs.readFileSync(css, 'utf8').matchAll(/url\("([^"$]+)"\)/g)) refs.push(path.join(path.dirname(css), m[1]));
+        assert.ok(refs.length >= 5, `references found: ${refs}`);
+        for (const ref of refs) assert.ok(fs.existsSync(ref), `missing ${ref}`);
+    });
+});
+
+for (const origin of ['file', 'http']) {
+    describe(`the main gallery opened from ${origin}`, () => {
+        test('shows the first picture, then the second after the delay and the turn', async () => {
+            const s = await open(main, origin);
+            await player(s.page, () => {
+                const g = document.querySelector('.tesra-gallery');
+                window.seenStates = [];
+                new MutationObserver(() => window.seenStates.push(g.dataset.tesraState))
+                    .observe(g, { attributes: true, attributeFilter: ['data-tesra-state'] });
+            });
+            await assertShows(s.page, main.published[0], 'first picture');
+            // Only the first picture and the one after it are fetched up front.
+            const pictures = () => s.requests.filter((u) => u.includes('/data/images1/'));
+            while (!pictures().some((u) => u.endsWith('/hills.jpg'))) await new Promise((r) => setTimeout(r, 20));
+            assert.ok(!pictures().some((u) => u.endsWith('/town.jpg')), `fetched early: ${pictures()}`);
+            await waitFor(s.page, 'idle', 1);
+            assert.ok((await player(s.page, () => window.seenStates)).includes('turning'), 'the change was a turn');
+            await assertShows(s.page, main.published[1], 'second picture');
+            await finish(s);
+        });
+
+        test('shows captions with their texts, fonts and live links', async () => {
+            const s = await open(main, origin);
+            const caption = await s.page.evaluate(() => {
+                const style = (e) => {
+                    const c = getComputedStyle(e);
+                    return { family: c.fontFamily, size: c.fontSize, weight: c.fontWeight, color: c.color,
+                        decoration: c.textDecorationLine };
+                };
+                const box = document.querySelector('.tesra-caption');
+                const anchor = box.querySelector('a');
+                return {
+                    heads: [...box.querySelectorAll('.tesra-head')].map((e) => e.textContent),
+                    paras: [...box.querySelectorAll('.tesra-para')].map((e) => e.textContent),
+                    head: style(box.querySelector('.tesra-head')),
+                    para: style(box.querySelector('.tesra-para')),
+                    link: { href: anchor.href, onclick: anchor.getAttribute('onclick'), color: getComputedStyle(anchor).color },
+                    background: getComputedStyle(box).backgroundColor,
+                    live: box.getAttribute('aria-live'),
+                    alt: document.querySelector('.tesra-picture').alt,
+                };
+            });
+            // Spaces next to markup arrive as the hard-space marker and show as non-breaking.
+            assert.deepEqual(caption.heads, ['\u00A0Beach  at dawn']);
+            assert.deepEqual(caption.paras, ['First line & more', 'See\u00A0the map\u00A0here']);
+            assert.equal(caption.alt, 'Beach  at dawn');
+            assert.deepEqual(caption.head, { family: 'Georgia, sans-serif', size: '18px', weight: '700',
+                color: 'rgb(255, 255, 255)', decoration: 'underline' });
+            assert.deepEqual(caption.para, { family: 'Tahoma, sans-serif', size: '12px', weight: '400',
+                color: 'rgb(255, 255, 119)', decoration: 'none' });
+            assert.deepEqual(caption.link, { href: 'https://example.invalid/map', onclick: null, color: 'rgb(170, 210, 255)' });
+            assert.equal(caption.background, 'rgb(51, 51, 51)');
+            assert.equal(caption.live, 'polite');
+            await finish(s);
+        });
+
+        test('opens a picture\'s link in its target', async () => {
+            const s = await open(main, origin, { clock: true });
+            // Target _blank: a new window with the link exactly as written, "&" included.
+            const [popup] = await Promise.all([s.page.waitForEvent('popup'), s.page.locator('.tesra-link').click()]);
+            await popup.waitForLoadState();
+            assert.equal(popup.url(), OUTSIDE_LINK);
+            await popup.close();
+            // No target: the gallery's own window follows the link.
+            await s.page.locator('.tesra-next').click();
+            await runUntil(s.page, 'idle', 1);
+            assert.equal(await s.page.locator('.tesra-link').getAttribute('target'), null);
+            await Promise.all([s.page.waitForURL(/beach\.jpg$/), s.page.locator('.tesra-link').click()]);
+            assert.equal(s.page.url(), `${s.folder}data/images1/beach.jpg`);
+            await finish(s);
+        });
+    });
+}
+
+describe('turns', () => {
+    let s;
+    before(async () => {
+        s = await open(turns, 'http', { clock: true });
+        await player(s.page, () => tesra.players['1'].pause());
+    });
+    after(async () => finish(s));
+
+    // Each change turns around the axis of the incoming picture's direction; half-way through
+    // the first segment's turn the incoming picture shows on the side the turn comes from.
+    const cases = [
+        { to: 1, direction: 'down', segments: 4, incoming: 'top' },
+        { to: 2, direction: 'up', segments: 7, incoming: 'bottom' },
+        { to: 3, direction: 'left', segments: 3, incoming: 'right' },
+        { to: 4, direction: 'right', segments: 6, incoming: 'left' },
+    ];
+    for (const c of cases) {
+        test(`${c.direction}: ${c.segments} segments, the incoming picture enters at the ${c.incoming}`, async () => {
+            await player(s.page, () => tesra.players['1'].next());
+            await runUntil(s.page, 'turning');
+            // Half-way through the middle segment's turn (1 s each, 0.1 s apart).
+            const middle = Math.floor(c.segments / 2);
+            await s.page.clock.runFor(500 + middle * 100);
+            const state = await s.page.evaluate((middle) => {
+                const prisms = [...document.querySelectorAll('.tesra-prism')];
+                const centre = (e) => {
+                    const r = e.getBoundingClientRect();
+                    return [r.x + r.width / 2, r.y + r.height / 2];
+                };
+                return { count: prisms.length, direction: document.querySelector('.tesra-gallery').dataset.tesraDirection,
+                    next: centre(prisms[middle].querySelector('.tesra-next')),
+                    current: centre(prisms[middle].querySelector('.tesra-current')) };
+            }, middle);
+            assert.equal(state.count, c.segments);
+            assert.equal(state.direction, c.direction);
+            // Where the incoming face is, seen from the outgoing one.
+            const [dx, dy] = [state.next[0] - state.current[0], state.next[1] - state.current[1]];
+            const side = Math.abs(dx) > Math.abs(dy) ? (dx < 0 ? 'left' : 'right') : (dy < 0 ? 'top' : 'bottom');
+            assert.equal(side, c.incoming, `incoming face at ${state.next}, outgoing at ${state.current}`);
+            // And both faces are visible there, each showing its own picture.
+            const shot = await s.page.screenshot();
+            if (c.to === 1) fs.writeFileSync(path.join(artifacts, 'player-midturn.png'), shot);
+            if (process.env.TESRA_DEBUG_SHOTS) fs.writeFileSync(path.join(artifacts, `turn-${c.direction}.png`), shot);
+            const [incoming, outgoing] = await pixelsOf(browser.helper, shot, [state.next, state.current]);
+            const newColor = c.to % 2 ? [0x10, 0x30, 0xe0] : [0xe0, 0x10, 0x10];
+            const oldColor = c.to % 2 ? [0xe0, 0x10, 0x10] : [0x10, 0x30, 0xe0];
+            assert.ok(distance(incoming, newColor) <= 40, `incoming face shows ${incoming}, the new picture is ${newColor}`);
+            assert.ok(distance(outgoing, oldColor) <= 40, `outgoing face shows ${outgoing}, the old picture is ${oldColor}`);
+            await runUntil(s.page, 'idle', c.to);
+            assert.equal(await s.page.locator('.tesra-prism').count(), 0);
+        });
+    }
+
+    test('stops at the last picture when looping is off', async () => {
+        await player(s.page, () => tesra.players['1'].prev());
+        await runUntil(s.page, 'idle', 3);
+        await s.page.evaluate(() => { window.indices = []; });
+        await s.page.evaluate(() => new MutationObserver(() => window.indices.push(document.querySelector('.tesra-gallery').dataset.tesraIndex))
+            .observe(document.querySelector('.tesra-gallery'), { attributes: true, attributeFilter: ['data-tesra-index'] }));
+        await player(s.page, () => tesra.players['1'].play());
+        await s.page.clock.runFor(15000);
+        assert.deepEqual(await s.page.evaluate(() => window.indices), ['4'], 'autoplay went on to the last picture only');
+        assert.equal(await s.page.locator('.tesra-next').isDisabled(), true);
+        await s.page.locator('.tesra-gallery').focus();
+        await s.page.keyboard.press('ArrowRight');
+        await player(s.page, () => tesra.players['1'].next());
+        await s.page.clock.runFor(3000);
+        assert.equal(await s.page.locator('.tesra-gallery').getAttribute('data-tesra-index'), '4');
+        assert.equal(await s.page.locator('.tesra-gallery').getAttribute('data-tesra-state'), 'idle');
+    });
+});
+
+describe('controls', () => {
+    test('previous, next and pause buttons, keyboard, and looping back to the first picture', async () => {
+        const s = await open(main, 'http', { clock: true });
+        const index = () => s.page.locator('.tesra-gallery').getAttribute('data-tesra-index');
+        await s.page.locator('.tesra-next').click();
+        await runUntil(s.page, 'idle', 1);
+        await s.page.locator('.tesra-prev').click();
+        await runUntil(s.page, 'idle', 0);
+        // Looping: previous from the first picture is the last one.
+        await s.page.locator('.tesra-prev').click();
+        await runUntil(s.page, 'idle', 2);
+
+        // Paused by the button: time passes, the picture stays.
+        await s.page.locator('.tesra-toggle').click();
+        assert.equal(await s.page.locator('.tesra-toggle').getAttribute('aria-pressed'), 'true');
+        await s.page.mouse.move(0, 0);
+        await s.page.locator('.tesra-toggle').blur();
+        await s.page.clock.runFor(5000);
+        assert.equal(await index(), '2');
+        assert.equal(await s.page.locator('.tesra-gallery').getAttribute('data-tesra-paused'), 'user');
+
+        // Keyboard on the focused gallery: right goes on (looping to the first), space resumes.
+        await s.page.locator('.tesra-gallery').focus();
+        await s.page.keyboard.press('ArrowRight');
+        await runUntil(s.page, 'idle', 0);
+        await s.page.keyboard.press('ArrowLeft');
+        await runUntil(s.page, 'idle', 2);
+        await s.page.keyboard.press('Space');
+        assert.equal(await s.page.locator('.tesra-toggle').getAttribute('aria-pressed'), 'false');
+        // Still paused while the gallery has focus; playing again once it loses it.
+        assert.equal(await s.page.locator('.tesra-gallery').getAttribute('data-tesra-paused'), 'focus');
+        await s.page.locator('.tesra-gallery').blur();
+        await s.page.evaluate(() => { window.indices = []; });
+        await s.page.evaluate(() => new MutationObserver(() => window.indices.push(document.querySelector('.tesra-gallery').dataset.tesraIndex))
+            .observe(document.querySelector('.tesra-gallery'), { attributes: true, attributeFilter: ['data-tesra-index'] }));
+        await runUntil(s.page, 'idle', 1);
+        assert.deepEqual(await s.page.evaluate(() => window.indices), ['0', '1'], 'autoplay loops from the last picture to the first');
+
+        // The pointer over the gallery pauses it too.
+        await s.page.locator('.tesra-view').hover();
+        assert.match(await s.page.locator('.tesra-gallery').getAttribute('data-tesra-paused'), /pointer/);
+        await s.page.clock.runFor(5000);
+        assert.equal(await index(), '1');
+        await finish(s);
+    });
+});
+
+describe('reduced motion', () => {
+    test('changes pictures by a cross-fade without turning segments', async () => {
+        const s = await open(main, 'file', { clock: true, reducedMotion: 'reduce' });
+        await player(s.page, () => tesra.players['1'].next());
+        await runUntil(s.page, 'fading');
+        await s.page.clock.runFor(250);
+        const mid = await s.page.evaluate(() => ({
+            prisms: document.querySelectorAll('.tesra-prism').length,
+            opacity: parseFloat(getComputedStyle(document.querySelector('.tesra-fade')).opacity),
+        }));
+        assert.equal(mid.prisms, 0);
+        assert.ok(mid.opacity > 0.2 && mid.opacity < 0.9, `opacity half-way ${mid.opacity}`);
+        await runUntil(s.page, 'idle', 1);
+        await assertShows(s.page, main.published[1], 'after the fade');
+        await finish(s);
+    });
+});
+
+describe('page safety and layout', () => {
+    test('a link with markup in it neither ends the configuration nor runs', async () => {
+        const s = await open(main, 'file');
+        const seen = await s.page.evaluate(() => ({
+            injected: window.__injected,
+            count: tesra.players['1'].images.length,
+            link: tesra.players['1'].images[2].link,
+            visibleText: document.body.innerText.includes('</Image>'),
+        }));
+        assert.deepEqual(seen, { injected: undefined, count: 3, visibleText: false,
+            link: 'https://example.invalid/?q=</script><script>window.__injected=1</script><!--x-->' });
+        await finish(s);
+    });
+
+    test('scales down to a narrow screen keeping its proportions', async () => {
+        const s = await open(main, 'http', { viewport: { width: 360, height: 640 } });
+        const size = await s.page.evaluate(() => {
+            const g = document.querySelector('.tesra-gallery').getBoundingClientRect();
+            const p = document.querySelector('.tesra-picture').getBoundingClientRect();
+            return { gallery: [g.width, g.height], picture: [p.left, p.right, p.width, p.height],
+                scroll: document.documentElement.scrollWidth };
+        });
+        assert.ok(size.gallery[0] <= 360 && size.scroll <= 360, `gallery ${size.gallery}, page ${size.scroll}`);
+        assert.ok(Math.abs(size.gallery[1] / size.gallery[0] - (H * 1.1 + 100) / (W * 1.5)) < 0.02, `gallery ${size.gallery}`);
+        assert.ok(Math.abs(size.picture[3] / size.picture[2] - H / W) < 0.01, `picture ${size.picture}`);
+        assert.ok(size.picture[0] >= 0 && size.picture[1] <= 360, `picture ${size.picture}`);
+        await finish(s);
+    });
+});
