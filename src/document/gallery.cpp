@@ -1,8 +1,10 @@
 #include "gallery.h"
 
+#include <QBuffer>
 #include <QColor>
+#include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 #include <QUrl>
 #include <QUuid>
 #include <QXmlStreamReader>
@@ -117,12 +119,12 @@ bool Gallery::save(const QString& path)
         m_errorString = tr("No file name given");
         return false;
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        m_errorString = file.errorString();
-        return false;
-    }
-    QXmlStreamWriter writer(&file);
+    // The whole document is made in memory first, then written in one go to a new file that
+    // replaces the project only when every byte reached the disk.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QXmlStreamWriter writer(&buffer);
     writer.setAutoFormatting(true);
     writer.setAutoFormattingIndent(4);
     writer.writeStartDocument();
@@ -146,17 +148,9 @@ bool Gallery::save(const QString& path)
     writer.writeEndElement();
     writer.writeEndElement();
     writer.writeEndDocument();
+    buffer.close();
 
-    if (writer.hasError()) {
-        m_errorString = file.errorString();
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        m_errorString = file.errorString();
-        return false;
-    }
-    return true;
+    return writeFileAtomically(path, bytes, &m_errorString);
 }
 
 bool Gallery::load(const QString& path)
@@ -170,6 +164,7 @@ bool Gallery::load(const QString& path)
         return false;
     }
     reset();
+    projectFolder = QFileInfo(path).absolutePath();
 
     QXmlStreamReader reader(&file);
     if (reader.readNextStartElement() && reader.name() == QLatin1String("LumenFrame")) {
@@ -194,6 +189,16 @@ bool Gallery::load(const QString& path)
     if (reader.hasError())
         m_errorString = reader.errorString();
     return true;
+}
+
+QString Gallery::resolvedPath(const QString& text) const
+{
+    // A relative picture path is taken from the project's own folder, so that a project and its
+    // pictures can move together (the example project relies on it).
+    if (text.isEmpty() || text.contains(QLatin1String("://")) || !QFileInfo(text).isRelative())
+        return text;
+    const QString candidate = QDir(projectFolder).absoluteFilePath(text);
+    return QFile::exists(candidate) ? QDir::cleanPath(candidate) : text;
 }
 
 void Gallery::readVersion25(QXmlStreamReader& reader)
@@ -232,7 +237,7 @@ void Gallery::readImages25(QXmlStreamReader& reader)
         }
         if (!haveUrl)
             continue;
-        const QString url = reader.readElementText();
+        const QString url = resolvedPath(reader.readElementText());
         QSharedPointer<ImageItem> item;
         if (isLocalFile(url)) {
             item.reset(new LocalImage(localPathOf(url)));
@@ -276,7 +281,7 @@ void Gallery::loadImageItem(QXmlStreamReader& reader)
     while (reader.readNextStartElement()) {
         const auto name = reader.name();
         if (name == QLatin1String("Path")) {
-            const QString path = reader.readElementText();
+            const QString path = resolvedPath(reader.readElementText());
             if (!path.isEmpty())
                 item.reset(new LocalImage(path));
         } else if (name == QLatin1String("Title") && item) {

@@ -52,10 +52,12 @@ private:
     void readImages25(QXmlStreamReader& reader);
     void readImages20(QXmlStreamReader& reader);
     void loadImageItem(QXmlStreamReader& reader);
+    QString resolvedPath(const QString& text) const;
 
     ImageListModel m_images;
     QSharedPointer<Properties> m_settings;
     QSharedPointer<Properties> m_scriptSettings;
     bool modified = false;
     QString m_errorString;
+    QString projectFolder;
 };

@@ -158,14 +158,38 @@ bool dateLess(const QDateTime& a, const QDateTime& b)
     return a < b;
 }
 
-bool titleAsc(const ItemRow& a, const ItemRow& b) { return a.first->title() < b.first->title(); }
-bool titleDesc(const ItemRow& a, const ItemRow& b) { return b.first->title() < a.first->title(); }
-bool urlAsc(const ItemRow& a, const ItemRow& b) { return a.first->url() < b.first->url(); }
-bool urlDesc(const ItemRow& a, const ItemRow& b) { return b.first->url() < a.first->url(); }
-bool sizeAsc(const ItemRow& a, const ItemRow& b) { return a.first->size() < b.first->size(); }
-bool sizeDesc(const ItemRow& a, const ItemRow& b) { return b.first->size() < a.first->size(); }
-bool dateAsc(const ItemRow& a, const ItemRow& b) { return dateLess(a.first->date(), b.first->date()); }
-bool dateDesc(const ItemRow& a, const ItemRow& b) { return dateLess(b.first->date(), a.first->date()); }
+bool titleAsc(const ItemRow& a, const ItemRow& b)
+{
+    return a.first->title() < b.first->title();
+}
+bool titleDesc(const ItemRow& a, const ItemRow& b)
+{
+    return b.first->title() < a.first->title();
+}
+bool urlAsc(const ItemRow& a, const ItemRow& b)
+{
+    return a.first->url() < b.first->url();
+}
+bool urlDesc(const ItemRow& a, const ItemRow& b)
+{
+    return b.first->url() < a.first->url();
+}
+bool sizeAsc(const ItemRow& a, const ItemRow& b)
+{
+    return a.first->size() < b.first->size();
+}
+bool sizeDesc(const ItemRow& a, const ItemRow& b)
+{
+    return b.first->size() < a.first->size();
+}
+bool dateAsc(const ItemRow& a, const ItemRow& b)
+{
+    return dateLess(a.first->date(), b.first->date());
+}
+bool dateDesc(const ItemRow& a, const ItemRow& b)
+{
+    return dateLess(b.first->date(), a.first->date());
+}
 
 } // namespace
 

@@ -100,6 +100,12 @@ public:
 using ItemRow = QPair<QSharedPointer<ImageItem>, int>;
 using ItemComparator = bool (*)(const ItemRow&, const ItemRow&);
 
-enum class SortKey { Title = 0, Url = 1, Size = 2, Date = 3 };
+enum class SortKey
+{
+    Title = 0,
+    Url = 1,
+    Size = 2,
+    Date = 3
+};
 // Ascending uses key(a) < key(b), descending key(b) < key(a); null for an unknown key.
 ItemComparator itemComparator(int key, Qt::SortOrder order);

@@ -14,7 +14,15 @@ class ImageListModel : public QAbstractListModel
     Q_OBJECT
 
 public:
-    enum Column { TitleColumn = 0, DescriptionColumn, EffectColumn, SegmentsColumn, TargetColumn, TargetLinkColumn };
+    enum Column
+    {
+        TitleColumn = 0,
+        DescriptionColumn,
+        EffectColumn,
+        SegmentsColumn,
+        TargetColumn,
+        TargetLinkColumn
+    };
 
     explicit ImageListModel(QObject* parent = nullptr);
 

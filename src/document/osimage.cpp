@@ -59,8 +59,8 @@ QImage scaled(const QImage& source, const QSize& targetSize, const QRect& bands)
 
     // A painter cannot draw into palette or 1-bit images.
     QImage::Format format = source.format();
-    if (format == QImage::Format_Indexed8 || format == QImage::Format_Mono || format == QImage::Format_MonoLSB ||
-        format == QImage::Format_Invalid)
+    if (format == QImage::Format_Indexed8 || format == QImage::Format_Mono ||
+        format == QImage::Format_MonoLSB || format == QImage::Format_Invalid)
         format = QImage::Format_ARGB32_Premultiplied;
     QImage target(targetSize, format);
     QPainter painter(&target);

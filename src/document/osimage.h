@@ -11,7 +11,11 @@
 class OSImage
 {
 public:
-    enum QualityMode { Fast = 0, Smooth = 1 };
+    enum QualityMode
+    {
+        Fast = 0,
+        Smooth = 1
+    };
 
     // Loads with automatic format detection. A file that cannot be decoded, or whose decoded size is
     // over the image library's allocation limit, gives false and leaves the image null.

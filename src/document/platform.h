@@ -27,3 +27,7 @@ QColor HexStringToRGB(const QString& text);
 
 // A file name safe on any web server: lower case, spaces and %20 as "_", only [a-z0-9!_+=,.] kept.
 QString normalizeString(const QString& text);
+
+// Writes data to a new file beside path and moves it over path only when every byte was written:
+// a full disk or a crash never leaves a half-written file in place of the old one.
+bool writeFileAtomically(const QString& path, const QByteArray& data, QString* error);

@@ -4,7 +4,13 @@
 class Rotate
 {
 public:
-    enum RotateAngle { Angle0 = 0, Angle90 = 1, Angle180 = 2, Angle270 = 3 };
+    enum RotateAngle
+    {
+        Angle0 = 0,
+        Angle90 = 1,
+        Angle180 = 2,
+        Angle270 = 3
+    };
 
     Rotate() = default;
     explicit Rotate(int degrees) : angle(degrees) {}

@@ -10,8 +10,8 @@ class Filter
 public:
     struct FileContext
     {
-        QString src;                       // source path, relative to the template folder
-        QString dest;                      // destination path, relative to the publishing root
+        QString src;                        // source path, relative to the template folder
+        QString dest;                       // destination path, relative to the publishing root
         const QVariantMap* vars = nullptr;  // the export's template variables
         const QVariantMap* files = nullptr; // the export's file variables
     };

@@ -64,12 +64,17 @@ void TestPlatform::normalize_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("escaped spaces") << "%20Summer%20Trip" << "_summer_trip";
-    QTest::newRow("escape case") << "a%20b%2fc" << "a_b2fc";
+    QTest::newRow("escaped spaces") << "%20Summer%20Trip"
+                                    << "_summer_trip";
+    QTest::newRow("escape case") << "a%20b%2fc"
+                                 << "a_b2fc";
     QTest::newRow("accents dropped") << QString::fromUtf8("Été") << "t";
-    QTest::newRow("punctuation") << "My Photo (1).JPG" << "my_photo_1.jpg";
-    QTest::newRow("kept symbols") << "a!b_c+d=e,f.g" << "a!b_c+d=e,f.g";
-    QTest::newRow("path separators") << "../etc/passwd" << "..etcpasswd";
+    QTest::newRow("punctuation") << "My Photo (1).JPG"
+                                 << "my_photo_1.jpg";
+    QTest::newRow("kept symbols") << "a!b_c+d=e,f.g"
+                                  << "a!b_c+d=e,f.g";
+    QTest::newRow("path separators") << "../etc/passwd"
+                                     << "..etcpasswd";
     QTest::newRow("may be empty") << QString::fromUtf8("Фото") << "";
 }
 

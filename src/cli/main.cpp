@@ -1,0 +1,193 @@
+// tesra-publish: publishes a gallery project without a window.
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTextStream>
+#include <QTimer>
+
+#include <atomic>
+#include <csignal>
+#include <unistd.h>
+
+#include "appinfo.h"
+#include "gallery.h"
+#include "galleryexport.h"
+
+namespace {
+
+std::atomic<bool> interrupted{false};
+
+void onInterrupt(int)
+{
+    interrupted = true;
+}
+
+enum ExitCode
+{
+    Published = 0,
+    Failed = 1,
+    BadUsage = 2,
+    Interrupted = 130
+};
+
+// Shows step, item and a bar on a terminal; plain lines otherwise (logs, pipes).
+class ProgressPrinter : public QObject
+{
+public:
+    explicit ProgressPrinter(bool terminal) : terminal(terminal), out(stdout) {}
+
+    void step(const QString& text)
+    {
+        stepText = text;
+        if (!terminal) {
+            out << text << Qt::endl;
+            return;
+        }
+        redraw();
+    }
+    void item(const QString& text)
+    {
+        itemText = text;
+        if (!terminal) {
+            out << "  " << text << Qt::endl;
+            return;
+        }
+        redraw();
+    }
+    void progress(int value)
+    {
+        percent = value;
+        if (terminal)
+            redraw();
+    }
+    void finish()
+    {
+        if (terminal && drawn)
+            out << "\n";
+        out.flush();
+    }
+
+private:
+    void redraw()
+    {
+        // The run ends at 90 when complete; show that as a full bar.
+        const int filled = qBound(0, percent * 30 / 90, 30);
+        QString shown = itemText;
+        if (shown.size() > 40)
+            shown = QStringLiteral("...") + shown.right(37);
+        out << "\r\033[K" << stepText << " [" << QString(filled, QLatin1Char('#'))
+            << QString(30 - filled, QLatin1Char('.')) << "] " << shown;
+        out.flush();
+        drawn = true;
+    }
+
+    bool terminal;
+    QTextStream out;
+    QString stepText;
+    QString itemText;
+    int percent = 0;
+    bool drawn = false;
+};
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Rendering text and images needs the GUI module, not a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    setApplicationIdentity();
+
+    QTextStream err(stderr);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Publishes a tesra gallery project."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("project"), QStringLiteral("The project file (.qvg)."));
+    const QCommandLineOption outOption(
+        QStringLiteral("out"), QStringLiteral("Publish into this folder instead of the project's target."),
+        QStringLiteral("folder"));
+    parser.addOption(outOption);
+    if (!parser.parse(app.arguments())) {
+        err << parser.errorText() << "\n" << parser.helpText();
+        return BadUsage;
+    }
+    if (parser.isSet(QStringLiteral("help"))) {
+        QTextStream(stdout) << parser.helpText();
+        return Published;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        QTextStream(stdout) << AppInfo::applicationName << " " << AppInfo::applicationVersion << "\n";
+        return Published;
+    }
+    const QStringList args = parser.positionalArguments();
+    if (args.size() != 1 || (parser.isSet(outOption) && parser.value(outOption).isEmpty())) {
+        err << "usage: tesra-publish PROJECT.qvg [--out FOLDER]\n";
+        return BadUsage;
+    }
+
+    Gallery gallery;
+    gallery.reset();
+    const QString projectPath = args.first();
+    if (!QFileInfo(projectPath).isFile() || !gallery.load(projectPath)) {
+        err << "Cannot read the project " << projectPath;
+        if (!gallery.errorString().isEmpty())
+            err << ": " << gallery.errorString();
+        err << "\n";
+        return BadUsage;
+    }
+    if (!gallery.errorString().isEmpty()) {
+        err << "Cannot read the project " << projectPath << ": " << gallery.errorString() << "\n";
+        return BadUsage;
+    }
+    if (parser.isSet(outOption)) {
+        gallery.settings()->setProperty(QStringLiteral("PublishType"), QStringLiteral("file"));
+        gallery.settings()->setProperty(QStringLiteral("PublishPath"),
+                                        QDir(parser.value(outOption)).absolutePath());
+    }
+
+    ProgressPrinter printer(isatty(STDOUT_FILENO));
+    GalleryExport exporter;
+    QObject::connect(&exporter, &GalleryExport::exportStep, &printer, &ProgressPrinter::step);
+    QObject::connect(&exporter, &GalleryExport::processItem, &printer, &ProgressPrinter::item);
+    QObject::connect(&exporter, &GalleryExport::exportProgress, &printer, &ProgressPrinter::progress);
+    QObject::connect(&exporter, &QThread::finished, &app, &QCoreApplication::quit);
+
+    std::signal(SIGINT, onInterrupt);
+    std::signal(SIGTERM, onInterrupt);
+    QTimer interruptPoll;
+    QObject::connect(&interruptPoll, &QTimer::timeout, &exporter, [&exporter] {
+        if (interrupted)
+            exporter.cancel();
+    });
+    interruptPoll.start(100);
+
+    exporter.publish(&gallery);
+    app.exec();
+    exporter.wait();
+    printer.finish();
+
+    if (exporter.failed()) {
+        QString text = exporter.errorText();
+        if (text.isEmpty())
+            text =
+                QStringLiteral("Unknown publishing type \"%1\"; use --out FOLDER or set file, ftp or page.")
+                    .arg(gallery.settings()->value(QStringLiteral("PublishType")).toString());
+        err << text << "\n";
+        return Failed;
+    }
+    if (!exporter.completed()) {
+        err << "Cancelled.\n";
+        return Interrupted;
+    }
+    QString index = gallery.settings()->value(QStringLiteral("PublishIndex")).toString();
+    if (index.isEmpty())
+        index = QStringLiteral("index.html");
+    QTextStream(stdout) << "Published "
+                        << QDir(gallery.settings()->value(QStringLiteral("PublishPath")).toString()).filePath(index)
+                        << "\n";
+    return Published;
+}

@@ -1,0 +1,577 @@
+#include "galleryexport.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QFuture>
+#include <QImageReader>
+#include <QImageWriter>
+#include <QRegularExpression>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QTextCodec>
+#include <QThreadPool>
+
+#include <deque>
+
+#include "appinfo.h"
+#include "filter.h"
+#include "gallery.h"
+#include "imagerenderer.h"
+#include "keywords.h"
+#include "localfilemanager.h"
+#include "platform.h"
+#include "records.h"
+#include "template.h"
+
+namespace {
+
+const QString engineFolder = QStringLiteral("engine/");
+
+QString fileNamePart(const QString& path)
+{
+    return QFileInfo(path).fileName();
+}
+
+QString directoryPart(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : path.left(slash);
+}
+
+QString normalizedRelative(QString path)
+{
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (path.startsWith(QLatin1Char('/')))
+        path.remove(0, 1);
+    return path;
+}
+
+QColor colorFromVariant(const QVariant& value)
+{
+    if (value.typeId() == QMetaType::QColor)
+        return value.value<QColor>();
+    const QString text = value.toString().trimmed();
+    if (text.isEmpty())
+        return QColor();
+    if (text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive))
+        return HexStringToRGB(text);
+    return QColor::fromString(text);
+}
+
+// Properties the engine and the player read as numbers; a text in one of them would publish a
+// broken gallery, so the run refuses it up front.
+const char* const integerProperties[] = {"ImageWidth",   "ImageHeight",   "Segments",   "ZDistance",
+                                         "Expand",       "AutoPlayDelay", "DescHeight", "HeadFontSize",
+                                         "ParaFontSize", "NoLogo",        "AutoLoop",   "ImageQuality",
+                                         "DescWidth",    "DescOffset",    "NoShadow"};
+const char* const doubleProperties[] = {"TweenTime", "TweenDelay"};
+
+} // namespace
+
+GalleryExport::GalleryExport(QObject* parent) : QThread(parent) {}
+
+GalleryExport::~GalleryExport()
+{
+    cancel();
+    wait();
+}
+
+void GalleryExport::publish(const Gallery* g)
+{
+    if (!g)
+        return;
+    gallery = g;
+    settings = g->settings();
+    scriptSettings = g->scriptSettings();
+    m_failed = false;
+    m_completed = false;
+    cancelled = false;
+    m_errorText.clear();
+    start(QThread::InheritPriority);
+}
+
+void GalleryExport::cancel()
+{
+    cancelled = true;
+}
+
+void GalleryExport::advance(double step)
+{
+    progress += step;
+    const int value = qRound(progress);
+    if (value != lastProgress) {
+        lastProgress = value;
+        emit exportProgress(value);
+    }
+}
+
+bool GalleryExport::validateProperties()
+{
+    for (const char* name : integerProperties) {
+        const QVariant value = vars.value(QLatin1String(name));
+        bool ok = true;
+        if (value.isValid() && !value.toString().trimmed().isEmpty())
+            value.toString().trimmed().toInt(&ok);
+        if (!ok) {
+            m_errorText = tr("The gallery property %1 must be a whole number, not \"%2\".")
+                              .arg(QLatin1String(name), value.toString());
+            return false;
+        }
+    }
+    for (const char* name : doubleProperties) {
+        const QVariant value = vars.value(QLatin1String(name));
+        bool ok = true;
+        if (value.isValid() && !value.toString().trimmed().isEmpty())
+            value.toString().trimmed().toDouble(&ok);
+        if (!ok) {
+            m_errorText = tr("The gallery property %1 must be a number, not \"%2\".")
+                              .arg(QLatin1String(name), value.toString());
+            return false;
+        }
+    }
+    const int width = scriptSettings->value(QStringLiteral("ImageWidth")).toInt();
+    const int height = scriptSettings->value(QStringLiteral("ImageHeight")).toInt();
+    if (width <= 0 || height <= 0) {
+        m_errorText = tr("The image size %1 x %2 is not valid: width and height must be at least 1 pixel.")
+                          .arg(width)
+                          .arg(height);
+        return false;
+    }
+    // The suffix becomes part of folder and file names on the target.
+    static const QRegularExpression safeSuffix(QStringLiteral("^[A-Za-z0-9_-]*$"));
+    if (!safeSuffix.match(suffix).hasMatch()) {
+        m_errorText =
+            tr("The gallery number \"%1\" may hold only letters, digits, \"-\" and \"_\".").arg(suffix);
+        return false;
+    }
+    QString charset = vars.value(QStringLiteral("HtmlCharset")).toString();
+    if (charset.isEmpty())
+        charset = QStringLiteral("UTF-8");
+    if (!QTextCodec::codecForName(charset.toLatin1())) {
+        m_errorText = tr("The character set \"%1\" is not known.").arg(charset);
+        return false;
+    }
+    return true;
+}
+
+bool GalleryExport::createTarget()
+{
+    const QString type = settings->value(QStringLiteral("PublishType")).toString();
+    if (type == QLatin1String("page") || type == QLatin1String("file")) {
+        fileManager = new LocalFileManager;
+        return true;
+    }
+    if (type == QLatin1String("ftp")) {
+        m_errorText = tr("Publishing to an FTP server is not available in this version.");
+        return false;
+    }
+    return false;
+}
+
+void GalleryExport::run()
+{
+    progress = 0;
+    lastProgress = -1;
+
+    pathVars.clear();
+    pathVars.insert(QStringLiteral("JsPath"), QStringLiteral("engine/js"));
+    pathVars.insert(QStringLiteral("CssPath"), QStringLiteral("engine/css"));
+    pathVars.insert(QStringLiteral("ImagePath"), QStringLiteral("engine/images"));
+
+    vars = settings->values();
+    const QVariantMap script = scriptSettings->values();
+    for (auto it = script.cbegin(); it != script.cend(); ++it)
+        vars.insert(it.key(), it.value());
+
+    suffix = settings->value(QStringLiteral("GallerySuffix")).toString();
+    if (suffix.isEmpty())
+        suffix = QStringLiteral("1");
+
+    QString name = settings->value(QStringLiteral("GalleryName")).toString();
+    Keywords* keywords = Keywords::getKeywords();
+    QStringList words;
+    if (!name.isEmpty())
+        words << name;
+    words << AppInfo::applicationName;
+    const int count = keywords->count();
+    const int k = keywords->index();
+    words << (count ? keywords->keyword((k + 1) % count) : QString())
+          << (count ? keywords->keyword((k + 2) % count) : QString());
+    vars.insert(QStringLiteral("GalleryKeywords"), words.join(QStringLiteral(", ")));
+    if (name.isEmpty()) {
+        name = QStringLiteral("tesra Gallery");
+        vars.insert(QStringLiteral("GalleryName"), name);
+    }
+    vars.insert(QStringLiteral("GalleryTitle"),
+                QStringLiteral("%1 generated by %2").arg(name, AppInfo::organizationName));
+    vars.insert(QStringLiteral("GalleryDesc"),
+                QStringLiteral("%1 created with %2").arg(name, AppInfo::applicationName));
+
+    if (!validateProperties()) {
+        m_failed = true;
+        return;
+    }
+
+    const bool targetMade = createTarget();
+    QScopedPointer<FileManager> target(fileManager);
+    if (!targetMade) {
+        m_failed = true;
+        fileManager = nullptr;
+        return;
+    }
+    runWithTarget();
+    fileManager = nullptr;
+}
+
+void GalleryExport::runWithTarget()
+{
+    emit exportProgress(0);
+    lastProgress = 0;
+    emit exportStep(QStringLiteral("Exporting engine"));
+
+    fileVars = pathVars;
+    publishPath = settings->value(QStringLiteral("PublishPath")).toString();
+    publishPath.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (!publishPath.endsWith(QLatin1Char('/')))
+        publishPath += QLatin1Char('/');
+    if (settings->value(QStringLiteral("PublishType")).toString() == QLatin1String("ftp") &&
+        !publishPath.startsWith(QLatin1Char('/')))
+        publishPath.prepend(QLatin1Char('/'));
+
+    createImageList();
+    fileVars = pathVars;
+    templatePath = customTemplatePath.isEmpty() ? QStringLiteral("%1/templates/").arg(getResourcesPath())
+                                                : customTemplatePath;
+
+    QFile descriptor(templatePath + QStringLiteral("config.xml"));
+    if (!descriptor.open(QIODevice::ReadOnly)) {
+        m_errorText = fileError(tr("Can't open file"), descriptor.fileName());
+        m_failed = true;
+        return;
+    }
+    QDomDocument doc;
+    if (doc.setContent(&descriptor) && doc.documentElement().tagName() == QLatin1String("template")) {
+        QDomElement root = doc.documentElement();
+        const QDomElement params = root.firstChildElement(QStringLiteral("params"));
+        if (!params.isNull())
+            mergeVarList(vars, getParamList(params, true, vars), false, true);
+
+        QDomElement files = root.firstChildElement(QStringLiteral("files"));
+        if (!files.isNull() && !processFiles(files, 20)) {
+            m_failed = true;
+            return;
+        }
+        QString src = root.firstChildElement(QStringLiteral("html")).attribute(QStringLiteral("src"));
+        if (src.startsWith(QLatin1Char('/')))
+            src.remove(0, 1);
+        if (src.isEmpty()) {
+            m_errorText = fileError(tr("Index file not specified"), tr("Invalid template"));
+            m_failed = true;
+            return;
+        }
+        if (!processHtml(src)) {
+            m_failed = true;
+            return;
+        }
+    }
+    descriptor.close();
+
+    // Logo and sound go through the target too, so that they also reach an FTP server.
+    copyOptionalFile(QStringLiteral("LogoFile"), QStringLiteral("LogoFilePath"));
+    copyOptionalFile(QStringLiteral("SoundFile"), QStringLiteral("SoundFilePath"));
+
+    emit exportStep(QStringLiteral("Exporting images"));
+    if (!processImages(70)) {
+        m_failed = true;
+        return;
+    }
+    if (!cancelled)
+        m_completed = true;
+}
+
+void GalleryExport::copyOptionalFile(const QString& fileKey, const QString& pathKey)
+{
+    const QString file = normalizedRelative(scriptSettings->value(fileKey).toString());
+    const QString source = settings->value(pathKey).toString();
+    if (file.isEmpty() || source.isEmpty())
+        return;
+    const QString destination = publishPath + file;
+    if (fileManager->mkpath(directoryPart(destination)))
+        fileManager->putfile(destination, source);
+}
+
+bool GalleryExport::processFiles(QDomElement& filesElement, double share)
+{
+    // Destinations are settled first, so that every file's text can refer to every other file.
+    QDomNodeList list = filesElement.elementsByTagName(QStringLiteral("file"));
+    for (int i = list.size() - 1; i >= 0; --i) {
+        QDomElement element = list.at(i).toElement();
+        const QString src = element.attribute(QStringLiteral("src"));
+        if (src.isEmpty()) {
+            filesElement.removeChild(element);
+            continue;
+        }
+        const QString type = element.attribute(QStringLiteral("type")).toLower();
+        QString dest = element.attribute(QStringLiteral("dest"));
+        if (dest.isEmpty()) {
+            if (type == QLatin1String("js"))
+                dest = QStringLiteral("$JsPath$");
+            else if (type == QLatin1String("css"))
+                dest = QStringLiteral("$CssPath$");
+            else if (type == QLatin1String("image"))
+                dest = QStringLiteral("$ImagePath$");
+            dest += QLatin1Char('/') + fileNamePart(src);
+        }
+        substituteVars(pathVars, dest);
+        dest.replace(QStringLiteral("tesraXML"), QStringLiteral("tesraXML") + suffix);
+        dest.replace(QStringLiteral("tesraCSS"), QStringLiteral("tesraCSS") + suffix);
+        dest = normalizedRelative(dest);
+        // The path variables already lead into engine/; a destination never gets it twice, and
+        // the file variables record the path exactly as written, so rel# references resolve.
+        if (!dest.startsWith(engineFolder))
+            dest.prepend(engineFolder);
+        element.setAttribute(QStringLiteral("dest"), dest);
+        QString name = element.attribute(QStringLiteral("name"));
+        if (name.isEmpty())
+            name = fileNamePart(src);
+        fileVars.insert(name, dest);
+    }
+
+    list = filesElement.elementsByTagName(QStringLiteral("file"));
+    const int count = list.size();
+    for (int i = 0; i < count && !cancelled; ++i) {
+        const QDomElement element = list.at(i).toElement();
+        const QString src = normalizedRelative(element.attribute(QStringLiteral("src")));
+        QString dest = normalizedRelative(element.attribute(QStringLiteral("dest")));
+        substituteVars(pathVars, dest);
+
+        if (!fileManager->mkpath(directoryPart(publishPath + dest))) {
+            m_errorText = fileManager->errorString();
+            return false;
+        }
+        const QList<QSharedPointer<Filter>> filters = getFilterList(element, vars);
+        if (filters.isEmpty()) {
+            if (!fileManager->putfile(publishPath + dest, templatePath + src)) {
+                m_errorText = fileManager->errorString();
+                return false;
+            }
+        } else {
+            const bool image = element.attribute(QStringLiteral("type")).toLower() == QLatin1String("image");
+            if (!processFile(filters, image ? ImageFile : TextFile, src, dest))
+                return false;
+        }
+        advance(share / count);
+    }
+    return true;
+}
+
+bool GalleryExport::processFile(const QList<QSharedPointer<Filter>>& filters, FileType type,
+                                const QString& src, const QString& dest)
+{
+    emit processItem(publishPath + dest);
+    QString charset = vars.value(QStringLiteral("HtmlCharset")).toString();
+    if (charset.isEmpty())
+        charset = QStringLiteral("UTF-8");
+
+    const QString sourcePath = templatePath + src;
+    if (!QFile::exists(sourcePath)) {
+        m_errorText = fileError(tr("File not found"), src);
+        return false;
+    }
+    QVariant data;
+    if (type == ImageFile)
+        data = QImage(sourcePath);
+    else
+        data = readFile(sourcePath);
+
+    const Filter::FileContext context{src, dest, &vars, &fileVars};
+    for (const auto& filter : filters) {
+        if (!filter->process(context, data)) {
+            m_errorText = fileError(tr("Error processing file"), src);
+            return false;
+        }
+    }
+
+    QByteArray bytes;
+    if (data.typeId() == QMetaType::QImage) {
+        const QByteArray format = QFileInfo(dest).suffix().toLower().toLatin1();
+        if (!QImageWriter::supportedImageFormats().contains(format)) {
+            m_errorText = fileError(tr("No image writer for this file type"), dest);
+            return false;
+        }
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!data.value<QImage>().save(&buffer, format.constData())) {
+            m_errorText = fileError(tr("Error processing file"), src);
+            return false;
+        }
+    } else {
+        QTextCodec* codec = QTextCodec::codecForName(charset.toLatin1());
+        bytes = codec->fromUnicode(data.toString());
+    }
+    if (!fileManager->putfile(publishPath + dest, bytes)) {
+        m_errorText = fileManager->errorString();
+        return false;
+    }
+    return true;
+}
+
+void GalleryExport::createImageList()
+{
+    imageNames.clear();
+    QHash<QString, int> counters;
+    QSet<QString> taken;
+    QStringList records;
+    QString firstImage;
+    const auto& items = gallery->images()->allItems();
+    for (const auto& item : items) {
+        const QString base = QFileInfo(item->getName()).completeBaseName();
+        if (base.isEmpty()) {
+            // Kept in step with the gallery, so every image finds its own name later.
+            imageNames << QString();
+            continue;
+        }
+        QString name = normalizeString(base);
+        if (taken.contains(name) || name.isEmpty()) {
+            int n = counters.value(name, 0);
+            QString candidate;
+            do {
+                candidate = QStringLiteral("%1_%2").arg(name).arg(n++);
+            } while (taken.contains(candidate));
+            counters.insert(name, n);
+            name = candidate;
+        }
+        taken.insert(name);
+        imageNames << name;
+        const QString fileName = QStringLiteral("%1.jpg").arg(name);
+        // The first picture that has a name: the page shows it before the player starts.
+        if (firstImage.isEmpty())
+            firstImage = fileName;
+        records << imageRecord(*item, fileName, *settings, *scriptSettings);
+    }
+    vars.insert(QStringLiteral("ImageList"), records.join(QStringLiteral("\r\n")));
+    vars.insert(QStringLiteral("FirstImage"), firstImage);
+}
+
+bool GalleryExport::processImages(double share)
+{
+    const QString folder = publishPath + QStringLiteral("data/images") + suffix;
+    const QSize target(scriptSettings->value(QStringLiteral("ImageWidth")).toInt(),
+                       scriptSettings->value(QStringLiteral("ImageHeight")).toInt());
+    const bool keepAspect = settings->value(QStringLiteral("ImageAspectRatio")).toBool();
+    QColor background = colorFromVariant(vars.value(QStringLiteral("ImageBgColor")));
+    // Without a colour of the template's own, transparent parts take the player's background.
+    if (!background.isValid())
+        background = colorFromVariant(vars.value(QStringLiteral("BackgroundColor")));
+    int quality = -1;
+    if (settings->contains(QStringLiteral("ImageQuality")))
+        quality = qBound(0, settings->value(QStringLiteral("ImageQuality")).toInt(), 100);
+
+    if (!fileManager->mkpath(folder)) {
+        m_errorText = fileManager->errorString();
+        return false;
+    }
+
+    // Pictures are decoded and encoded on all cores a few ahead of the one being written; the
+    // target still receives them one at a time, in gallery order, on this thread.
+    const auto& items = gallery->images()->allItems();
+    const int count = items.size();
+    QThreadPool pool;
+    pool.setMaxThreadCount(qMax(1, QThread::idealThreadCount()));
+    const int lookAhead = pool.maxThreadCount() + 1;
+    MemoryBudget budget(96);
+    std::deque<QFuture<RenderResult>> pending;
+    int submitted = 0;
+
+    auto submitUpTo = [&](int limit) {
+        for (; submitted < count && submitted < limit; ++submitted) {
+            const auto& item = items.at(submitted);
+            if (item->getName().isEmpty() || imageNames.value(submitted).isEmpty()) {
+                pending.emplace_back();
+                continue;
+            }
+            RenderJob job{item->getName(), item->rotate(), target, keepAspect, background, quality};
+            pending.push_back(QtConcurrent::run(&pool, [job, &budget] { return renderImage(job, &budget); }));
+        }
+    };
+
+    for (int i = 0; i < count && !cancelled; ++i) {
+        submitUpTo(i + lookAhead);
+        QFuture<RenderResult> future = pending.front();
+        pending.pop_front();
+        const auto& item = items.at(i);
+        if (item->getName().isEmpty() || imageNames.value(i).isEmpty())
+            continue;
+        emit processItem(item->url());
+        const RenderResult result = future.result();
+        if (!result.ok) {
+            m_errorText = QStringLiteral("%1: %2").arg(tr("Can't load image"), item->url());
+            if (!result.error.isEmpty())
+                m_errorText += QLatin1Char('\n') + result.error;
+            return false;
+        }
+        if (!fileManager->putfile(folder + QLatin1Char('/') + imageNames.at(i) + QStringLiteral(".jpg"),
+                                  result.jpeg)) {
+            m_errorText = fileManager->errorString();
+            return false;
+        }
+        advance(share / count);
+    }
+    return true;
+}
+
+bool GalleryExport::processHtml(const QString& src)
+{
+    QString charset = vars.value(QStringLiteral("HtmlCharset")).toString();
+    if (charset.isEmpty())
+        charset = QStringLiteral("UTF-8");
+    const QString path = vars.value(QStringLiteral("PublishType")).toString() == QLatin1String("page")
+                             ? vars.value(QStringLiteral("PublishFileName")).toString()
+                             : templatePath + src;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_errorText = fileError(tr("File not found"), path);
+        return false;
+    }
+    QTextCodec* codec = QTextCodec::codecForName(charset.toLatin1());
+    QString page = codec->toUnicode(file.readAll());
+    file.close();
+
+    const int width = int(scriptSettings->value(QStringLiteral("ImageWidth")).toInt() * 1.5);
+    const int height = int(scriptSettings->value(QStringLiteral("ImageHeight")).toInt() * 1.1 + 100);
+    page.replace(QStringLiteral("$KRT_SUFFIX$"), suffix);
+    page.replace(QStringLiteral("$TESRA_WIDTH$"), QString::number(width));
+    page.replace(QStringLiteral("$TESRA_HEIGHT$"), QString::number(height));
+
+    const QString hiddenLink = QStringLiteral("<a style=\"display:none\" href=\"http://%1\">%2 by %3 v%4</a>")
+                                   .arg(AppInfo::organizationDomain, Keywords::getKeywords()->keyword(),
+                                        AppInfo::organizationName, AppInfo::applicationVersion);
+    qsizetype at = page.indexOf(QLatin1String("<noscript>"), 0, Qt::CaseInsensitive);
+    if (at < 0) {
+        const qsizetype script = page.indexOf(QLatin1String("</script>"), 0, Qt::CaseInsensitive);
+        if (script > 0) {
+            at = script + qsizetype(strlen("</script>"));
+        } else if (script == 0) {
+            at = 0;
+        } else {
+            const qsizetype body = page.indexOf(QLatin1String("</body>"), 0, Qt::CaseInsensitive);
+            at = body > 0 ? body : 0;
+        }
+    }
+    page.insert(at, hiddenLink);
+
+    QString dest = settings->value(QStringLiteral("PublishIndex")).toString();
+    // A project that lacks the page name would otherwise write the page onto its folder's path.
+    if (dest.isEmpty())
+        dest = QStringLiteral("index.html");
+    ReplaceFilter filter;
+    QVariant data = page;
+    filter.process(Filter::FileContext{src, dest, &vars, &fileVars}, data);
+    if (!fileManager->putfile(publishPath + dest, codec->fromUnicode(data.toString()))) {
+        m_errorText = fileManager->errorString();
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QDomElement>
+#include <QList>
+#include <QSharedPointer>
+#include <QString>
+#include <QStringList>
+#include <QThread>
+#include <QVariantMap>
+
+#include <atomic>
+
+#include "properties.h"
+
+class FileManager;
+class Filter;
+class Gallery;
+
+// Publishes one gallery on its own thread: the template's engine files, the page, logo and sound,
+// and every image, through one publishing target. The owner starts it with publish(), may cancel(),
+// and reads failed(), completed() and errorText() after the thread finished.
+class GalleryExport : public QThread
+{
+    Q_OBJECT
+
+public:
+    enum FileType
+    {
+        ImageFile = 0,
+        TextFile = 1
+    };
+
+    explicit GalleryExport(QObject* parent = nullptr);
+    ~GalleryExport() override;
+
+    // GUI thread. Does nothing for a null gallery.
+    void publish(const Gallery* gallery);
+    // The template folder (ending in "/"); by default the templates folder of the resources.
+    void setTemplatePath(const QString& path) { customTemplatePath = path; }
+
+    // Read after the thread has finished. Without an error text, the publishing type was unknown.
+    bool failed() const { return m_failed; }
+    bool completed() const { return m_completed; }
+    QString errorText() const { return m_errorText; }
+
+public slots:
+    // Any thread: the run stops before its next file or image.
+    void cancel();
+
+signals:
+    void exportProgress(int value);
+    void exportStep(const QString& step);
+    void processItem(const QString& item);
+
+protected:
+    void run() override;
+
+private:
+    bool processFiles(QDomElement& filesElement, double share);
+    bool processFile(const QList<QSharedPointer<Filter>>& filters, FileType type, const QString& src,
+                     const QString& dest);
+    void createImageList();
+    bool processImages(double share);
+    bool processHtml(const QString& src);
+    bool createTarget();
+    bool validateProperties();
+    void runWithTarget();
+    void copyOptionalFile(const QString& fileKey, const QString& pathKey);
+    void advance(double step);
+
+    QVariantMap vars;
+    QVariantMap pathVars;
+    QVariantMap fileVars;
+    QString templatePath;
+    QString customTemplatePath;
+    QString publishPath;
+    QStringList imageNames;
+    FileManager* fileManager = nullptr;
+    std::atomic<bool> cancelled{false};
+    double progress = 0;
+    int lastProgress = -1;
+    QString m_errorText;
+    bool m_failed = false;
+    bool m_completed = false;
+    QString suffix;
+    const Gallery* gallery = nullptr;
+    QSharedPointer<Properties> settings;
+    QSharedPointer<Properties> scriptSettings;
+};

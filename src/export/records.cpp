@@ -1,0 +1,81 @@
+#include "records.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+#include "imageitem.h"
+#include "properties.h"
+#include "template.h"
+
+namespace {
+const QString crlf = QStringLiteral("\r\n");
+
+QString escapedLines(const QString& text, const QString& open, const QString& close)
+{
+    return replaceLineEndings(text.toHtmlEscaped(), close + crlf + open);
+}
+} // namespace
+
+QString makeXml(const QString& tag, const QString& text)
+{
+    static const QRegularExpression anchorStart(
+        QStringLiteral(R"(<a(\s+[:A-Z_a-z][:A-Z_a-z\-.]*(\s+)?=(\s+)?("[^<&"]*"|'[^<&']*'))*(\s+)?>)"));
+    const QString open = QStringLiteral("<%1>").arg(tag);
+    const QString close = QStringLiteral("</%1>").arg(tag);
+    const QString anchorEnd = QStringLiteral("</a>");
+
+    QString result = open;
+    qsizetype pos = 0;
+    for (;;) {
+        const QRegularExpressionMatch match = anchorStart.match(text, pos);
+        if (!match.hasMatch())
+            break;
+        const qsizetype end = text.indexOf(anchorEnd, match.capturedEnd());
+        if (end < 0)
+            break;
+        result += escapedLines(text.mid(pos, match.capturedStart() - pos), open, close);
+        result += match.captured();
+        result += text.mid(match.capturedEnd(), end - match.capturedEnd()).toHtmlEscaped();
+        result += anchorEnd;
+        pos = end + anchorEnd.size();
+    }
+    result += escapedLines(text.mid(pos), open, close);
+    result += close;
+    return result;
+}
+
+QString imageRecord(const ImageItem& item, const QString& fileName, const Properties& settings,
+                    const Properties& scriptSettings)
+{
+    QString link = item.targetLink();
+    if (link.isEmpty())
+        link = settings.value(QStringLiteral("DefaultTargetLink")).toString();
+    // Escaped, unlike the texts' anchors: a link with "&" or a quote would otherwise make the whole
+    // configuration unreadable for the player.
+    link = link.toHtmlEscaped();
+    QString targetAttribute;
+    if (!item.target().isEmpty() && item.target() != QLatin1String("_self"))
+        targetAttribute = QStringLiteral(" target=\"%1\"").arg(item.target().toHtmlEscaped());
+    QString direction = item.effect();
+    if (direction.isEmpty())
+        direction = scriptSettings.value(QStringLiteral("RDirection")).toString();
+    int segments = item.segments();
+    if (segments < 1 || segments > 99)
+        segments = scriptSettings.value(QStringLiteral("Segments")).toInt();
+    const bool hasText = scriptSettings.value(QStringLiteral("DescEnabled")).toBool() &&
+                         !scriptSettings.value(QStringLiteral("DescType")).toString().isEmpty();
+
+    QStringList lines;
+    lines << QStringLiteral("<Image Filename=\"%1\">").arg(fileName) << QStringLiteral("<Settings>")
+          << fixSpaces(QStringLiteral("<goLink%1>%2</goLink>").arg(targetAttribute, link))
+          << fixSpaces(makeXml(QStringLiteral("rDirection"), direction))
+          << fixSpaces(makeXml(QStringLiteral("segments"), QString::number(segments)))
+          << QStringLiteral("</Settings>");
+    if (hasText) {
+        lines << QStringLiteral("<Text>") << fixSpaces(makeXml(QStringLiteral("headline"), item.title()))
+              << fixSpaces(makeXml(QStringLiteral("paragraph"), item.description()))
+              << QStringLiteral("</Text>");
+    }
+    lines << QStringLiteral("</Image>");
+    return lines.join(crlf);
+}

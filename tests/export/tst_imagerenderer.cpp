@@ -1,0 +1,204 @@
+#include <QBuffer>
+#include <QColorSpace>
+#include <QImageReader>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTransform>
+
+#include "exportfixtures.h"
+#include "imagerenderer.h"
+
+class TestImageRenderer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cropGeometry_data();
+    void cropGeometry();
+    void matchesFullDecode_data();
+    void matchesFullDecode();
+    void transparentPartsTakeBackground();
+    void convertsToSrgb();
+    void hugePhotoPublishes();
+    void undecodable_data();
+    void undecodable();
+};
+
+void TestImageRenderer::cropGeometry_data()
+{
+    QTest::addColumn<QSize>("upright");
+    QTest::addColumn<bool>("keepAspect");
+    QTest::addColumn<QRect>("crop");
+    QTest::newRow("wide picture") << QSize(1000, 500) << true << QRect(56, 0, 888, 500);
+    QTest::newRow("tall picture") << QSize(500, 1000) << true << QRect(0, 359, 500, 281);
+    QTest::newRow("aspect off") << QSize(1000, 500) << false << QRect(0, 0, 1000, 500);
+    QTest::newRow("exact proportions") << QSize(1280, 720) << true << QRect(0, 0, 1280, 720);
+}
+
+void TestImageRenderer::cropGeometry()
+{
+    QFETCH(QSize, upright);
+    QFETCH(bool, keepAspect);
+    QFETCH(QRect, crop);
+    QCOMPARE(cropRect(upright, QSize(640, 360), keepAspect), crop);
+}
+
+void TestImageRenderer::matchesFullDecode_data()
+{
+    QTest::addColumn<QSize>("stored");
+    QTest::addColumn<int>("exif");
+    QTest::addColumn<int>("rotate");
+    QTest::addColumn<QSize>("target");
+    QTest::addColumn<bool>("keepAspect");
+    using T = QImageIOHandler;
+    QTest::newRow("large jpeg, small target")
+        << QSize(3000, 2000) << int(T::TransformationNone) << 0 << QSize(640, 360) << true;
+    QTest::newRow("large jpeg, large target")
+        << QSize(3000, 2000) << int(T::TransformationNone) << 0 << QSize(1920, 1080) << true;
+    QTest::newRow("odd size") << QSize(2003, 1501) << int(T::TransformationNone) << 0 << QSize(640, 360)
+                              << true;
+    QTest::newRow("item turned") << QSize(2400, 1600) << int(T::TransformationNone) << 90 << QSize(640, 360)
+                                 << true;
+    QTest::newRow("exif rotate 90") << QSize(2400, 1600) << int(T::TransformationRotate90) << 0
+                                    << QSize(640, 360) << true;
+    QTest::newRow("exif 270 and item 180")
+        << QSize(2400, 1600) << int(T::TransformationRotate270) << 180 << QSize(400, 300) << true;
+    QTest::newRow("exif mirror") << QSize(2400, 1600) << int(T::TransformationMirror) << 0 << QSize(640, 360)
+                                 << true;
+    QTest::newRow("exif flip and rotate")
+        << QSize(2400, 1600) << int(T::TransformationFlipAndRotate90) << 270 << QSize(640, 360) << true;
+    QTest::newRow("aspect off") << QSize(2400, 1600) << int(T::TransformationNone) << 0 << QSize(640, 360)
+                                << false;
+    QTest::newRow("upscale small picture")
+        << QSize(320, 200) << int(T::TransformationNone) << 0 << QSize(640, 360) << true;
+}
+
+// The fast path (partial, reduced-scale decode) must look like a full decode, then turn, crop and
+// smooth scale.
+void TestImageRenderer::matchesFullDecode()
+{
+    QFETCH(QSize, stored);
+    QFETCH(int, exif);
+    QFETCH(int, rotate);
+    QFETCH(QSize, target);
+    QFETCH(bool, keepAspect);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.jpg"));
+    QVERIFY(
+        saveJpeg(photoLike(stored.width(), stored.height()), path, QImageIOHandler::Transformations(exif)));
+
+    QImageReader reader(path);
+    reader.setAutoTransform(true);
+    QImage full = reader.read();
+    QVERIFY(!full.isNull());
+    full = full.transformed(QTransform().rotate(rotate), Qt::SmoothTransformation);
+    const QRect crop = cropRect(full.size(), target, keepAspect);
+    const QImage reference = full.copy(crop).scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+
+    const RenderJob job{path, Rotate(rotate), target, keepAspect, QColor(Qt::white), 90};
+    QString error;
+    const QImage fast = renderPicture(job, &error);
+    QVERIFY2(!fast.isNull(), qPrintable(error));
+    QCOMPARE(fast.size(), target);
+    const double db = psnr(fast, reference);
+    QVERIFY2(db >= 38, qPrintable(QStringLiteral("PSNR %1 dB").arg(db)));
+
+    const RenderResult encoded = renderImage(job);
+    QVERIFY(encoded.ok);
+    QImage decoded;
+    QVERIFY(decoded.loadFromData(encoded.jpeg, "JPG"));
+    QCOMPARE(decoded.size(), target);
+}
+
+void TestImageRenderer::transparentPartsTakeBackground()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("alpha.png"));
+    QImage img(200, 100, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter(&img).fillRect(0, 0, 100, 100, Qt::blue);
+    QVERIFY(img.save(path));
+    const RenderJob job{path, Rotate(), QSize(200, 100), true, QColor(Qt::red), 95};
+    const RenderResult r = renderImage(job);
+    QVERIFY(r.ok);
+    QImage out;
+    QVERIFY(out.loadFromData(r.jpeg));
+    const QColor left = out.pixelColor(50, 50);
+    const QColor right = out.pixelColor(150, 50);
+    QVERIFY(left.blue() > 200 && left.red() < 60);
+    QVERIFY(right.red() > 200 && right.blue() < 60);
+}
+
+void TestImageRenderer::convertsToSrgb()
+{
+    // A picture in Display P3 must come out converted, not as the same numbers read as sRGB.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p3.png"));
+    QImage img(64, 64, QImage::Format_RGB32);
+    img.fill(QColor(200, 100, 50));
+    img.setColorSpace(QColorSpace(QColorSpace::DisplayP3));
+    QVERIFY(img.save(path));
+    QImage reread(path);
+    QVERIFY2(reread.colorSpace() == QColorSpace(QColorSpace::DisplayP3), "fixture lost its profile");
+
+    const QImage out = renderPicture(RenderJob{path, Rotate(), QSize(32, 32), true, QColor(), -1}, nullptr);
+    QVERIFY(!out.isNull());
+    QImage expected = reread;
+    expected.convertToColorSpace(QColorSpace(QColorSpace::SRgb));
+    const QColor got = out.pixelColor(16, 16);
+    const QColor want = expected.pixelColor(16, 16);
+    QVERIFY(qAbs(got.red() - want.red()) <= 2 && qAbs(got.green() - want.green()) <= 2 &&
+            qAbs(got.blue() - want.blue()) <= 2);
+    QVERIFY(qAbs(want.red() - 200) + qAbs(want.green() - 100) + qAbs(want.blue() - 50) > 15);
+}
+
+void TestImageRenderer::hugePhotoPublishes()
+{
+    // 50 megapixels: over the decoder's allocation limit when decoded whole.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("huge.jpg"));
+    QImage img(8700, 5800, QImage::Format_RGB32);
+    img.fill(QColor(40, 120, 200));
+    QPainter(&img).fillRect(0, 0, 4350, 5800, QColor(220, 60, 30));
+    QVERIFY(saveJpeg(img, path, QImageIOHandler::TransformationNone, 80));
+    img = QImage();
+    QVERIFY(qint64(8700) * 5800 * 4 > qint64(QImageReader::allocationLimit()) * 1024 * 1024);
+
+    const RenderResult r = renderImage(RenderJob{path, Rotate(), QSize(1920, 1080), true, QColor(), 90});
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QImage out;
+    QVERIFY(out.loadFromData(r.jpeg));
+    QCOMPARE(out.size(), QSize(1920, 1080));
+    QVERIFY(out.pixelColor(100, 500).red() > 180);
+    QVERIFY(out.pixelColor(1800, 500).blue() > 180);
+}
+
+void TestImageRenderer::undecodable_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("zero bytes") << QByteArray();
+    QTest::newRow("text named jpg") << QByteArray("just some text\n");
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    photoLike(400, 300).save(&buffer, "JPG");
+    QTest::newRow("truncated jpeg") << jpeg.left(300);
+}
+
+void TestImageRenderer::undecodable()
+{
+    QFETCH(QByteArray, content);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bad.jpg"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(content);
+    f.close();
+    const RenderResult r = renderImage(RenderJob{path, Rotate(), QSize(64, 64), true, QColor(), -1});
+    QVERIFY(!r.ok);
+    QVERIFY(r.jpeg.isEmpty());
+    QVERIFY(!r.error.isEmpty());
+}
+
+QTEST_MAIN(TestImageRenderer)
+#include "tst_imagerenderer.moc"
