@@ -64,7 +64,8 @@ export function projectXml(gallery) {
 export async function publish(gallery, { templates, publisher }) {
     fs.rmSync(gallery.out, { recursive: true, force: true });
     if (publisher) {
-        const project = `${gallery.out}.qvg`;
+        const project = gallery.project;
+        fs.mkdirSync(path.dirname(project), { recursive: true });
         fs.writeFileSync(project, projectXml(gallery));
         try {
             await run(publisher, [project, '--out', gallery.out], {
