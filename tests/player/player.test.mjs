@@ -101,7 +101,8 @@ function pageUrl(gallery, origin) {
 }
 
 // Opens a published page and watches it: console errors, page errors and every request.
-async function open(gallery, origin, { clock = false, reducedMotion = 'no-preference', viewport } = {}) {
+// The page's clock stands still: only runFor and runUntil move the player's time on.
+async function open(gallery, origin, { reducedMotion = 'no-preference', viewport } = {}) {
     const page = await browser.context.newPage();
     if (viewport) await page.setViewportSize(viewport);
     await page.emulateMedia({ reducedMotion });
@@ -110,7 +111,8 @@ async function open(gallery, origin, { clock = false, reducedMotion = 'no-prefer
     page.on('console', (m) => { if (m.type() === 'error' || m.type() === 'warning') session.errors.push(m.text()); });
     page.on('pageerror', (e) => session.errors.push(String(e)));
     page.on('request', (r) => session.requests.push(r.url()));
-    if (clock) await page.clock.install({ time: 0 });
+    await page.clock.install({ time: 0 });
+    await page.clock.pauseAt(1000);
     await page.goto(session.url);
     await waitFor(page, 'idle', 0);
     return session;
@@ -133,7 +135,8 @@ async function waitFor(page, state, index, timeout = 10000) {
     }, [state, index], { timeout, polling: 20 });
 }
 
-// With the fake clock: advance until the gallery reaches a state, a frame at a time.
+// Advances the page's clock a frame at a time until the gallery reaches a state; returns the
+// time that took.
 async function runUntil(page, state, index, limitMs = 20000) {
     for (let spent = 0; spent <= limitMs; spent += 16) {
         const now = await page.evaluate(() => {
@@ -211,7 +214,11 @@ for (const origin of ['file', 'http']) {
             const pictures = () => s.requests.filter((u) => u.includes('/data/images1/'));
             while (!pictures().some((u) => u.endsWith('/hills.jpg'))) await new Promise((r) => setTimeout(r, 20));
             assert.ok(!pictures().some((u) => u.endsWith('/town.jpg')), `fetched early: ${pictures()}`);
-            await waitFor(s.page, 'idle', 1);
+            // Nothing moves before the delay of one second; then a turn of 0.5 s plus 4 x 0.05 s.
+            await s.page.clock.runFor(950);
+            assert.deepEqual(await player(s.page, () => window.seenStates), []);
+            const took = await runUntil(s.page, 'idle', 1);
+            assert.ok(took >= 600 && took < 1500, `the change took ${took} ms`);
             assert.ok((await player(s.page, () => window.seenStates)).includes('turning'), 'the change was a turn');
             await assertShows(s.page, main.published[1], 'second picture');
             await finish(s);
@@ -253,7 +260,7 @@ for (const origin of ['file', 'http']) {
         });
 
         test('opens a picture\'s link in its target', async () => {
-            const s = await open(main, origin, { clock: true });
+            const s = await open(main, origin);
             // Target _blank: a new window with the link exactly as written, "&" included.
             const [popup] = await Promise.all([s.page.waitForEvent('popup'), s.page.locator('.tesra-link').click()]);
             await popup.waitForLoadState();
@@ -273,7 +280,7 @@ for (const origin of ['file', 'http']) {
 describe('turns', () => {
     let s;
     before(async () => {
-        s = await open(turns, 'http', { clock: true });
+        s = await open(turns, 'http');
         await player(s.page, () => tesra.players['1'].pause());
     });
     after(async () => finish(s));
@@ -344,7 +351,7 @@ describe('turns', () => {
 
 describe('controls', () => {
     test('previous, next and pause buttons, keyboard, and looping back to the first picture', async () => {
-        const s = await open(main, 'http', { clock: true });
+        const s = await open(main, 'http');
         const index = () => s.page.locator('.tesra-gallery').getAttribute('data-tesra-index');
         await s.page.locator('.tesra-next').click();
         await runUntil(s.page, 'idle', 1);
@@ -391,7 +398,7 @@ describe('controls', () => {
 
 describe('reduced motion', () => {
     test('changes pictures by a cross-fade without turning segments', async () => {
-        const s = await open(main, 'file', { clock: true, reducedMotion: 'reduce' });
+        const s = await open(main, 'file', { reducedMotion: 'reduce' });
         await player(s.page, () => tesra.players['1'].next());
         await runUntil(s.page, 'fading');
         await s.page.clock.runFor(250);
