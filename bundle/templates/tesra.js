@@ -727,8 +727,13 @@
         caption.textContent = '';
         var hasText = this.descriptions && (plainText(record.headlines) || plainText(record.paragraphs));
         if (!hasText) { caption.hidden = true; return; }
-        record.headlines.forEach(function (parts) { appendRichText(element('div', 'tesra-head', caption), parts); });
-        record.paragraphs.forEach(function (parts) { appendRichText(element('div', 'tesra-para', caption), parts); });
+        var lines = function (list, className) {
+            list.forEach(function (parts) {
+                if (plainText([parts])) appendRichText(element('div', className, caption), parts);
+            });
+        };
+        lines(record.headlines, 'tesra-head');
+        lines(record.paragraphs, 'tesra-para');
         caption.hidden = false;
         // Start from the hidden position, then let the style's transition bring the caption in.
         void caption.offsetHeight;

@@ -62,8 +62,10 @@ const turns = {
 
 let browser;
 let server;
+let pair;
 
-async function publishGallery(gallery) {
+// Draws the gallery's pictures, writes its project and publishes it into site/<folder>.
+async function publishGallery(gallery, { folder = gallery.name, suffix = '1', keep = false } = {}) {
     const sources = path.join(work, `${gallery.name}-pictures`);
     fs.mkdirSync(sources, { recursive: true });
     const images = [];
@@ -72,9 +74,35 @@ async function publishGallery(gallery) {
         fs.writeFileSync(source, await drawPicture(browser.helper, { width: W, height: H, colors: p.colors }));
         images.push({ ...p, source });
     }
-    gallery.out = path.join(work, 'site', gallery.name);
-    await publish({ ...gallery, images, project: path.join(work, `${gallery.name}.qvg`) }, { templates, publisher });
-    gallery.published = images.map((p) => path.join(gallery.out, 'data/images1', p.file.toLowerCase()));
+    const out = path.join(work, 'site', folder);
+    const settings = { ...gallery.settings, GallerySuffix: suffix };
+    await publish({ ...gallery, settings, images, out, project: path.join(work, `${folder}-${suffix}.qvg`) },
+        { templates, publisher, keep });
+    gallery.out = out;
+    gallery.published = images.map((p) => path.join(out, `data/images${suffix}`, p.file.toLowerCase()));
+}
+
+// Two galleries in one page of someone else's, each carrying its configuration in a script
+// element, as a gallery inserted into an existing page does.
+async function publishPair() {
+    const dir = path.join(work, 'site', 'pair');
+    await publishGallery({ ...main }, { folder: 'pair', suffix: '1' });
+    fs.renameSync(path.join(dir, 'index.html'), path.join(dir, 'index1.html'));
+    await publishGallery({ ...turns }, { folder: 'pair', suffix: '2', keep: true });
+    const page = fs.readFileSync(path.join(dir, 'index.html'), 'utf8');
+    const galleries = [1, 2].map((n) => {
+        const published = n === 2 ? page : fs.readFileSync(path.join(dir, 'index1.html'), 'utf8');
+        const element = /<div id="tesra\d+"[\s\S]*?<\/noscript>\s*<\/div>/.exec(published)[0];
+        const config = fs.readFileSync(path.join(dir, `engine/tesraXML${n}.xml`), 'utf8').replace(/^<\?xml[^>]*>\s*/, '');
+        return `${element}\n<script type="text/xml" id="tesraConfig${n}">\n${config}</script>`;
+    });
+    fs.writeFileSync(path.join(dir, 'two.html'), ['<!DOCTYPE html>', '<html lang="en">', '<head>',
+        '<meta charset="UTF-8">', '<title>Two galleries</title>',
+        '<link rel="stylesheet" href="engine/css/tesra.css">', '<link rel="stylesheet" href="engine/tesraCSS1.css">',
+        '<link rel="stylesheet" href="engine/tesraCSS2.css">', '<script src="engine/js/tesra.js"></script>', '</head>',
+        '<body>', '<p>Before the galleries.</p>', galleries[0], '<p>Between them.</p>', galleries[1],
+        '<p>After them.</p>', '</body>', '</html>', ''].join('\n'));
+    return { name: 'pair', out: dir, page: 'two.html' };
 }
 
 before(async () => {
@@ -82,6 +110,7 @@ before(async () => {
     browser = await launch();
     await publishGallery(main);
     await publishGallery(turns);
+    pair = await publishPair();
     server = await serve(path.join(work, 'site'));
     // Links leaving the gallery are answered here, so that following them proves the target
     // without reaching the network.
@@ -95,9 +124,10 @@ after(async () => {
 });
 
 function pageUrl(gallery, origin) {
+    const page = gallery.page || 'index.html';
     return origin === 'file'
-        ? pathToFileURL(path.join(gallery.out, 'index.html')).href
-        : `${server.base}/${gallery.name}/index.html`;
+        ? pathToFileURL(path.join(gallery.out, page)).href
+        : `${server.base}/${path.basename(gallery.out)}/${page}`;
 }
 
 // Opens a published page and watches it: console errors, page errors and every request.
@@ -128,21 +158,23 @@ async function finish(session) {
     assert.deepEqual(outside, [], `requests outside ${folder}`);
 }
 
-async function waitFor(page, state, index, timeout = 10000) {
-    await page.waitForFunction(([state, index]) => {
-        const g = document.querySelector('.tesra-gallery');
-        return g && g.dataset.tesraState === state && (index === undefined || g.dataset.tesraIndex === String(index));
-    }, [state, index], { timeout, polling: 20 });
+// Waits until every gallery element of the page is in the state (and shows the picture).
+async function waitFor(page, state, index, gallery = 'div[id^="tesra"]', timeout = 10000) {
+    await page.waitForFunction(([state, index, gallery]) => {
+        const all = [...document.querySelectorAll(gallery)];
+        return all.length > 0 && all.every((g) =>
+            g.dataset.tesraState === state && (index === undefined || g.dataset.tesraIndex === String(index)));
+    }, [state, index, gallery], { timeout, polling: 20 });
 }
 
 // Advances the page's clock a frame at a time until the gallery reaches a state; returns the
 // time that took.
-async function runUntil(page, state, index, limitMs = 20000) {
+async function runUntil(page, state, index, gallery = '.tesra-gallery', limitMs = 20000) {
     for (let spent = 0; spent <= limitMs; spent += 16) {
-        const now = await page.evaluate(() => {
-            const g = document.querySelector('.tesra-gallery');
+        const now = await page.evaluate((gallery) => {
+            const g = document.querySelector(gallery);
             return [g.dataset.tesraState, g.dataset.tesraIndex];
-        });
+        }, gallery);
         if (now[0] === state && (index === undefined || now[1] === String(index))) return spent;
         await page.clock.runFor(16);
     }
@@ -442,4 +474,29 @@ describe('page safety and layout', () => {
         assert.ok(size.picture[0] >= 0 && size.picture[1] <= 360, `picture ${size.picture}`);
         await finish(s);
     });
+});
+
+describe('two galleries in one page', () => {
+    for (const origin of ['file', 'http']) {
+        test(`play independently, each from the configuration in its script element (${origin})`, async () => {
+            const s = await open(pair, origin);
+            const look = () => s.page.evaluate(() => [1, 2].map((n) => {
+                const g = document.getElementById(`tesra${n}`);
+                return { index: g.dataset.tesraIndex, picture: g.querySelector('.tesra-picture').getAttribute('src'),
+                    head: g.querySelector('.tesra-head') && getComputedStyle(g.querySelector('.tesra-head')).fontFamily,
+                    classes: g.className };
+            }));
+            assert.deepEqual(await look(), [
+                { index: '0', picture: 'data/images1/beach.jpg', head: 'Georgia, sans-serif', classes: 'tesra-gallery tesra-g1' },
+                { index: '0', picture: 'data/images2/a.jpg', head: null, classes: 'tesra-gallery tesra-g2' },
+            ]);
+            // The first gallery paused, the second goes on by itself.
+            await player(s.page, () => tesra.players['1'].pause());
+            await runUntil(s.page, 'idle', 1, '#tesra2');
+            const [first, second] = await look();
+            assert.equal(first.index, '0');
+            assert.equal(second.picture, 'data/images2/b.jpg');
+            await finish(s);
+        });
+    }
 });

@@ -61,8 +61,9 @@ export function projectXml(gallery) {
     return lines.join('\n');
 }
 
-export async function publish(gallery, { templates, publisher }) {
-    fs.rmSync(gallery.out, { recursive: true, force: true });
+// keep: publish into a folder that already holds other galleries.
+export async function publish(gallery, { templates, publisher, keep = false }) {
+    if (!keep) fs.rmSync(gallery.out, { recursive: true, force: true });
     if (publisher) {
         const project = gallery.project;
         fs.mkdirSync(path.dirname(project), { recursive: true });
