@@ -1,8 +1,8 @@
 // The published gallery played in a real Chromium, checked by what a visitor sees.
 //
-// Environment: TESRA_TEMPLATES (the template folder, default ../../bundle/templates),
-// TESRA_PUBLISH (the tesra-publish program; without it a stand-in publisher assembles the
-// folder), TESRA_PLAYER_WORK (scratch folder), TESRA_ARTIFACTS (where screenshots are kept).
+// Environment: TESRA_PUBLISH (the tesra-publish program, required), TESRA_TEMPLATES (the
+// template folder, default ../../bundle/templates), TESRA_PLAYER_WORK (scratch folder),
+// TESRA_ARTIFACTS (where screenshots are kept).
 
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
@@ -16,7 +16,8 @@ import { publish } from './lib/publish.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const templates = path.resolve(process.env.TESRA_TEMPLATES || path.join(here, '../../bundle/templates'));
-const publisher = process.env.TESRA_PUBLISH && fs.existsSync(process.env.TESRA_PUBLISH) ? process.env.TESRA_PUBLISH : '';
+const publisher = process.env.TESRA_PUBLISH;
+if (!publisher || !fs.existsSync(publisher)) throw new Error('TESRA_PUBLISH must name the tesra-publish program');
 const work = path.resolve(process.env.TESRA_PLAYER_WORK || fs.mkdtempSync(path.join(os.tmpdir(), 'tesra-player-')));
 const artifacts = path.resolve(process.env.TESRA_ARTIFACTS || path.join(work, 'artifacts'));
 
@@ -59,6 +60,31 @@ const turns = {
         { file: 'e.jpg', colors: [RED], effect: 'right', segments: 6 },
     ],
 };
+
+// Every optional look: loading logo and colour, sound, no watermark, no shadow, fading captions
+// placed and coloured by their settings.
+const extras = {
+    name: 'extras',
+    settings: { GalleryName: 'Extras', PlaySound: 'true' },
+    script: { ImageWidth: String(W), ImageHeight: String(H), AutoPlayDelay: '1', TweenTime: '1', TweenType: 'linear',
+        Expand: '0', RDirection: 'left', StartBackground: '0x0000ff', BackgroundColor: '#eeeeee', InnerColor: '0xff00',
+        NoLogo: '1', NoShadow: '1', DescType: 'fade', DescOffset: '40', DescWidth: '300', DescHeight: '50',
+        TextBackground: '0x204060', LogoFile: 'engine/logo.png', SoundFile: 'engine/sound.wav' },
+    pictures: [
+        { file: 'one.jpg', colors: ['#d02020', '#20b020', '#2040d0', '#e0c020'], title: 'One' },
+        { file: 'two.jpg', colors: ['#30c0c0', '#c030c0', '#f08020', '#404040'], title: 'Two' },
+    ],
+};
+
+// A short silent WAV file.
+function silence() {
+    const samples = 800;
+    const b = Buffer.alloc(44 + samples, 0x80);
+    b.write('RIFF', 0); b.writeUInt32LE(36 + samples, 4); b.write('WAVEfmt ', 8); b.writeUInt32LE(16, 16);
+    b.writeUInt16LE(1, 20); b.writeUInt16LE(1, 22); b.writeUInt32LE(8000, 24); b.writeUInt32LE(8000, 28);
+    b.writeUInt16LE(1, 32); b.writeUInt16LE(8, 34); b.write('data', 36); b.writeUInt32LE(samples, 40);
+    return b;
+}
 
 let browser;
 let server;
@@ -111,6 +137,20 @@ before(async () => {
     await publishGallery(main);
     await publishGallery(turns);
     pair = await publishPair();
+    const logo = path.join(work, 'logo.png');
+    fs.writeFileSync(logo, Buffer.from(await browser.helper.evaluate(() => {
+        const c = document.createElement('canvas');
+        c.width = 64; c.height = 32;
+        c.getContext('2d').fillRect(0, 0, 64, 32);
+        return c.toDataURL('image/png').split(',')[1];
+    }), 'base64'));
+    fs.writeFileSync(path.join(work, 'sound.wav'), silence());
+    extras.settings.LogoFilePath = logo;
+    extras.settings.SoundFilePath = path.join(work, 'sound.wav');
+    await publishGallery(extras);
+    // The same page without its inline configuration, as a page must do without it.
+    const page = fs.readFileSync(path.join(main.out, 'index.html'), 'utf8');
+    fs.writeFileSync(path.join(main.out, 'noinline.html'), page.slice(0, page.indexOf('<plaintext')));
     server = await serve(path.join(work, 'site'));
     // Links leaving the gallery are answered here, so that following them proves the target
     // without reaching the network.
@@ -132,19 +172,20 @@ function pageUrl(gallery, origin) {
 
 // Opens a published page and watches it: console errors, page errors and every request.
 // The page's clock stands still: only runFor and runUntil move the player's time on.
-async function open(gallery, origin, { reducedMotion = 'no-preference', viewport } = {}) {
+async function open(gallery, origin, { reducedMotion = 'no-preference', viewport, page: name, prepare, wait = true } = {}) {
     const page = await browser.context.newPage();
     if (viewport) await page.setViewportSize(viewport);
     await page.emulateMedia({ reducedMotion });
-    const session = { page, errors: [], requests: [], url: pageUrl(gallery, origin) };
+    const session = { page, errors: [], requests: [], url: pageUrl(name ? { ...gallery, page: name } : gallery, origin) };
     session.folder = session.url.slice(0, session.url.lastIndexOf('/') + 1);
     page.on('console', (m) => { if (m.type() === 'error' || m.type() === 'warning') session.errors.push(m.text()); });
     page.on('pageerror', (e) => session.errors.push(String(e)));
     page.on('request', (r) => session.requests.push(r.url()));
     await page.clock.install({ time: 0 });
     await page.clock.pauseAt(1000);
-    await page.goto(session.url);
-    await waitFor(page, 'idle', 0);
+    if (prepare) await prepare(page);
+    await page.goto(session.url, { waitUntil: wait ? 'load' : 'domcontentloaded' });
+    if (wait) await waitFor(page, 'idle', 0);
     return session;
 }
 
@@ -185,8 +226,8 @@ const player = (page, fn, arg) => page.evaluate(fn, arg);
 
 // Compares the shown picture with the published JPEG at points inside the four quadrants,
 // away from the caption at the bottom and the watermark at the top right.
-async function assertShows(page, jpeg, label) {
-    const box = await page.locator('.tesra-picture').boundingBox();
+async function assertShows(page, jpeg, label, picture = '.tesra-picture') {
+    const box = await page.locator(picture).boundingBox();
     assert.ok(Math.abs(box.width - W) < 1 && Math.abs(box.height - H) < 1, `picture box ${box.width}x${box.height}`);
     const points = [[0.1, 0.1], [0.4, 0.3], [0.6, 0.15], [0.55, 0.4], [0.1, 0.6], [0.4, 0.55], [0.6, 0.6], [0.9, 0.6]]
         .map(([fx, fy]) => [fx * W, fy * H]);
@@ -499,4 +540,85 @@ describe('two galleries in one page', () => {
             await finish(s);
         });
     }
+});
+
+describe('settings', () => {
+    test('loading colour and logo, sound, caption placement, inner colour; no watermark or shadow', async () => {
+        let release;
+        const held = new Promise((resolve) => { release = resolve; });
+        const s = await open(extras, 'http', {
+            wait: false,
+            // Hold the first picture back to see the gallery while it loads.
+            prepare: (page) => page.route('**/data/images1/one.jpg', async (route) => { await held; await route.continue(); }),
+        });
+        await s.page.waitForFunction(() => document.querySelector('.tesra-logo')?.complete, null, { polling: 20 });
+        const loading = await s.page.evaluate(() => ({
+            state: document.querySelector('.tesra-gallery').dataset.tesraState,
+            background: getComputedStyle(document.querySelector('.tesra-view')).backgroundColor,
+            logo: [document.querySelector('.tesra-logo').naturalWidth, document.querySelector('.tesra-loading').hidden],
+        }));
+        assert.deepEqual(loading, { state: 'loading', background: 'rgb(0, 0, 255)', logo: [64, false] });
+        release();
+        await waitFor(s.page, 'idle', 0);
+        const shown = await s.page.evaluate(() => {
+            const style = (selector) => getComputedStyle(document.querySelector(selector));
+            const caption = document.querySelector('.tesra-caption');
+            return {
+                view: style('.tesra-view').backgroundColor,
+                gallery: style('.tesra-gallery').backgroundColor,
+                loading: document.querySelector('.tesra-loading').hidden,
+                watermark: document.querySelectorAll('.tesra-watermark').length,
+                shadow: style('.tesra-shadow').display,
+                caption: [caption.className, caption.style.left, caption.style.width, caption.style.minHeight,
+                    style('.tesra-caption').backgroundColor],
+                sound: document.querySelector('.tesra-sound').getAttribute('aria-pressed'),
+            };
+        });
+        assert.deepEqual(shown, { view: 'rgba(0, 0, 0, 0)', gallery: 'rgb(238, 238, 238)', loading: true, watermark: 0,
+            shadow: 'none', caption: ['tesra-caption tesra-fade-in tesra-shown', '40px', '300px', '50px', 'rgb(32, 64, 96)'],
+            sound: 'true' });
+
+        // Sound starts with the first click in the page; the toggle stops it.
+        assert.equal(await player(s.page, () => tesra.players['1'].audio), undefined);
+        await s.page.mouse.click(5, 5);
+        await s.page.waitForFunction(() => tesra.players['1'].audio && !tesra.players['1'].audio.paused, null, { polling: 20 });
+        assert.match(await player(s.page, () => tesra.players['1'].audio.src), /\/extras\/engine\/sound\.wav$/);
+        await s.page.locator('.tesra-sound').click();
+        assert.equal(await s.page.locator('.tesra-sound').getAttribute('aria-pressed'), 'false');
+        assert.equal(await player(s.page, () => tesra.players['1'].audio.paused), true);
+
+        // The faces between the pictures show the inner colour.
+        await s.page.mouse.move(0, 0);
+        await s.page.locator('.tesra-sound').blur();
+        await runUntil(s.page, 'turning');
+        assert.equal(await s.page.evaluate(() => getComputedStyle(document.querySelector('.tesra-inner')).backgroundColor),
+            'rgb(0, 255, 0)');
+
+        // A hidden tab pauses the show.
+        await runUntil(s.page, 'idle', 1);
+        await s.page.evaluate(() => {
+            Object.defineProperty(document, 'hidden', { value: true, configurable: true });
+            document.dispatchEvent(new Event('visibilitychange'));
+        });
+        assert.equal(await s.page.locator('.tesra-gallery').getAttribute('data-tesra-paused'), 'hidden');
+        await s.page.clock.runFor(5000);
+        assert.equal(await s.page.locator('.tesra-gallery').getAttribute('data-tesra-index'), '1');
+        await finish(s);
+    });
+
+    test('a page without its inline configuration reads the file over HTTP', async () => {
+        const s = await open(main, 'http', { page: 'noinline.html' });
+        assert.equal(await player(s.page, () => tesra.players['1'].images.length), 3);
+        assert.ok(s.requests.some((u) => u.endsWith('/engine/tesraXML1.xml')));
+        await finish(s);
+    });
+
+    test('and from disk, where it cannot, keeps showing the first picture', async () => {
+        const s = await open(main, 'file', { page: 'noinline.html', wait: false });
+        await waitFor(s.page, 'failed');
+        await assertShows(s.page, main.published[0], 'the page\'s own first picture', '.tesra-stage img');
+        assert.equal(s.errors.length, 1, 'one warning about the missing configuration');
+        s.errors.length = 0;
+        await finish(s);
+    });
 });
