@@ -272,7 +272,7 @@
         this.timer = null;
         this.pending = null;
         this.loads = {};
-        this.listeners = [];
+        this.broken = {};
     }
 
     Player.prototype.setState = function (state) {
@@ -322,9 +322,14 @@
         if (!this.loads[i]) {
             this.loads[i] = new Promise(function (resolve, reject) {
                 var img = new Image();
-                img.onload = function () { resolve(img); };
+                img.onload = function () {
+                    delete self.broken[i];
+                    resolve(img);
+                };
                 img.onerror = function () {
+                    // Passed over from now on; asking for it again later tries once more.
                     delete self.loads[i];
+                    self.broken[i] = true;
                     reject(new Error('cannot load ' + self.imageUrl(i)));
                 };
                 img.src = self.imageUrl(i);
@@ -452,9 +457,8 @@
         this.setupSound();
     };
 
-    Player.prototype.listen = function (target, type, handler, options) {
-        target.addEventListener(type, handler, options);
-        this.listeners.push([target, type, handler, options]);
+    Player.prototype.listen = function (target, type, handler) {
+        target.addEventListener(type, handler);
     };
 
     Player.prototype.buildControls = function (frame, left, top, width) {
@@ -598,15 +602,23 @@
         return this.settings.flag('AutoLoop', true);
     };
 
-    Player.prototype.nextIndex = function (i) {
-        if (i + 1 < this.images.length) return i + 1;
-        return this.loops() ? 0 : -1;
+    // The neighbours of picture i, passing over pictures that failed to load; -1 for none.
+    Player.prototype.step = function (i, by) {
+        var count = this.images.length;
+        for (var k = 1; k < count; k++) {
+            var j = i + by * k;
+            if (j < 0 || j >= count) {
+                if (!this.loops()) return -1;
+                j = (j + count) % count;
+            }
+            if (j === i) return -1;
+            if (!this.broken[j]) return j;
+        }
+        return -1;
     };
 
-    Player.prototype.prevIndex = function (i) {
-        if (i > 0) return i - 1;
-        return this.loops() ? this.images.length - 1 : -1;
-    };
+    Player.prototype.nextIndex = function (i) { return this.step(i, 1); };
+    Player.prototype.prevIndex = function (i) { return this.step(i, -1); };
 
     // Counted from the picture being shown or already asked for, so that quick presses add up.
     Player.prototype.next = function () {
@@ -661,6 +673,8 @@
             return self.settle(i);
         }, function (error) {
             if (global.console) console.warn('tesra gallery ' + self.suffix + ': ' + error.message);
+            self.broken[i] = true;
+            self.updateButtons();
             self.setState(self.index < 0 ? 'failed' : 'idle');
             self.heading = self.index;
             self.pending = null;

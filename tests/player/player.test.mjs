@@ -241,7 +241,7 @@ async function assertShows(page, jpeg, label, picture = '.tesra-picture') {
 describe('published folder', () => {
     test('has the page, engine files, configuration, style, shadow and pictures', () => {
         for (const file of ['index.html', 'engine/js/tesra.js', 'engine/css/tesra.css', 'engine/tesraXML1.xml',
-            'engine/tesraCSS1.css', 'engine/images/tesraCSS1_shadow.png', 'data/images1/beach.jpg',
+            'engine/tesraCSS1.css', 'engine/images/shadow.png', 'data/images1/beach.jpg',
             'data/images1/hills.jpg', 'data/images1/town.jpg']) {
             assert.ok(fs.existsSync(path.join(main.out, file)), file);
         }
@@ -488,6 +488,25 @@ describe('reduced motion', () => {
 });
 
 describe('page safety and layout', () => {
+    test('passes over a picture that cannot be loaded', async () => {
+        const out = path.join(work, 'site', 'broken');
+        fs.rmSync(out, { recursive: true, force: true });
+        fs.cpSync(main.out, out, { recursive: true });
+        fs.rmSync(path.join(out, 'data/images1/hills.jpg'));
+        const s = await open({ out }, 'http');
+        await s.page.evaluate(() => { window.indices = []; });
+        await s.page.evaluate(() => new MutationObserver(() => window.indices.push(document.querySelector('.tesra-gallery').dataset.tesraIndex))
+            .observe(document.querySelector('.tesra-gallery'), { attributes: true, attributeFilter: ['data-tesra-index'] }));
+        await runUntil(s.page, 'idle', 2);
+        assert.deepEqual(await s.page.evaluate(() => window.indices), ['2']);
+        await runUntil(s.page, 'idle', 0);
+        // The browser reports the missing file itself; nothing else may complain.
+        assert.equal(s.errors.length, 1, `errors: ${s.errors}`);
+        assert.match(s.errors[0], /404/);
+        s.errors.length = 0;
+        await finish(s);
+    });
+
     test('a link with markup in it neither ends the configuration nor runs', async () => {
         const s = await open(main, 'file');
         const seen = await s.page.evaluate(() => ({
