@@ -460,6 +460,23 @@ describe('controls', () => {
         await runUntil(s.page, 'idle', 1);
         assert.deepEqual(await s.page.evaluate(() => window.indices), ['0', '1'], 'autoplay loops from the last picture to the first');
 
+        // A swipe to the left over the picture goes on, to the right goes back; neither follows
+        // the picture's link.
+        const swipe = (from, to) => s.page.evaluate(([from, to]) => {
+            const view = document.querySelector('.tesra-view');
+            const r = view.getBoundingClientRect();
+            const at = (x, type) => view.dispatchEvent(new PointerEvent(type, { bubbles: true, pointerType: 'touch',
+                clientX: r.left + x * r.width, clientY: r.top + r.height / 2 }));
+            at(from, 'pointerdown');
+            at(to, 'pointerup');
+            document.querySelector('.tesra-link').dispatchEvent(new MouseEvent('click', { bubbles: true, cancelable: true }));
+        }, [from, to]);
+        await swipe(0.8, 0.2);
+        await runUntil(s.page, 'idle', 2);
+        await swipe(0.2, 0.8);
+        await runUntil(s.page, 'idle', 1);
+        assert.ok(s.page.url().endsWith('/index.html'), s.page.url());
+
         // The pointer over the gallery pauses it too.
         await s.page.locator('.tesra-view').hover();
         assert.match(await s.page.locator('.tesra-gallery').getAttribute('data-tesra-paused'), /pointer/);
