@@ -290,11 +290,24 @@
         if (file && /^https?:$/.test(location.protocol)) {
             return fetch(file).then(function (response) {
                 if (!response.ok) throw new Error('HTTP ' + response.status);
-                return response.text();
-            });
+                return response.arrayBuffer();
+            }).then(decodeConfig);
         }
         return Promise.reject(new Error('no configuration found'));
     };
+
+    // The file is written in the page's character set, which its XML declaration names.
+    function decodeConfig(bytes) {
+        var head = new TextDecoder('windows-1252').decode(bytes.slice(0, 200));
+        var declared = /encoding\s*=\s*["']([\w.:-]+)["']/.exec(head);
+        var decoder;
+        try {
+            decoder = new TextDecoder(declared ? declared[1] : 'utf-8');
+        } catch (e) {
+            decoder = new TextDecoder('utf-8');
+        }
+        return decoder.decode(bytes);
+    }
 
     Player.prototype.init = function () {
         var self = this;

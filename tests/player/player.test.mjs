@@ -76,6 +76,17 @@ const extras = {
     ],
 };
 
+// A page in a one-byte character set.
+const cyrillic = {
+    name: 'cyrillic',
+    settings: { GalleryName: 'Cyrillic', HtmlCharset: 'windows-1251' },
+    script: { ImageWidth: String(W), ImageHeight: String(H), AutoPlayDelay: '5' },
+    pictures: [
+        { file: 'moscow.jpg', colors: ['#d02020', '#20b020', '#2040d0', '#e0c020'], title: 'Привет, мир', description: 'Ёлка' },
+        { file: 'kiev.jpg', colors: ['#30c0c0', '#c030c0', '#f08020', '#404040'], title: 'Второй' },
+    ],
+};
+
 // A short silent WAV file.
 function silence() {
     const samples = 800;
@@ -148,6 +159,9 @@ before(async () => {
     extras.settings.LogoFilePath = logo;
     extras.settings.SoundFilePath = path.join(work, 'sound.wav');
     await publishGallery(extras);
+    await publishGallery(cyrillic);
+    const cyr = fs.readFileSync(path.join(cyrillic.out, 'index.html'));
+    fs.writeFileSync(path.join(cyrillic.out, 'noinline.html'), cyr.subarray(0, cyr.indexOf('<plaintext')));
     // The same page without its inline configuration, as a page must do without it.
     const page = fs.readFileSync(path.join(main.out, 'index.html'), 'utf8');
     fs.writeFileSync(path.join(main.out, 'noinline.html'), page.slice(0, page.indexOf('<plaintext')));
@@ -648,6 +662,15 @@ describe('settings', () => {
         assert.ok(s.requests.some((u) => u.endsWith('/engine/tesraXML1.xml')));
         await finish(s);
     });
+
+    for (const [origin, page] of [['file', 'index.html'], ['http', 'noinline.html']]) {
+        test(`reads a windows-1251 configuration (${page} from ${origin})`, async () => {
+            const s = await open(cyrillic, origin, { page });
+            assert.deepEqual(await s.page.evaluate(() => [...document.querySelectorAll('.tesra-caption div')].map((e) => e.textContent)),
+                ['Привет, мир', 'Ёлка']);
+            await finish(s);
+        });
+    }
 
     test('and from disk, where it cannot, keeps showing the first picture', async () => {
         const s = await open(main, 'file', { page: 'noinline.html', wait: false });
