@@ -238,6 +238,17 @@ async function runUntil(page, state, index, gallery = '.tesra-gallery', limitMs 
 
 const player = (page, fn, arg) => page.evaluate(fn, arg);
 
+// Starts recording every value the gallery's attribute takes; the returned function reads them.
+async function record(page, attribute) {
+    await page.evaluate((attribute) => {
+        const g = document.querySelector('.tesra-gallery');
+        window.recorded = [];
+        new MutationObserver(() => window.recorded.push(g.getAttribute(attribute)))
+            .observe(g, { attributes: true, attributeFilter: [attribute] });
+    }, attribute);
+    return () => page.evaluate(() => window.recorded);
+}
+
 // Compares the shown picture with the published JPEG at points inside the four quadrants,
 // away from the caption at the bottom and the watermark at the top right.
 async function assertShows(page, jpeg, label, picture = '.tesra-picture') {
@@ -290,12 +301,7 @@ for (const origin of ['file', 'http']) {
     describe(`the main gallery opened from ${origin}`, () => {
         test('shows the first picture, then the second after the delay and the turn', async () => {
             const s = await open(main, origin);
-            await player(s.page, () => {
-                const g = document.querySelector('.tesra-gallery');
-                window.seenStates = [];
-                new MutationObserver(() => window.seenStates.push(g.dataset.tesraState))
-                    .observe(g, { attributes: true, attributeFilter: ['data-tesra-state'] });
-            });
+            const states = await record(s.page, 'data-tesra-state');
             await assertShows(s.page, main.published[0], 'first picture');
             // Only the first picture and the one after it are fetched up front.
             const pictures = () => s.requests.filter((u) => u.includes('/data/images1/'));
@@ -303,10 +309,10 @@ for (const origin of ['file', 'http']) {
             assert.ok(!pictures().some((u) => u.endsWith('/town.jpg')), `fetched early: ${pictures()}`);
             // Nothing moves before the delay of one second; then a turn of 0.5 s plus 4 x 0.05 s.
             await s.page.clock.runFor(950);
-            assert.deepEqual(await player(s.page, () => window.seenStates), []);
+            assert.deepEqual(await states(), []);
             const took = await runUntil(s.page, 'idle', 1);
             assert.ok(took >= 600 && took < 1500, `the change took ${took} ms`);
-            assert.ok((await player(s.page, () => window.seenStates)).includes('turning'), 'the change was a turn');
+            assert.ok((await states()).includes('turning'), 'the change was a turn');
             await assertShows(s.page, main.published[1], 'second picture');
             await finish(s);
         });
@@ -420,12 +426,10 @@ describe('turns', () => {
     test('stops at the last picture when looping is off', async () => {
         await player(s.page, () => tesra.players['1'].prev());
         await runUntil(s.page, 'idle', 3);
-        await s.page.evaluate(() => { window.indices = []; });
-        await s.page.evaluate(() => new MutationObserver(() => window.indices.push(document.querySelector('.tesra-gallery').dataset.tesraIndex))
-            .observe(document.querySelector('.tesra-gallery'), { attributes: true, attributeFilter: ['data-tesra-index'] }));
+        const indices = await record(s.page, 'data-tesra-index');
         await player(s.page, () => tesra.players['1'].play());
         await s.page.clock.runFor(15000);
-        assert.deepEqual(await s.page.evaluate(() => window.indices), ['4'], 'autoplay went on to the last picture only');
+        assert.deepEqual(await indices(), ['4'], 'autoplay went on to the last picture only');
         assert.equal(await s.page.locator('.tesra-next').isDisabled(), true);
         await s.page.locator('.tesra-gallery').focus();
         await s.page.keyboard.press('ArrowRight');
@@ -468,11 +472,9 @@ describe('controls', () => {
         // Still paused while the gallery has focus; playing again once it loses it.
         assert.equal(await s.page.locator('.tesra-gallery').getAttribute('data-tesra-paused'), 'focus');
         await s.page.locator('.tesra-gallery').blur();
-        await s.page.evaluate(() => { window.indices = []; });
-        await s.page.evaluate(() => new MutationObserver(() => window.indices.push(document.querySelector('.tesra-gallery').dataset.tesraIndex))
-            .observe(document.querySelector('.tesra-gallery'), { attributes: true, attributeFilter: ['data-tesra-index'] }));
+        const indices = await record(s.page, 'data-tesra-index');
         await runUntil(s.page, 'idle', 1);
-        assert.deepEqual(await s.page.evaluate(() => window.indices), ['0', '1'], 'autoplay loops from the last picture to the first');
+        assert.deepEqual(await indices(), ['0', '1'], 'autoplay loops from the last picture to the first');
 
         // A swipe to the left over the picture goes on, to the right goes back; neither follows
         // the picture's link.
@@ -525,11 +527,9 @@ describe('page safety and layout', () => {
         fs.cpSync(main.out, out, { recursive: true });
         fs.rmSync(path.join(out, 'data/images1/hills.jpg'));
         const s = await open({ out }, 'http');
-        await s.page.evaluate(() => { window.indices = []; });
-        await s.page.evaluate(() => new MutationObserver(() => window.indices.push(document.querySelector('.tesra-gallery').dataset.tesraIndex))
-            .observe(document.querySelector('.tesra-gallery'), { attributes: true, attributeFilter: ['data-tesra-index'] }));
+        const indices = await record(s.page, 'data-tesra-index');
         await runUntil(s.page, 'idle', 2);
-        assert.deepEqual(await s.page.evaluate(() => window.indices), ['2']);
+        assert.deepEqual(await indices(), ['2']);
         await runUntil(s.page, 'idle', 0);
         // The browser reports the missing file itself; nothing else may complain.
         assert.equal(s.errors.length, 1, `errors: ${s.errors}`);
