@@ -16,7 +16,9 @@
 #include <deque>
 
 #include "appinfo.h"
+#include "crypt.h"
 #include "filter.h"
+#include "ftpfilemanager.h"
 #include "gallery.h"
 #include "imagerenderer.h"
 #include "keywords.h"
@@ -109,25 +111,25 @@ void GalleryExport::advance(double step)
 
 bool GalleryExport::validateProperties()
 {
-    for (const char* name : integerProperties) {
-        const QVariant value = vars.value(QLatin1String(name));
+    // Empty or absent values are fine: readers fall back to 0 or to their defaults.
+    auto converts = [this](const char* name, bool whole) {
+        const QString text = vars.value(QLatin1String(name)).toString().trimmed();
         bool ok = true;
-        if (value.isValid() && !value.toString().trimmed().isEmpty())
-            value.toString().trimmed().toInt(&ok);
-        if (!ok) {
+        if (!text.isEmpty())
+            whole ? void(text.toInt(&ok)) : void(text.toDouble(&ok));
+        return ok;
+    };
+    for (const char* name : integerProperties) {
+        if (!converts(name, true)) {
             m_errorText = tr("The gallery property %1 must be a whole number, not \"%2\".")
-                              .arg(QLatin1String(name), value.toString());
+                              .arg(QLatin1String(name), vars.value(QLatin1String(name)).toString());
             return false;
         }
     }
     for (const char* name : doubleProperties) {
-        const QVariant value = vars.value(QLatin1String(name));
-        bool ok = true;
-        if (value.isValid() && !value.toString().trimmed().isEmpty())
-            value.toString().trimmed().toDouble(&ok);
-        if (!ok) {
+        if (!converts(name, false)) {
             m_errorText = tr("The gallery property %1 must be a number, not \"%2\".")
-                              .arg(QLatin1String(name), value.toString());
+                              .arg(QLatin1String(name), vars.value(QLatin1String(name)).toString());
             return false;
         }
     }
@@ -164,8 +166,15 @@ bool GalleryExport::createTarget()
         return true;
     }
     if (type == QLatin1String("ftp")) {
-        m_errorText = tr("Publishing to an FTP server is not available in this version.");
-        return false;
+        // Stored locations keep the password enciphered; it is opened only here, for the connection.
+        QUrl url(settings->value(QStringLiteral("FtpServer")).toString());
+        const QString stored = url.password(QUrl::FullyDecoded);
+        if (!stored.isEmpty())
+            url.setPassword(decrypt(stored), QUrl::DecodedMode);
+        auto* ftp = new FtpFileManager(url);
+        ftp->setCancelFlag(&cancelled);
+        fileManager = ftp;
+        return true;
     }
     return false;
 }
@@ -481,7 +490,8 @@ bool GalleryExport::processImages(double share)
     QThreadPool pool;
     pool.setMaxThreadCount(qMax(1, QThread::idealThreadCount()));
     const int lookAhead = pool.maxThreadCount() + 1;
-    MemoryBudget budget(96);
+    // Two full-HD renders of 24-megapixel photos fit side by side; larger decodes run alone.
+    MemoryBudget budget(112);
     std::deque<QFuture<RenderResult>> pending;
     int submitted = 0;
 
