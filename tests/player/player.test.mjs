@@ -502,6 +502,32 @@ describe('controls', () => {
     });
 });
 
+describe('easing curves', () => {
+    test('all 41 names, each from 0 to 1; out-in curves pass through the middle', async () => {
+        const families = ['Quad', 'Cubic', 'Quart', 'Quint', 'Sine', 'Expo', 'Circ', 'Elastic', 'Back', 'Bounce'];
+        const names = ['linear', ...families.flatMap((f) => ['easeIn', 'easeOut', 'easeInOut', 'easeOutIn'].map((p) => p + f))];
+        const s = await open(main, 'file');
+        const values = await s.page.evaluate((names) => names.map((n) => {
+            const f = tesra.easing[n];
+            return f ? [f(0), f(0.5), f(1)] : null;
+        }), names);
+        assert.equal(await s.page.evaluate(() => Object.keys(tesra.easing).length), 41);
+        names.forEach((name, i) => {
+            assert.ok(values[i], `${name} missing`);
+            const [start, middle, end] = values[i];
+            assert.ok(Math.abs(start) < 1e-3 && Math.abs(end - 1) < 1e-3, `${name}: ${values[i]}`);
+            if (/^easeInOut|^easeOutIn|^linear/.test(name)) assert.ok(Math.abs(middle - 0.5) < 1e-3, `${name}: ${values[i]}`);
+        });
+        // An out-in curve is fast at both ends and slow in the middle, the reverse of in-out.
+        const slopes = await s.page.evaluate(() => ['easeOutInCubic', 'easeInOutCubic'].map((n) => {
+            const f = tesra.easing[n];
+            return [f(0.05) - f(0), f(0.55) - f(0.5)];
+        }));
+        assert.ok(slopes[0][0] > slopes[0][1] && slopes[1][0] < slopes[1][1], JSON.stringify(slopes));
+        await finish(s);
+    });
+});
+
 describe('reduced motion', () => {
     test('changes pictures by a cross-fade without turning segments', async () => {
         const s = await open(main, 'file', { reducedMotion: 'reduce' });
