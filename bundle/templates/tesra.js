@@ -457,21 +457,17 @@
         if (controlsH) this.buildControls(frame, left, top + H + 10, W);
 
         this.observeSize();
-        this.listen(root, 'keydown', function (e) { self.onKey(e); });
-        this.listen(root, 'pointerenter', function () { self.setPaused('pointer', true); });
-        this.listen(root, 'pointerleave', function () { self.setPaused('pointer', false); });
-        this.listen(root, 'focusin', function () { self.setPaused('focus', true); });
-        this.listen(root, 'focusout', function (e) {
+        root.addEventListener('keydown', function (e) { self.onKey(e); });
+        root.addEventListener('pointerenter', function () { self.setPaused('pointer', true); });
+        root.addEventListener('pointerleave', function () { self.setPaused('pointer', false); });
+        root.addEventListener('focusin', function () { self.setPaused('focus', true); });
+        root.addEventListener('focusout', function (e) {
             if (!root.contains(e.relatedTarget)) self.setPaused('focus', false);
         });
-        this.listen(document, 'visibilitychange', function () { self.setPaused('hidden', document.hidden); });
+        document.addEventListener('visibilitychange', function () { self.setPaused('hidden', document.hidden); });
         this.setPaused('hidden', document.hidden);
         this.listenSwipe(view);
         this.setupSound();
-    };
-
-    Player.prototype.listen = function (target, type, handler) {
-        target.addEventListener(type, handler);
     };
 
     Player.prototype.buildControls = function (frame, left, top, width) {
@@ -486,7 +482,7 @@
             b.setAttribute('aria-label', label);
             b.title = label;
             b.appendChild(icon(ICONS[name === 'toggle' ? 'pause' : name]));
-            self.listen(b, 'click', action);
+            b.addEventListener('click', action);
             return b;
         }
         this.prevButton = button('prev', 'Previous', function () { self.prev(); });
@@ -519,7 +515,7 @@
             this.soundButton.title = 'Sound';
             this.soundButton.setAttribute('aria-pressed', 'true');
             this.soundButton.appendChild(icon(ICONS.sound));
-            this.listen(this.soundButton, 'click', function (e) {
+            this.soundButton.addEventListener('click', function (e) {
                 e.stopPropagation();
                 self.soundOn = !self.soundOn;
                 self.soundButton.setAttribute('aria-pressed', self.soundOn ? 'true' : 'false');
@@ -551,7 +547,6 @@
         var fit = function () {
             var available = self.root.clientWidth || self.boxW;
             var scale = Math.min(1, available / self.boxW);
-            self.scale = scale;
             self.frame.style.transform = scale < 1 ? 'scale(' + scale + ')' : '';
             self.frame.style.left = Math.max(0, Math.round((available - self.boxW * scale) / 2)) + 'px';
             self.root.style.height = Math.round(self.boxH * scale) + 'px';
@@ -561,7 +556,7 @@
             this.resizeObserver = new ResizeObserver(fit);
             this.resizeObserver.observe(this.root);
         } else {
-            this.listen(global, 'resize', fit);
+            global.addEventListener('resize', fit);
         }
     };
 
@@ -579,10 +574,12 @@
     Player.prototype.listenSwipe = function (view) {
         var self = this;
         var start = null;
-        this.listen(view, 'pointerdown', function (e) {
+        view.addEventListener('pointerdown', function (e) {
+            // A swipe that moved far may end without a click; the next gesture starts afresh.
+            self.swiped = false;
             start = e.pointerType === 'mouse' ? null : { x: e.clientX, y: e.clientY };
         });
-        this.listen(view, 'pointerup', function (e) {
+        view.addEventListener('pointerup', function (e) {
             if (!start) return;
             var dx = e.clientX - start.x;
             var dy = e.clientY - start.y;
@@ -592,9 +589,9 @@
                 if (dx < 0) self.next(); else self.prev();
             }
         });
-        this.listen(view, 'pointercancel', function () { start = null; });
+        view.addEventListener('pointercancel', function () { start = null; });
         // A swipe ends with a click on the picture's link; it must not follow the link.
-        this.listen(this.link, 'click', function (e) {
+        this.link.addEventListener('click', function (e) {
             if (self.swiped) { self.swiped = false; e.preventDefault(); }
         });
     };
