@@ -284,6 +284,24 @@ describe('published folder', () => {
         assert.deepEqual(left.filter((name) => !['LogoFile', 'SoundFile'].includes(name)), [], 'placeholders left');
     });
 
+    test('keeps the gallery element the insert-into-page dialog looks for', () => {
+        const page = fs.readFileSync(path.join(main.out, 'index.html'), 'utf8');
+        const start = page.indexOf('<div id="tesra1" style="width:720px;height:397px;');
+        assert.ok(start > 0, 'gallery element with its size');
+        const script = page.slice(page.indexOf('<script>', start), page.indexOf('</script>', start));
+        assert.match(script, /<div class="tesra-stage"[^']*<img src="data\/images1\/beach\.jpg"/, 'the div the script writes');
+        assert.match(page.slice(start), /^[^]*?<noscript><img src="data\/images1\/beach\.jpg" alt=""><\/noscript>\s*<\/div>/);
+    });
+
+    test('shows the first picture in a browser without script', async () => {
+        const page = await browser.context.newPage();
+        const cdp = await browser.context.newCDPSession(page);
+        await cdp.send('Emulation.setScriptExecutionDisabled', { value: true });
+        await page.goto(pageUrl(main, 'file'));
+        await assertShows(page, main.published[0], 'without script', 'noscript img');
+        await page.close();
+    });
+
     test('refers only to files that were published', () => {
         const refs = [];
         const page = fs.readFileSync(path.join(main.out, 'index.html'), 'utf8');
