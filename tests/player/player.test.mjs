@@ -335,7 +335,7 @@ for (const origin of ['file', 'http']) {
             await finish(s);
         });
 
-        test('shows captions with their texts, fonts and live links', async () => {
+        test('shows captions with their texts, fonts and live links; watermark and shadow', async () => {
             const s = await open(main, origin);
             const caption = await s.page.evaluate(() => {
                 const style = (e) => {
@@ -354,6 +354,8 @@ for (const origin of ['file', 'http']) {
                     background: getComputedStyle(box).backgroundColor,
                     live: box.getAttribute('aria-live'),
                     alt: document.querySelector('.tesra-picture').alt,
+                    watermark: [...document.querySelectorAll('.tesra-watermark')].map((a) => [a.textContent, a.href, a.target]),
+                    shadow: getComputedStyle(document.querySelector('.tesra-shadow')).borderImageSource,
                 };
             });
             // Spaces next to markup arrive as the hard-space marker and show as non-breaking.
@@ -367,6 +369,8 @@ for (const origin of ['file', 'http']) {
             assert.deepEqual(caption.link, { href: 'https://example.invalid/map', onclick: null, color: 'rgb(170, 210, 255)' });
             assert.equal(caption.background, 'rgb(51, 51, 51)');
             assert.equal(caption.live, 'polite');
+            assert.deepEqual(caption.watermark, [['tesra.org', 'http://tesra.org/', '_blank']]);
+            assert.match(caption.shadow, /engine\/images\/shadow\.png"\)$/);
             await finish(s);
         });
 
