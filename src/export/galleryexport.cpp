@@ -260,8 +260,24 @@ void GalleryExport::runWithTarget()
         m_failed = true;
         return;
     }
+    // A descriptor that does not parse would publish pictures without page or engine and call that
+    // a success; it is an error of the template instead.
     QDomDocument doc;
-    if (doc.setContent(&descriptor) && doc.documentElement().tagName() == QLatin1String("template")) {
+    QString parseError;
+    int errorLine = 0;
+    if (!doc.setContent(&descriptor, &parseError, &errorLine)) {
+        m_errorText =
+            fileError(tr("Invalid template"),
+                      QStringLiteral("%1:%2: %3").arg(descriptor.fileName()).arg(errorLine).arg(parseError));
+        m_failed = true;
+        return;
+    }
+    if (doc.documentElement().tagName() != QLatin1String("template")) {
+        m_errorText = fileError(tr("Invalid template"), descriptor.fileName());
+        m_failed = true;
+        return;
+    }
+    {
         QDomElement root = doc.documentElement();
         const QDomElement params = root.firstChildElement(QStringLiteral("params"));
         if (!params.isNull())

@@ -317,8 +317,10 @@ void TestGalleryExport::templateErrors_data()
     QTest::addColumn<QString>("error");
     QTest::addColumn<QStringList>("written");
     QTest::newRow("no descriptor") << QString() << "Can't open file\n%1config.xml" << QStringList();
-    QTest::newRow("not xml: images only")
-        << "this is <not xml" << QString() << QStringList{"data/images1/beach.jpg"};
+    QTest::newRow("not xml") << "this is <not xml"
+                             << "Invalid template\n%1config.xml:1: " << QStringList();
+    QTest::newRow("not a template") << "<page/>"
+                                    << "Invalid template\n%1config.xml" << QStringList();
     QTest::newRow("html without src")
         << "<template><files><file src=\"a.txt\"/></files><html/></template>"
         << "Index file not specified\nInvalid template" << QStringList{"engine/a.txt"};
@@ -372,7 +374,9 @@ void TestGalleryExport::templateErrors()
         QVERIFY2(r.completed, qPrintable(r.errorText));
     } else {
         QVERIFY(r.failed);
-        QCOMPARE(r.errorText, error.arg(templatePath));
+        QVERIFY2(r.errorText.startsWith(error.arg(templatePath)), qPrintable(r.errorText));
+        if (!error.endsWith(QLatin1String(": ")))
+            QCOMPARE(r.errorText, error.arg(templatePath));
     }
     QCOMPARE(filesUnder(out.path()), written);
 }
