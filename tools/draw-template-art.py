@@ -3,7 +3,7 @@
 shadow.png  - a soft drop shadow around a 48 x 48 hole, with 24-pixel bands that the
               publisher keeps while it stretches the middle to the gallery's size;
 sampletesra.png - the stand-in shown where a gallery will be inserted into a page.
-Run from anywhere: python3 art/draw.py"""
+Run from anywhere: python3 tools/draw-template-art.py"""
 
 import math
 import os
@@ -11,7 +11,7 @@ import struct
 import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-OUT = os.path.dirname(HERE)
+OUT = os.path.join(os.path.dirname(HERE), "bundle", "templates")
 
 
 def write_png(path, width, height, rows, alpha):
