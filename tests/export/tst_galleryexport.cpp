@@ -102,6 +102,7 @@ private slots:
     void undecodablePictureStops();
     void cancelDuringImages();
     void pageCharset();
+    void htmlSafeNames();
     void publishPathNormalised();
 
 private:
@@ -475,6 +476,24 @@ void TestGalleryExport::pageCharset()
     const QByteArray bytes = page.readAll();
     QVERIFY(bytes.contains(QByteArray::fromHex("cbe5f2ede8e920eef2e4fbf5"))); // "Летний отдых" in cp1251
     QVERIFY(bytes.contains("<meta charset=\"windows-1251\">"));
+}
+
+void TestGalleryExport::htmlSafeNames()
+{
+    QTemporaryDir out;
+    Gallery gallery;
+    gallery.reset();
+    gallery.settings()->setProperty(QStringLiteral("PublishType"), QStringLiteral("file"));
+    gallery.settings()->setProperty(QStringLiteral("PublishPath"), out.path());
+    gallery.settings()->setProperty(QStringLiteral("GalleryName"), QStringLiteral("Tom & \"Jerry\" <3"));
+    addPicture(gallery, pictures.filePath(QStringLiteral("Beach.jpg")));
+    const Outcome r = publish(gallery);
+    QVERIFY2(r.completed, qPrintable(r.errorText));
+    const QString page = readText(out.filePath(QStringLiteral("index.html")));
+    QVERIFY2(
+        page.contains(QLatin1String("<meta name=\"description\" content=\"Tom &amp; &quot;Jerry&quot; &lt;3 "
+                                    "created with tesra\">")),
+        qPrintable(page));
 }
 
 void TestGalleryExport::publishPathNormalised()
