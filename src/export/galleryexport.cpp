@@ -244,7 +244,7 @@ void GalleryExport::runWithTarget()
 {
     emit exportProgress(0);
     lastProgress = 0;
-    emit exportStep(QStringLiteral("Exporting engine"));
+    emit exportStep(tr("Exporting engine"));
 
     fileVars = pathVars;
     publishPath = settings->value(QStringLiteral("PublishPath")).toString();
@@ -313,7 +313,7 @@ void GalleryExport::runWithTarget()
     copyOptionalFile(QStringLiteral("LogoFile"), QStringLiteral("LogoFilePath"));
     copyOptionalFile(QStringLiteral("SoundFile"), QStringLiteral("SoundFilePath"));
 
-    emit exportStep(QStringLiteral("Exporting images"));
+    emit exportStep(tr("Exporting images"));
     if (!processImages(70)) {
         m_failed = true;
         return;

@@ -1,0 +1,938 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>FtpClient</name>
+    <message>
+        <source>Aborted</source>
+        <translation>Interrompu</translation>
+    </message>
+    <message>
+        <source>FTP names and passwords cannot contain line breaks</source>
+        <translation>Les noms et mots de passe FTP ne peuvent pas contenir de saut de ligne</translation>
+    </message>
+    <message>
+        <source>Not connected to an FTP server</source>
+        <translation>Pas de connexion à un serveur FTP</translation>
+    </message>
+    <message>
+        <source>The FTP server %1 sent an invalid reply</source>
+        <translation>Le serveur FTP %1 a envoyé une réponse non valide</translation>
+    </message>
+    <message>
+        <source>Host %1 not found</source>
+        <translation>Hôte %1 introuvable</translation>
+    </message>
+    <message>
+        <source>Connection refused to host %1</source>
+        <translation>Connexion refusée par l’hôte %1</translation>
+    </message>
+    <message>
+        <source>Connection to %1 failed: %2</source>
+        <translation>La connexion à %1 a échoué : %2</translation>
+    </message>
+    <message>
+        <source>The FTP server %1 closed the connection during the upload of &quot;%2&quot;</source>
+        <translation>Le serveur FTP %1 a fermé la connexion pendant l’envoi de « %2 »</translation>
+    </message>
+    <message>
+        <source>The FTP server %1 closed the connection</source>
+        <translation>Le serveur FTP %1 a fermé la connexion</translation>
+    </message>
+    <message>
+        <source>The certificate of the FTP server %1 is not trusted:
+%2</source>
+        <translation>Le certificat du serveur FTP %1 n’est pas digne de confiance :
+%2</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 failed: %2</source>
+        <translation>La connexion sécurisée à %1 a échoué : %2</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 seconde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 secondes</translation>
+    </message>
+    <message>
+        <source>The upload of &quot;%1&quot; to %2 stalled: no progress for %3</source>
+        <translation>L’envoi de « %1 » vers %2 est bloqué : aucun progrès depuis %3</translation>
+    </message>
+    <message>
+        <source>The FTP server %1 did not answer within %2</source>
+        <translation>Le serveur FTP %1 n’a pas répondu en %2</translation>
+    </message>
+    <message>
+        <source>Connecting to %1 failed:</source>
+        <translation>La connexion à %1 a échoué :</translation>
+    </message>
+    <message>
+        <source>The FTP server %1 does not offer TLS:</source>
+        <translation>Le serveur FTP %1 ne propose pas TLS :</translation>
+    </message>
+    <message>
+        <source>The FTP server %1 refused to protect the transfers:</source>
+        <translation>Le serveur FTP %1 a refusé de protéger les transferts :</translation>
+    </message>
+    <message>
+        <source>Login failed:</source>
+        <translation>Échec de la connexion :</translation>
+    </message>
+    <message>
+        <source>Changing directory to &quot;%1&quot; failed:</source>
+        <translation>Impossible d’aller dans le dossier « %1 » :</translation>
+    </message>
+    <message>
+        <source>Creating directory &quot;%1&quot; failed:</source>
+        <translation>Impossible de créer le dossier « %1 » :</translation>
+    </message>
+    <message>
+        <source>Uploading file &quot;%1&quot; failed:</source>
+        <translation>L’envoi du fichier « %1 » a échoué :</translation>
+    </message>
+    <message>
+        <source>The source of &quot;%1&quot; cannot be read</source>
+        <translation>La source de « %1 » est illisible</translation>
+    </message>
+    <message>
+        <source>Could not open the data connection to %1: %2</source>
+        <translation>Impossible d’ouvrir la connexion de données vers %1 : %2</translation>
+    </message>
+    <message>
+        <source>The source of &quot;%1&quot; went away</source>
+        <translation>La source de « %1 » a disparu</translation>
+    </message>
+    <message>
+        <source>Reading the source of &quot;%1&quot; failed: %2</source>
+        <translation>La lecture de la source de « %1 » a échoué : %2</translation>
+    </message>
+    <message>
+        <source>The FTP server %1 ended the upload of &quot;%2&quot; before all data was sent</source>
+        <translation>Le serveur FTP %1 a terminé l’envoi de « %2 » avant la fin des données</translation>
+    </message>
+</context>
+<context>
+    <name>FtpFileManager</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
+</context>
+<context>
+    <name>FtpManager</name>
+    <message>
+        <source>FTP Location Manager</source>
+        <translation>Gestionnaire d’emplacements FTP</translation>
+    </message>
+    <message>
+        <source>Ftp location</source>
+        <translation>Emplacement FTP</translation>
+    </message>
+    <message>
+        <source>Location name</source>
+        <translation>Nom de l’emplacement</translation>
+    </message>
+    <message>
+        <source>FTP Server</source>
+        <translation>Serveur FTP</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Passive mode</source>
+        <translation>Mode passif</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Nom d’utilisateur</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>Test FTP location</source>
+        <translation>Tester l’emplacement</translation>
+    </message>
+    <message>
+        <source>New location</source>
+        <translation>Nouvel emplacement</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the FTP server</source>
+        <translation>Impossible de se connecter au serveur FTP</translation>
+    </message>
+    <message>
+        <source>Connection ok</source>
+        <translation>Connexion réussie</translation>
+    </message>
+</context>
+<context>
+    <name>Gallery</name>
+    <message>
+        <source>No file name given</source>
+        <translation>Aucun nom de fichier indiqué</translation>
+    </message>
+    <message>
+        <source>Unsupported project version</source>
+        <translation>Version de projet non prise en charge</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryExport</name>
+    <message>
+        <source>The gallery property %1 must be a whole number, not &quot;%2&quot;.</source>
+        <translation>La propriété %1 de la galerie doit être un nombre entier, pas « %2 ».</translation>
+    </message>
+    <message>
+        <source>The gallery property %1 must be a number, not &quot;%2&quot;.</source>
+        <translation>La propriété %1 de la galerie doit être un nombre, pas « %2 ».</translation>
+    </message>
+    <message>
+        <source>The image size %1 x %2 is not valid: width and height must be at least 1 pixel.</source>
+        <translation>La taille d’image %1 x %2 n’est pas valide : la largeur et la hauteur doivent être d’au moins 1 pixel.</translation>
+    </message>
+    <message>
+        <source>The gallery number &quot;%1&quot; may hold only letters, digits, &quot;-&quot; and &quot;_&quot;.</source>
+        <translation>Le numéro de galerie « %1 » ne peut contenir que des lettres, des chiffres, « - » et « _ ».</translation>
+    </message>
+    <message>
+        <source>The character set &quot;%1&quot; is not known.</source>
+        <translation>Le jeu de caractères « %1 » est inconnu.</translation>
+    </message>
+    <message>
+        <source>Exporting engine</source>
+        <translation>Export du lecteur</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open file</source>
+        <translation>Impossible d’ouvrir le fichier</translation>
+    </message>
+    <message>
+        <source>Invalid template</source>
+        <translation>Modèle non valide</translation>
+    </message>
+    <message>
+        <source>Index file not specified</source>
+        <translation>Fichier d’index non indiqué</translation>
+    </message>
+    <message>
+        <source>Exporting images</source>
+        <translation>Export des images</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Error processing file</source>
+        <translation>Erreur lors du traitement du fichier</translation>
+    </message>
+    <message>
+        <source>No image writer for this file type</source>
+        <translation>Aucun encodeur d’image pour ce type de fichier</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load image</source>
+        <translation>Impossible de charger l’image</translation>
+    </message>
+</context>
+<context>
+    <name>ImageAdvancedDlg</name>
+    <message>
+        <source>Images - Advanced settings</source>
+        <translation>Images – Réglages avancés</translation>
+    </message>
+    <message>
+        <source>Image quality</source>
+        <translation>Qualité d’image</translation>
+    </message>
+    <message>
+        <source>Transition time</source>
+        <translation>Durée de transition</translation>
+    </message>
+    <message>
+        <source>Segment transition delay</source>
+        <translation>Délai entre les segments</translation>
+    </message>
+    <message>
+        <source>Z-Distance</source>
+        <translation>Distance Z</translation>
+    </message>
+    <message>
+        <source>Segments distance</source>
+        <translation>Écart des segments</translation>
+    </message>
+    <message>
+        <source>Transition type</source>
+        <translation>Type de transition</translation>
+    </message>
+    <message>
+        <source>Number of seconds for each element to be turned</source>
+        <translation>Nombre de secondes pour faire tourner chaque élément</translation>
+    </message>
+    <message>
+        <source>Number of seconds from one element starting to turn to the next element starting</source>
+        <translation>Nombre de secondes entre le début de rotation d’un élément et celui du suivant</translation>
+    </message>
+    <message>
+        <source>Segments are moving closer or further to the camera</source>
+        <translation>Les segments se rapprochent ou s’éloignent de la caméra</translation>
+    </message>
+    <message>
+        <source>Distance between segments during transition</source>
+        <translation>Écart entre les segments pendant la transition</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>ImageView</name>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;style type=&quot;text/css&quot;&gt;p{ white-space: pre-wrap; font-family:&apos;Tahoma;Lucida Grande&apos;; font-style:normal; font-weight:normal; font-size:16px; color:#999999; margin-top:0px; margin-left:0px; margin-bottom:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; }&lt;/style&gt;&lt;/head&gt;&lt;body&gt;&lt;p style=&quot;font-size:28px;&quot;&gt;1) Drag&amp;amp;drop images or folders with images HERE to get started, or click &lt;img src=&quot;:/toolbar/add_24.png&quot; /&gt; &quot;Add images...&quot; button to find images on your computer.&lt;/p&gt;&lt;br&gt;&lt;p&gt;2) Add descriptions and set gallery properties &lt;img src=&quot;:/toolbar/prop_24.png&quot; /&gt;.&lt;br&gt;3) Publish your photo gallery to your server or to a local drive using &lt;img src=&quot;:/toolbar/publish_24.png&quot; /&gt; &quot;Publish gallery&quot; button.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;style type=&quot;text/css&quot;&gt;p{ white-space: pre-wrap; font-family:&apos;Tahoma;Lucida Grande&apos;; font-style:normal; font-weight:normal; font-size:16px; color:#999999; margin-top:0px; margin-left:0px; margin-bottom:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; }&lt;/style&gt;&lt;/head&gt;&lt;body&gt;&lt;p style=&quot;font-size:28px;&quot;&gt;1) Pour commencer, faites glisser ICI des images ou des dossiers d’images, ou cliquez sur le bouton &lt;img src=&quot;:/toolbar/add_24.png&quot; /&gt; « Ajouter des images... » pour chercher des images sur votre ordinateur.&lt;/p&gt;&lt;br&gt;&lt;p&gt;2) Ajoutez des descriptions et réglez les propriétés de la galerie &lt;img src=&quot;:/toolbar/prop_24.png&quot; /&gt;.&lt;br&gt;3) Publiez votre galerie sur votre serveur ou sur un disque local avec le bouton &lt;img src=&quot;:/toolbar/publish_24.png&quot; /&gt; « Publier la galerie ».&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>LocalFileManager</name>
+    <message>
+        <source>Can&apos;t create path</source>
+        <translation>Impossible de créer le chemin</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create file</source>
+        <translation>Impossible de créer le fichier</translation>
+    </message>
+    <message>
+        <source>Error writing to file</source>
+        <translation>Erreur d’écriture dans le fichier</translation>
+    </message>
+    <message>
+        <source>File not exists</source>
+        <translation>Le fichier n’existe pas</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Down</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Aléatoire</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Headline</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Paragraph</source>
+        <translation>Paragraphe</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effet</translation>
+    </message>
+    <message>
+        <source>Add headline</source>
+        <translation>Ajouter un titre</translation>
+    </message>
+    <message>
+        <source>Add description</source>
+        <translation>Ajouter une description</translation>
+    </message>
+    <message>
+        <source>Target link</source>
+        <translation>Lien cible</translation>
+    </message>
+    <message>
+        <source>target</source>
+        <translation>cible</translation>
+    </message>
+    <message>
+        <source>Segments:</source>
+        <translation>Segments :</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Ouvrir...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Enregistrer sous...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Publier</translation>
+    </message>
+    <message>
+        <source>Publish Gallery</source>
+        <translation>Publier la galerie</translation>
+    </message>
+    <message>
+        <source>Add images...</source>
+        <translation>Ajouter des images...</translation>
+    </message>
+    <message>
+        <source>Add images to gallery</source>
+        <translation>Ajouter des images à la galerie</translation>
+    </message>
+    <message>
+        <source>Add images from folder...</source>
+        <translation>Ajouter les images d’un dossier...</translation>
+    </message>
+    <message>
+        <source>Add images from Flickr...</source>
+        <translation>Ajouter des images de Flickr...</translation>
+    </message>
+    <message>
+        <source>Add images from Photobucket...</source>
+        <translation>Ajouter des images de Photobucket...</translation>
+    </message>
+    <message>
+        <source>Add images from Picasa...</source>
+        <translation>Ajouter des images de Picasa...</translation>
+    </message>
+    <message>
+        <source>Add images from Picasa</source>
+        <translation>Ajouter des images de Picasa</translation>
+    </message>
+    <message>
+        <source>Delete selected</source>
+        <translation>Supprimer la sélection</translation>
+    </message>
+    <message>
+        <source>Delete selected images</source>
+        <translation>Supprimer les images sélectionnées</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Monter</translation>
+    </message>
+    <message>
+        <source>Move up selected images</source>
+        <translation>Monter les images sélectionnées</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Descendre</translation>
+    </message>
+    <message>
+        <source>Move down selected images</source>
+        <translation>Descendre les images sélectionnées</translation>
+    </message>
+    <message>
+        <source>Rotate right</source>
+        <translation>Tourner à droite</translation>
+    </message>
+    <message>
+        <source>Rotate left</source>
+        <translation>Tourner à gauche</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Nom de fichier</translation>
+    </message>
+    <message>
+        <source>File size</source>
+        <translation>Taille du fichier</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>Croissant</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>Décroissant</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <source>About Qt</source>
+        <translation>À propos de Qt</translation>
+    </message>
+    <message>
+        <source>Gallery</source>
+        <translation>Galerie</translation>
+    </message>
+    <message>
+        <source>Open recent</source>
+        <translation>Fichiers récents</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Trier par</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <source>Select one or more images to open</source>
+        <translation>Choisir une ou plusieurs images à ouvrir</translation>
+    </message>
+    <message>
+        <source>Select folder with images</source>
+        <translation>Choisir un dossier d’images</translation>
+    </message>
+    <message>
+        <source>Do you want to save the project?</source>
+        <translation>Voulez-vous enregistrer le projet ?</translation>
+    </message>
+    <message>
+        <source>Open Gallery</source>
+        <translation>Ouvrir une galerie</translation>
+    </message>
+    <message>
+        <source>Image gallery (*.%1)</source>
+        <translation>Galerie d’images (*.%1)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the gallery to %1
+%2</source>
+        <translation>Impossible d’enregistrer la galerie dans %1
+%2</translation>
+    </message>
+    <message>
+        <source>Save Gallery as...</source>
+        <translation>Enregistrer la galerie sous...</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2</source>
+        <translation>&amp;%1 %2</translation>
+    </message>
+    <message>
+        <source>New gallery</source>
+        <translation>Nouvelle galerie</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n items selected</source>
+        <translation>
+            <numerusform>Sélection : %1 sur %n</numerusform>
+            <numerusform>Sélection : %1 sur %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>Images : %n</numerusform>
+            <numerusform>Images : %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 octets</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n octet(s)</numerusform>
+            <numerusform>%n octet(s)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>Ko</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>Mo</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>Go</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>par défaut</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>Loading images</source>
+        <translation>Chargement des images</translation>
+    </message>
+    <message>
+        <source>Can&apos;t download image %1</source>
+        <translation>Impossible de télécharger l’image %1</translation>
+    </message>
+    <message>
+        <source>Skip this image?</source>
+        <translation>Ignorer cette image ?</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;%1 %2&lt;/h3&gt;&lt;p&gt;%1 builds animated image galleries for web pages: a slideshow whose pictures are cut into segments that turn in 3-D, published to a folder, an FTP server or an existing page.&lt;/p&gt;&lt;p&gt;Built with Qt %3, used under the GNU Lesser General Public License version 3.&lt;br&gt;Uses Crypto++, used under the Boost Software License 1.0.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;%1 %2&lt;/h3&gt;&lt;p&gt;%1 crée des galeries d’images animées pour les pages web : un diaporama dont les images sont découpées en segments qui tournent en 3D, publié dans un dossier, sur un serveur FTP ou dans une page existante.&lt;/p&gt;&lt;p&gt;Conçu avec Qt %3, utilisé selon la GNU Lesser General Public License version 3.&lt;br&gt;Utilise Crypto++, selon la Boost Software License 1.0.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>À propos de %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDlg</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+</context>
+<context>
+    <name>PropDlg</name>
+    <message>
+        <source>Up</source>
+        <translation>Vers le haut</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Vers la droite</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Vers le bas</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Vers la gauche</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Aléatoire</translation>
+    </message>
+    <message>
+        <source>UpDown</source>
+        <translation>Haut-bas</translation>
+    </message>
+    <message>
+        <source>Fade</source>
+        <translation>Fondu</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Publier</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Slide Show title</source>
+        <translation>Titre du diaporama</translation>
+    </message>
+    <message>
+        <source>Show shadow</source>
+        <translation>Afficher l’ombre</translation>
+    </message>
+    <message>
+        <source>Show controls</source>
+        <translation>Afficher les commandes</translation>
+    </message>
+    <message>
+        <source>Auto Loop</source>
+        <translation>Lecture en boucle</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Couleur de fond</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Chargement</translation>
+    </message>
+    <message>
+        <source>Change loading frame</source>
+        <translation>Modifier l’écran de chargement</translation>
+    </message>
+    <message>
+        <source>Loading color</source>
+        <translation>Couleur de chargement</translation>
+    </message>
+    <message>
+        <source>Show logo</source>
+        <translation>Afficher le logo</translation>
+    </message>
+    <message>
+        <source>Standard Logo</source>
+        <translation>Logo standard</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Son</translation>
+    </message>
+    <message>
+        <source>Play audio file</source>
+        <translation>Jouer un fichier audio</translation>
+    </message>
+    <message>
+        <source>No sound</source>
+        <translation>Pas de son</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>Taille des images</translation>
+    </message>
+    <message>
+        <source>Custom size</source>
+        <translation>Taille personnalisée</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>Keep aspect ratio</source>
+        <translation>Conserver les proportions</translation>
+    </message>
+    <message>
+        <source>Number of segments (default)</source>
+        <translation>Nombre de segments (par défaut)</translation>
+    </message>
+    <message>
+        <source>Rotation direction (default)</source>
+        <translation>Sens de rotation (par défaut)</translation>
+    </message>
+    <message>
+        <source>Delay between rotations</source>
+        <translation>Pause entre les rotations</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Target link (default)</source>
+        <translation>Lien cible (par défaut)</translation>
+    </message>
+    <message>
+        <source>Advanced...</source>
+        <translation>Avancé...</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Show descriptions</source>
+        <translation>Afficher les descriptions</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>Transition</translation>
+    </message>
+    <message>
+        <source>Headline</source>
+        <translation>Titre</translation>
+    </message>
+    <message>
+        <source>Paragraph</source>
+        <translation>Paragraphe</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Italique</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Souligné</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Liens</translation>
+    </message>
+    <message>
+        <source>Normal color</source>
+        <translation>Couleur normale</translation>
+    </message>
+    <message>
+        <source>Hover color</source>
+        <translation>Couleur au survol</translation>
+    </message>
+    <message>
+        <source>Publishing method:</source>
+        <translation>Mode de publication :</translation>
+    </message>
+    <message>
+        <source>Publish to folder:</source>
+        <translation>Publier dans un dossier :</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>Index file name</source>
+        <translation>Nom du fichier d’index</translation>
+    </message>
+    <message>
+        <source>Publish to FTP server</source>
+        <translation>Publier sur un serveur FTP</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Modifier...</translation>
+    </message>
+    <message>
+        <source>FTP Folder</source>
+        <translation>Dossier FTP</translation>
+    </message>
+    <message>
+        <source>The folder is created on the server when it does not exist.</source>
+        <translation>Le dossier est créé sur le serveur s’il n’existe pas.</translation>
+    </message>
+    <message>
+        <source>Insert to page</source>
+        <translation>Insérer dans une page</translation>
+    </message>
+    <message>
+        <source>Open HTML page</source>
+        <translation>Ouvrir une page HTML</translation>
+    </message>
+    <message>
+        <source>Choose the place for the gallery in your page.</source>
+        <translation>Choisissez l’emplacement de la galerie dans votre page.</translation>
+    </message>
+    <message>
+        <source>The page dialog is not available yet.</source>
+        <translation>La fenêtre d’insertion dans une page n’est pas encore disponible.</translation>
+    </message>
+    <message>
+        <source>Open web-page after publishing</source>
+        <translation>Ouvrir la page web après la publication</translation>
+    </message>
+    <message>
+        <source>HTML object ID</source>
+        <translation>ID de l’objet HTML</translation>
+    </message>
+    <message>
+        <source>Publish gallery</source>
+        <translation>Publier la galerie</translation>
+    </message>
+    <message>
+        <source>Gallery properties</source>
+        <translation>Propriétés de la galerie</translation>
+    </message>
+    <message>
+        <source>Browse for folder</source>
+        <translation>Choisir un dossier</translation>
+    </message>
+    <message>
+        <source>Select one image</source>
+        <translation>Choisir un fichier</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg *.png *.gif)</source>
+        <translation>Images (*.jpg *.png *.gif)</translation>
+    </message>
+    <message>
+        <source>MP3 files (*.mp3)</source>
+        <translation>Fichiers MP3 (*.mp3)</translation>
+    </message>
+    <message>
+        <source>Select one html page to open</source>
+        <translation>Choisir la page HTML à ouvrir</translation>
+    </message>
+    <message>
+        <source>HTML (*.html *.htm)</source>
+        <translation>HTML (*.html *.htm)</translation>
+    </message>
+</context>
+</TS>

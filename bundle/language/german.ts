@@ -1,0 +1,938 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>FtpClient</name>
+    <message>
+        <source>Aborted</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>FTP names and passwords cannot contain line breaks</source>
+        <translation>FTP-Namen und Passwörter dürfen keine Zeilenumbrüche enthalten</translation>
+    </message>
+    <message>
+        <source>Not connected to an FTP server</source>
+        <translation>Nicht mit einem FTP-Server verbunden</translation>
+    </message>
+    <message>
+        <source>The FTP server %1 sent an invalid reply</source>
+        <translation>Der FTP-Server %1 hat eine ungültige Antwort gesendet</translation>
+    </message>
+    <message>
+        <source>Host %1 not found</source>
+        <translation>Host %1 nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Connection refused to host %1</source>
+        <translation>Verbindung zu Host %1 abgelehnt</translation>
+    </message>
+    <message>
+        <source>Connection to %1 failed: %2</source>
+        <translation>Verbindung zu %1 fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>The FTP server %1 closed the connection during the upload of &quot;%2&quot;</source>
+        <translation>Der FTP-Server %1 hat die Verbindung beim Hochladen von „%2“ geschlossen</translation>
+    </message>
+    <message>
+        <source>The FTP server %1 closed the connection</source>
+        <translation>Der FTP-Server %1 hat die Verbindung geschlossen</translation>
+    </message>
+    <message>
+        <source>The certificate of the FTP server %1 is not trusted:
+%2</source>
+        <translation>Dem Zertifikat des FTP-Servers %1 wird nicht vertraut:
+%2</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 failed: %2</source>
+        <translation>Die sichere Verbindung zu %1 ist fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 Sekunde</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message>
+        <source>The upload of &quot;%1&quot; to %2 stalled: no progress for %3</source>
+        <translation>Das Hochladen von „%1“ nach %2 hängt: seit %3 kein Fortschritt</translation>
+    </message>
+    <message>
+        <source>The FTP server %1 did not answer within %2</source>
+        <translation>Der FTP-Server %1 hat nicht innerhalb von %2 geantwortet</translation>
+    </message>
+    <message>
+        <source>Connecting to %1 failed:</source>
+        <translation>Verbindung zu %1 fehlgeschlagen:</translation>
+    </message>
+    <message>
+        <source>The FTP server %1 does not offer TLS:</source>
+        <translation>Der FTP-Server %1 bietet kein TLS an:</translation>
+    </message>
+    <message>
+        <source>The FTP server %1 refused to protect the transfers:</source>
+        <translation>Der FTP-Server %1 hat den Schutz der Übertragungen abgelehnt:</translation>
+    </message>
+    <message>
+        <source>Login failed:</source>
+        <translation>Anmeldung fehlgeschlagen:</translation>
+    </message>
+    <message>
+        <source>Changing directory to &quot;%1&quot; failed:</source>
+        <translation>Wechsel in das Verzeichnis „%1“ fehlgeschlagen:</translation>
+    </message>
+    <message>
+        <source>Creating directory &quot;%1&quot; failed:</source>
+        <translation>Anlegen des Verzeichnisses „%1“ fehlgeschlagen:</translation>
+    </message>
+    <message>
+        <source>Uploading file &quot;%1&quot; failed:</source>
+        <translation>Hochladen der Datei „%1“ fehlgeschlagen:</translation>
+    </message>
+    <message>
+        <source>The source of &quot;%1&quot; cannot be read</source>
+        <translation>Die Quelle von „%1“ kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Could not open the data connection to %1: %2</source>
+        <translation>Die Datenverbindung zu %1 konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>The source of &quot;%1&quot; went away</source>
+        <translation>Die Quelle von „%1“ ist verschwunden</translation>
+    </message>
+    <message>
+        <source>Reading the source of &quot;%1&quot; failed: %2</source>
+        <translation>Lesen der Quelle von „%1“ fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <source>The FTP server %1 ended the upload of &quot;%2&quot; before all data was sent</source>
+        <translation>Der FTP-Server %1 hat das Hochladen von „%2“ beendet, bevor alle Daten gesendet waren</translation>
+    </message>
+</context>
+<context>
+    <name>FtpFileManager</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+</context>
+<context>
+    <name>FtpManager</name>
+    <message>
+        <source>FTP Location Manager</source>
+        <translation>FTP-Zugänge verwalten</translation>
+    </message>
+    <message>
+        <source>Ftp location</source>
+        <translation>FTP-Zugang</translation>
+    </message>
+    <message>
+        <source>Location name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>FTP Server</source>
+        <translation>FTP-Server</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>Passive mode</source>
+        <translation>Passiver Modus</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>Test FTP location</source>
+        <translation>Verbindung testen</translation>
+    </message>
+    <message>
+        <source>New location</source>
+        <translation>Neuer Zugang</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the FTP server</source>
+        <translation>Keine Verbindung zum FTP-Server möglich</translation>
+    </message>
+    <message>
+        <source>Connection ok</source>
+        <translation>Verbindung in Ordnung</translation>
+    </message>
+</context>
+<context>
+    <name>Gallery</name>
+    <message>
+        <source>No file name given</source>
+        <translation>Kein Dateiname angegeben</translation>
+    </message>
+    <message>
+        <source>Unsupported project version</source>
+        <translation>Nicht unterstützte Projektversion</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryExport</name>
+    <message>
+        <source>The gallery property %1 must be a whole number, not &quot;%2&quot;.</source>
+        <translation>Die Galerie-Eigenschaft %1 muss eine ganze Zahl sein, nicht „%2“.</translation>
+    </message>
+    <message>
+        <source>The gallery property %1 must be a number, not &quot;%2&quot;.</source>
+        <translation>Die Galerie-Eigenschaft %1 muss eine Zahl sein, nicht „%2“.</translation>
+    </message>
+    <message>
+        <source>The image size %1 x %2 is not valid: width and height must be at least 1 pixel.</source>
+        <translation>Die Bildgröße %1 x %2 ist ungültig: Breite und Höhe müssen mindestens 1 Pixel betragen.</translation>
+    </message>
+    <message>
+        <source>The gallery number &quot;%1&quot; may hold only letters, digits, &quot;-&quot; and &quot;_&quot;.</source>
+        <translation>Die Galerienummer „%1“ darf nur Buchstaben, Ziffern, „-“ und „_“ enthalten.</translation>
+    </message>
+    <message>
+        <source>The character set &quot;%1&quot; is not known.</source>
+        <translation>Der Zeichensatz „%1“ ist unbekannt.</translation>
+    </message>
+    <message>
+        <source>Exporting engine</source>
+        <translation>Player wird exportiert</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open file</source>
+        <translation>Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Invalid template</source>
+        <translation>Ungültige Vorlage</translation>
+    </message>
+    <message>
+        <source>Index file not specified</source>
+        <translation>Keine Indexdatei angegeben</translation>
+    </message>
+    <message>
+        <source>Exporting images</source>
+        <translation>Bilder werden exportiert</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Datei nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Error processing file</source>
+        <translation>Fehler beim Verarbeiten der Datei</translation>
+    </message>
+    <message>
+        <source>No image writer for this file type</source>
+        <translation>Für diesen Dateityp gibt es kein Bildformat zum Schreiben</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load image</source>
+        <translation>Bild kann nicht geladen werden</translation>
+    </message>
+</context>
+<context>
+    <name>ImageAdvancedDlg</name>
+    <message>
+        <source>Images - Advanced settings</source>
+        <translation>Bilder – Erweiterte Einstellungen</translation>
+    </message>
+    <message>
+        <source>Image quality</source>
+        <translation>Bildqualität</translation>
+    </message>
+    <message>
+        <source>Transition time</source>
+        <translation>Übergangsdauer</translation>
+    </message>
+    <message>
+        <source>Segment transition delay</source>
+        <translation>Verzögerung zwischen Segmenten</translation>
+    </message>
+    <message>
+        <source>Z-Distance</source>
+        <translation>Z-Abstand</translation>
+    </message>
+    <message>
+        <source>Segments distance</source>
+        <translation>Abstand der Segmente</translation>
+    </message>
+    <message>
+        <source>Transition type</source>
+        <translation>Übergangsart</translation>
+    </message>
+    <message>
+        <source>Number of seconds for each element to be turned</source>
+        <translation>Sekunden, in denen sich jedes Element dreht</translation>
+    </message>
+    <message>
+        <source>Number of seconds from one element starting to turn to the next element starting</source>
+        <translation>Sekunden vom Beginn der Drehung eines Elements bis zum Beginn des nächsten</translation>
+    </message>
+    <message>
+        <source>Segments are moving closer or further to the camera</source>
+        <translation>Die Segmente bewegen sich näher zur Kamera oder weiter weg</translation>
+    </message>
+    <message>
+        <source>Distance between segments during transition</source>
+        <translation>Abstand zwischen den Segmenten während des Übergangs</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>ImageView</name>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;style type=&quot;text/css&quot;&gt;p{ white-space: pre-wrap; font-family:&apos;Tahoma;Lucida Grande&apos;; font-style:normal; font-weight:normal; font-size:16px; color:#999999; margin-top:0px; margin-left:0px; margin-bottom:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; }&lt;/style&gt;&lt;/head&gt;&lt;body&gt;&lt;p style=&quot;font-size:28px;&quot;&gt;1) Drag&amp;amp;drop images or folders with images HERE to get started, or click &lt;img src=&quot;:/toolbar/add_24.png&quot; /&gt; &quot;Add images...&quot; button to find images on your computer.&lt;/p&gt;&lt;br&gt;&lt;p&gt;2) Add descriptions and set gallery properties &lt;img src=&quot;:/toolbar/prop_24.png&quot; /&gt;.&lt;br&gt;3) Publish your photo gallery to your server or to a local drive using &lt;img src=&quot;:/toolbar/publish_24.png&quot; /&gt; &quot;Publish gallery&quot; button.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;style type=&quot;text/css&quot;&gt;p{ white-space: pre-wrap; font-family:&apos;Tahoma;Lucida Grande&apos;; font-style:normal; font-weight:normal; font-size:16px; color:#999999; margin-top:0px; margin-left:0px; margin-bottom:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; }&lt;/style&gt;&lt;/head&gt;&lt;body&gt;&lt;p style=&quot;font-size:28px;&quot;&gt;1) Ziehen Sie Bilder oder Ordner mit Bildern HIERHER, um zu beginnen, oder suchen Sie Bilder auf Ihrem Computer mit der Schaltfläche &lt;img src=&quot;:/toolbar/add_24.png&quot; /&gt; „Bilder hinzufügen...“.&lt;/p&gt;&lt;br&gt;&lt;p&gt;2) Fügen Sie Beschreibungen hinzu und legen Sie die Eigenschaften der Galerie fest &lt;img src=&quot;:/toolbar/prop_24.png&quot; /&gt;.&lt;br&gt;3) Veröffentlichen Sie Ihre Fotogalerie auf Ihrem Server oder einem lokalen Laufwerk mit der Schaltfläche &lt;img src=&quot;:/toolbar/publish_24.png&quot; /&gt; „Galerie veröffentlichen“.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>LocalFileManager</name>
+    <message>
+        <source>Can&apos;t create path</source>
+        <translation>Pfad kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create file</source>
+        <translation>Datei kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Error writing to file</source>
+        <translation>Fehler beim Schreiben der Datei</translation>
+    </message>
+    <message>
+        <source>File not exists</source>
+        <translation>Datei existiert nicht</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Down</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Zufällig</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Headline</source>
+        <translation>Überschrift</translation>
+    </message>
+    <message>
+        <source>Paragraph</source>
+        <translation>Absatz</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Effekt</translation>
+    </message>
+    <message>
+        <source>Add headline</source>
+        <translation>Überschrift hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add description</source>
+        <translation>Beschreibung hinzufügen</translation>
+    </message>
+    <message>
+        <source>Target link</source>
+        <translation>Ziel-Link</translation>
+    </message>
+    <message>
+        <source>target</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>Segments:</source>
+        <translation>Segmente:</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Öffnen...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Speichern unter...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Veröffentlichen</translation>
+    </message>
+    <message>
+        <source>Publish Gallery</source>
+        <translation>Galerie veröffentlichen</translation>
+    </message>
+    <message>
+        <source>Add images...</source>
+        <translation>Bilder hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Add images to gallery</source>
+        <translation>Bilder zur Galerie hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add images from folder...</source>
+        <translation>Bilder aus Ordner hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Add images from Flickr...</source>
+        <translation>Bilder von Flickr hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Add images from Photobucket...</source>
+        <translation>Bilder von Photobucket hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Add images from Picasa...</source>
+        <translation>Bilder von Picasa hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Add images from Picasa</source>
+        <translation>Bilder von Picasa hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete selected</source>
+        <translation>Auswahl löschen</translation>
+    </message>
+    <message>
+        <source>Delete selected images</source>
+        <translation>Ausgewählte Bilder löschen</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Move up selected images</source>
+        <translation>Ausgewählte Bilder nach oben schieben</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Move down selected images</source>
+        <translation>Ausgewählte Bilder nach unten schieben</translation>
+    </message>
+    <message>
+        <source>Rotate right</source>
+        <translation>Nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Rotate left</source>
+        <translation>Nach links drehen</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Überschrift</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Dateiname</translation>
+    </message>
+    <message>
+        <source>File size</source>
+        <translation>Dateigröße</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>Aufsteigend</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>Absteigend</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Über</translation>
+    </message>
+    <message>
+        <source>About Qt</source>
+        <translation>Über Qt</translation>
+    </message>
+    <message>
+        <source>Gallery</source>
+        <translation>Galerie</translation>
+    </message>
+    <message>
+        <source>Open recent</source>
+        <translation>Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Sortieren nach</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <source>Select one or more images to open</source>
+        <translation>Ein oder mehrere Bilder zum Öffnen wählen</translation>
+    </message>
+    <message>
+        <source>Select folder with images</source>
+        <translation>Ordner mit Bildern wählen</translation>
+    </message>
+    <message>
+        <source>Do you want to save the project?</source>
+        <translation>Möchten Sie das Projekt speichern?</translation>
+    </message>
+    <message>
+        <source>Open Gallery</source>
+        <translation>Galerie öffnen</translation>
+    </message>
+    <message>
+        <source>Image gallery (*.%1)</source>
+        <translation>Bildergalerie (*.%1)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the gallery to %1
+%2</source>
+        <translation>Die Galerie kann nicht unter %1 gespeichert werden
+%2</translation>
+    </message>
+    <message>
+        <source>Save Gallery as...</source>
+        <translation>Galerie speichern unter...</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2</source>
+        <translation>&amp;%1 %2</translation>
+    </message>
+    <message>
+        <source>New gallery</source>
+        <translation>Neue Galerie</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n items selected</source>
+        <translation>
+            <numerusform>Ausgewählt: %1 von %n</numerusform>
+            <numerusform>Ausgewählt: %1 von %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>Bilder: %n</numerusform>
+            <numerusform>Bilder: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Byte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n Byte</numerusform>
+            <numerusform>%n Byte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>GB</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keiner</translation>
+    </message>
+    <message>
+        <source>Loading images</source>
+        <translation>Bilder werden geladen</translation>
+    </message>
+    <message>
+        <source>Can&apos;t download image %1</source>
+        <translation>Bild %1 kann nicht heruntergeladen werden</translation>
+    </message>
+    <message>
+        <source>Skip this image?</source>
+        <translation>Dieses Bild überspringen?</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;%1 %2&lt;/h3&gt;&lt;p&gt;%1 builds animated image galleries for web pages: a slideshow whose pictures are cut into segments that turn in 3-D, published to a folder, an FTP server or an existing page.&lt;/p&gt;&lt;p&gt;Built with Qt %3, used under the GNU Lesser General Public License version 3.&lt;br&gt;Uses Crypto++, used under the Boost Software License 1.0.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;%1 %2&lt;/h3&gt;&lt;p&gt;%1 erstellt animierte Bildergalerien für Webseiten: eine Diashow, deren Bilder in Segmente geschnitten werden, die sich räumlich drehen, veröffentlicht in einem Ordner, auf einem FTP-Server oder in einer vorhandenen Seite.&lt;/p&gt;&lt;p&gt;Erstellt mit Qt %3, verwendet unter der GNU Lesser General Public License Version 3.&lt;br&gt;Verwendet Crypto++ unter der Boost Software License 1.0.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDlg</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Fortschritt</translation>
+    </message>
+</context>
+<context>
+    <name>PropDlg</name>
+    <message>
+        <source>Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Nach rechts</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Nach links</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Zufällig</translation>
+    </message>
+    <message>
+        <source>UpDown</source>
+        <translation>Auf und ab</translation>
+    </message>
+    <message>
+        <source>Fade</source>
+        <translation>Überblenden</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Veröffentlichen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Slide Show title</source>
+        <translation>Titel der Diashow</translation>
+    </message>
+    <message>
+        <source>Show shadow</source>
+        <translation>Schatten zeigen</translation>
+    </message>
+    <message>
+        <source>Show controls</source>
+        <translation>Bedienelemente zeigen</translation>
+    </message>
+    <message>
+        <source>Auto Loop</source>
+        <translation>Endlos wiederholen</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Laden</translation>
+    </message>
+    <message>
+        <source>Change loading frame</source>
+        <translation>Ladebild ändern</translation>
+    </message>
+    <message>
+        <source>Loading color</source>
+        <translation>Farbe beim Laden</translation>
+    </message>
+    <message>
+        <source>Show logo</source>
+        <translation>Logo zeigen</translation>
+    </message>
+    <message>
+        <source>Standard Logo</source>
+        <translation>Standardlogo</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Ton</translation>
+    </message>
+    <message>
+        <source>Play audio file</source>
+        <translation>Audiodatei abspielen</translation>
+    </message>
+    <message>
+        <source>No sound</source>
+        <translation>Kein Ton</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>Bildgröße</translation>
+    </message>
+    <message>
+        <source>Custom size</source>
+        <translation>Eigene Größe</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Keep aspect ratio</source>
+        <translation>Seitenverhältnis beibehalten</translation>
+    </message>
+    <message>
+        <source>Number of segments (default)</source>
+        <translation>Anzahl der Segmente (Standard)</translation>
+    </message>
+    <message>
+        <source>Rotation direction (default)</source>
+        <translation>Drehrichtung (Standard)</translation>
+    </message>
+    <message>
+        <source>Delay between rotations</source>
+        <translation>Pause zwischen Drehungen</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>Target link (default)</source>
+        <translation>Ziel-Link (Standard)</translation>
+    </message>
+    <message>
+        <source>Advanced...</source>
+        <translation>Erweitert...</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Show descriptions</source>
+        <translation>Beschreibungen zeigen</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>Übergang</translation>
+    </message>
+    <message>
+        <source>Headline</source>
+        <translation>Überschrift</translation>
+    </message>
+    <message>
+        <source>Paragraph</source>
+        <translation>Absatz</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Unterstrichen</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Normal color</source>
+        <translation>Normale Farbe</translation>
+    </message>
+    <message>
+        <source>Hover color</source>
+        <translation>Farbe unter der Maus</translation>
+    </message>
+    <message>
+        <source>Publishing method:</source>
+        <translation>Art der Veröffentlichung:</translation>
+    </message>
+    <message>
+        <source>Publish to folder:</source>
+        <translation>In Ordner veröffentlichen:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Index file name</source>
+        <translation>Name der Startseite</translation>
+    </message>
+    <message>
+        <source>Publish to FTP server</source>
+        <translation>Auf FTP-Server veröffentlichen</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Bearbeiten...</translation>
+    </message>
+    <message>
+        <source>FTP Folder</source>
+        <translation>FTP-Ordner</translation>
+    </message>
+    <message>
+        <source>The folder is created on the server when it does not exist.</source>
+        <translation>Der Ordner wird auf dem Server angelegt, falls er fehlt.</translation>
+    </message>
+    <message>
+        <source>Insert to page</source>
+        <translation>In Seite einfügen</translation>
+    </message>
+    <message>
+        <source>Open HTML page</source>
+        <translation>HTML-Seite öffnen</translation>
+    </message>
+    <message>
+        <source>Choose the place for the gallery in your page.</source>
+        <translation>Wählen Sie die Stelle für die Galerie in Ihrer Seite.</translation>
+    </message>
+    <message>
+        <source>The page dialog is not available yet.</source>
+        <translation>Der Seitendialog ist noch nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Open web-page after publishing</source>
+        <translation>Webseite nach dem Veröffentlichen öffnen</translation>
+    </message>
+    <message>
+        <source>HTML object ID</source>
+        <translation>HTML-Objekt-ID</translation>
+    </message>
+    <message>
+        <source>Publish gallery</source>
+        <translation>Galerie veröffentlichen</translation>
+    </message>
+    <message>
+        <source>Gallery properties</source>
+        <translation>Galerie-Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Browse for folder</source>
+        <translation>Ordner wählen</translation>
+    </message>
+    <message>
+        <source>Select one image</source>
+        <translation>Eine Datei wählen</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg *.png *.gif)</source>
+        <translation>Bilder (*.jpg *.png *.gif)</translation>
+    </message>
+    <message>
+        <source>MP3 files (*.mp3)</source>
+        <translation>MP3-Dateien (*.mp3)</translation>
+    </message>
+    <message>
+        <source>Select one html page to open</source>
+        <translation>Eine HTML-Seite zum Öffnen wählen</translation>
+    </message>
+    <message>
+        <source>HTML (*.html *.htm)</source>
+        <translation>HTML (*.html *.htm)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,941 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>FtpClient</name>
+    <message>
+        <source>Aborted</source>
+        <translation>Прервано</translation>
+    </message>
+    <message>
+        <source>FTP names and passwords cannot contain line breaks</source>
+        <translation>Имена и пароли FTP не могут содержать переводы строк</translation>
+    </message>
+    <message>
+        <source>Not connected to an FTP server</source>
+        <translation>Нет соединения с FTP-сервером</translation>
+    </message>
+    <message>
+        <source>The FTP server %1 sent an invalid reply</source>
+        <translation>FTP-сервер %1 прислал недопустимый ответ</translation>
+    </message>
+    <message>
+        <source>Host %1 not found</source>
+        <translation>Узел %1 не найден</translation>
+    </message>
+    <message>
+        <source>Connection refused to host %1</source>
+        <translation>Узел %1 отклонил соединение</translation>
+    </message>
+    <message>
+        <source>Connection to %1 failed: %2</source>
+        <translation>Не удалось соединиться с %1: %2</translation>
+    </message>
+    <message>
+        <source>The FTP server %1 closed the connection during the upload of &quot;%2&quot;</source>
+        <translation>FTP-сервер %1 закрыл соединение во время загрузки «%2»</translation>
+    </message>
+    <message>
+        <source>The FTP server %1 closed the connection</source>
+        <translation>FTP-сервер %1 закрыл соединение</translation>
+    </message>
+    <message>
+        <source>The certificate of the FTP server %1 is not trusted:
+%2</source>
+        <translation>Сертификат FTP-сервера %1 не является доверенным:
+%2</translation>
+    </message>
+    <message>
+        <source>The secure connection to %1 failed: %2</source>
+        <translation>Не удалось установить защищённое соединение с %1: %2</translation>
+    </message>
+    <message>
+        <source>1 second</source>
+        <translation>1 секунду</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>The upload of &quot;%1&quot; to %2 stalled: no progress for %3</source>
+        <translation>Загрузка «%1» на %2 остановилась: нет продвижения в течение %3</translation>
+    </message>
+    <message>
+        <source>The FTP server %1 did not answer within %2</source>
+        <translation>FTP-сервер %1 не ответил в течение %2</translation>
+    </message>
+    <message>
+        <source>Connecting to %1 failed:</source>
+        <translation>Не удалось подключиться к %1:</translation>
+    </message>
+    <message>
+        <source>The FTP server %1 does not offer TLS:</source>
+        <translation>FTP-сервер %1 не поддерживает TLS:</translation>
+    </message>
+    <message>
+        <source>The FTP server %1 refused to protect the transfers:</source>
+        <translation>FTP-сервер %1 отказался защищать передачу данных:</translation>
+    </message>
+    <message>
+        <source>Login failed:</source>
+        <translation>Не удалось войти:</translation>
+    </message>
+    <message>
+        <source>Changing directory to &quot;%1&quot; failed:</source>
+        <translation>Не удалось перейти в папку «%1»:</translation>
+    </message>
+    <message>
+        <source>Creating directory &quot;%1&quot; failed:</source>
+        <translation>Не удалось создать папку «%1»:</translation>
+    </message>
+    <message>
+        <source>Uploading file &quot;%1&quot; failed:</source>
+        <translation>Не удалось загрузить файл «%1»:</translation>
+    </message>
+    <message>
+        <source>The source of &quot;%1&quot; cannot be read</source>
+        <translation>Не удаётся прочитать источник «%1»</translation>
+    </message>
+    <message>
+        <source>Could not open the data connection to %1: %2</source>
+        <translation>Не удалось открыть соединение для данных с %1: %2</translation>
+    </message>
+    <message>
+        <source>The source of &quot;%1&quot; went away</source>
+        <translation>Источник «%1» исчез</translation>
+    </message>
+    <message>
+        <source>Reading the source of &quot;%1&quot; failed: %2</source>
+        <translation>Не удалось прочитать источник «%1»: %2</translation>
+    </message>
+    <message>
+        <source>The FTP server %1 ended the upload of &quot;%2&quot; before all data was sent</source>
+        <translation>FTP-сервер %1 завершил загрузку «%2» до получения всех данных</translation>
+    </message>
+</context>
+<context>
+    <name>FtpFileManager</name>
+    <message>
+        <source>Cancelled</source>
+        <translation>Отменено</translation>
+    </message>
+</context>
+<context>
+    <name>FtpManager</name>
+    <message>
+        <source>FTP Location Manager</source>
+        <translation>Диспетчер FTP-адресов</translation>
+    </message>
+    <message>
+        <source>Ftp location</source>
+        <translation>FTP-адрес</translation>
+    </message>
+    <message>
+        <source>Location name</source>
+        <translation>Название</translation>
+    </message>
+    <message>
+        <source>FTP Server</source>
+        <translation>FTP-сервер</translation>
+    </message>
+    <message>
+        <source>Port</source>
+        <translation>Порт</translation>
+    </message>
+    <message>
+        <source>Passive mode</source>
+        <translation>Пассивный режим</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Имя пользователя</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Пароль</translation>
+    </message>
+    <message>
+        <source>Test FTP location</source>
+        <translation>Проверить соединение</translation>
+    </message>
+    <message>
+        <source>New location</source>
+        <translation>Новый адрес</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Unable to connect to the FTP server</source>
+        <translation>Не удаётся подключиться к FTP-серверу</translation>
+    </message>
+    <message>
+        <source>Connection ok</source>
+        <translation>Соединение установлено</translation>
+    </message>
+</context>
+<context>
+    <name>Gallery</name>
+    <message>
+        <source>No file name given</source>
+        <translation>Не указано имя файла</translation>
+    </message>
+    <message>
+        <source>Unsupported project version</source>
+        <translation>Неподдерживаемая версия проекта</translation>
+    </message>
+</context>
+<context>
+    <name>GalleryExport</name>
+    <message>
+        <source>The gallery property %1 must be a whole number, not &quot;%2&quot;.</source>
+        <translation>Свойство галереи %1 должно быть целым числом, а не «%2».</translation>
+    </message>
+    <message>
+        <source>The gallery property %1 must be a number, not &quot;%2&quot;.</source>
+        <translation>Свойство галереи %1 должно быть числом, а не «%2».</translation>
+    </message>
+    <message>
+        <source>The image size %1 x %2 is not valid: width and height must be at least 1 pixel.</source>
+        <translation>Размер изображения %1 x %2 недопустим: ширина и высота должны быть не меньше 1 пикселя.</translation>
+    </message>
+    <message>
+        <source>The gallery number &quot;%1&quot; may hold only letters, digits, &quot;-&quot; and &quot;_&quot;.</source>
+        <translation>Номер галереи «%1» может содержать только буквы, цифры, «-» и «_».</translation>
+    </message>
+    <message>
+        <source>The character set &quot;%1&quot; is not known.</source>
+        <translation>Кодировка «%1» неизвестна.</translation>
+    </message>
+    <message>
+        <source>Exporting engine</source>
+        <translation>Экспорт проигрывателя</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open file</source>
+        <translation>Не удаётся открыть файл</translation>
+    </message>
+    <message>
+        <source>Invalid template</source>
+        <translation>Недопустимый шаблон</translation>
+    </message>
+    <message>
+        <source>Index file not specified</source>
+        <translation>Не указан индексный файл</translation>
+    </message>
+    <message>
+        <source>Exporting images</source>
+        <translation>Экспорт изображений</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Файл не найден</translation>
+    </message>
+    <message>
+        <source>Error processing file</source>
+        <translation>Ошибка при обработке файла</translation>
+    </message>
+    <message>
+        <source>No image writer for this file type</source>
+        <translation>Нет модуля записи изображений для этого типа файла</translation>
+    </message>
+    <message>
+        <source>Can&apos;t load image</source>
+        <translation>Не удаётся загрузить изображение</translation>
+    </message>
+</context>
+<context>
+    <name>ImageAdvancedDlg</name>
+    <message>
+        <source>Images - Advanced settings</source>
+        <translation>Изображения — дополнительные настройки</translation>
+    </message>
+    <message>
+        <source>Image quality</source>
+        <translation>Качество изображений</translation>
+    </message>
+    <message>
+        <source>Transition time</source>
+        <translation>Время перехода</translation>
+    </message>
+    <message>
+        <source>Segment transition delay</source>
+        <translation>Задержка между сегментами</translation>
+    </message>
+    <message>
+        <source>Z-Distance</source>
+        <translation>Расстояние по Z</translation>
+    </message>
+    <message>
+        <source>Segments distance</source>
+        <translation>Расстояние между сегментами</translation>
+    </message>
+    <message>
+        <source>Transition type</source>
+        <translation>Тип перехода</translation>
+    </message>
+    <message>
+        <source>Number of seconds for each element to be turned</source>
+        <translation>Сколько секунд поворачивается каждый элемент</translation>
+    </message>
+    <message>
+        <source>Number of seconds from one element starting to turn to the next element starting</source>
+        <translation>Сколько секунд проходит от начала поворота одного элемента до начала поворота следующего</translation>
+    </message>
+    <message>
+        <source>Segments are moving closer or further to the camera</source>
+        <translation>Сегменты приближаются к камере или удаляются от неё</translation>
+    </message>
+    <message>
+        <source>Distance between segments during transition</source>
+        <translation>Расстояние между сегментами во время перехода</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1 с</translation>
+    </message>
+</context>
+<context>
+    <name>ImageView</name>
+    <message>
+        <source>&lt;html&gt;&lt;head&gt;&lt;style type=&quot;text/css&quot;&gt;p{ white-space: pre-wrap; font-family:&apos;Tahoma;Lucida Grande&apos;; font-style:normal; font-weight:normal; font-size:16px; color:#999999; margin-top:0px; margin-left:0px; margin-bottom:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; }&lt;/style&gt;&lt;/head&gt;&lt;body&gt;&lt;p style=&quot;font-size:28px;&quot;&gt;1) Drag&amp;amp;drop images or folders with images HERE to get started, or click &lt;img src=&quot;:/toolbar/add_24.png&quot; /&gt; &quot;Add images...&quot; button to find images on your computer.&lt;/p&gt;&lt;br&gt;&lt;p&gt;2) Add descriptions and set gallery properties &lt;img src=&quot;:/toolbar/prop_24.png&quot; /&gt;.&lt;br&gt;3) Publish your photo gallery to your server or to a local drive using &lt;img src=&quot;:/toolbar/publish_24.png&quot; /&gt; &quot;Publish gallery&quot; button.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head&gt;&lt;style type=&quot;text/css&quot;&gt;p{ white-space: pre-wrap; font-family:&apos;Tahoma;Lucida Grande&apos;; font-style:normal; font-weight:normal; font-size:16px; color:#999999; margin-top:0px; margin-left:0px; margin-bottom:0px; margin-right:0px; -qt-block-indent:0; text-indent:0px; }&lt;/style&gt;&lt;/head&gt;&lt;body&gt;&lt;p style=&quot;font-size:28px;&quot;&gt;1) Чтобы начать, перетащите СЮДА изображения или папки с изображениями или нажмите кнопку &lt;img src=&quot;:/toolbar/add_24.png&quot; /&gt; «Добавить изображения...», чтобы найти изображения на компьютере.&lt;/p&gt;&lt;br&gt;&lt;p&gt;2) Добавьте описания и задайте свойства галереи &lt;img src=&quot;:/toolbar/prop_24.png&quot; /&gt;.&lt;br&gt;3) Опубликуйте фотогалерею на своём сервере или на локальном диске кнопкой &lt;img src=&quot;:/toolbar/publish_24.png&quot; /&gt; «Опубликовать галерею».&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>LocalFileManager</name>
+    <message>
+        <source>Can&apos;t create path</source>
+        <translation>Не удаётся создать путь</translation>
+    </message>
+    <message>
+        <source>Can&apos;t create file</source>
+        <translation>Не удаётся создать файл</translation>
+    </message>
+    <message>
+        <source>Error writing to file</source>
+        <translation>Ошибка записи в файл</translation>
+    </message>
+    <message>
+        <source>File not exists</source>
+        <translation>Файл не существует</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Влево</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Случайно</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Вправо</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Headline</source>
+        <translation>Заголовок</translation>
+    </message>
+    <message>
+        <source>Paragraph</source>
+        <translation>Абзац</translation>
+    </message>
+    <message>
+        <source>Effect</source>
+        <translation>Эффект</translation>
+    </message>
+    <message>
+        <source>Add headline</source>
+        <translation>Добавьте заголовок</translation>
+    </message>
+    <message>
+        <source>Add description</source>
+        <translation>Добавьте описание</translation>
+    </message>
+    <message>
+        <source>Target link</source>
+        <translation>Ссылка</translation>
+    </message>
+    <message>
+        <source>target</source>
+        <translation>окно</translation>
+    </message>
+    <message>
+        <source>Segments:</source>
+        <translation>Сегменты:</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Open...</source>
+        <translation>Открыть...</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Save as...</source>
+        <translation>Сохранить как...</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>Выход</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Свойства</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Опубликовать</translation>
+    </message>
+    <message>
+        <source>Publish Gallery</source>
+        <translation>Опубликовать галерею</translation>
+    </message>
+    <message>
+        <source>Add images...</source>
+        <translation>Добавить изображения...</translation>
+    </message>
+    <message>
+        <source>Add images to gallery</source>
+        <translation>Добавить изображения в галерею</translation>
+    </message>
+    <message>
+        <source>Add images from folder...</source>
+        <translation>Добавить изображения из папки...</translation>
+    </message>
+    <message>
+        <source>Add images from Flickr...</source>
+        <translation>Добавить изображения из Flickr...</translation>
+    </message>
+    <message>
+        <source>Add images from Photobucket...</source>
+        <translation>Добавить изображения из Photobucket...</translation>
+    </message>
+    <message>
+        <source>Add images from Picasa...</source>
+        <translation>Добавить изображения из Picasa...</translation>
+    </message>
+    <message>
+        <source>Add images from Picasa</source>
+        <translation>Добавить изображения из Picasa</translation>
+    </message>
+    <message>
+        <source>Delete selected</source>
+        <translation>Удалить выбранные</translation>
+    </message>
+    <message>
+        <source>Delete selected images</source>
+        <translation>Удалить выбранные изображения</translation>
+    </message>
+    <message>
+        <source>Move up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Move up selected images</source>
+        <translation>Переместить выбранные изображения вверх</translation>
+    </message>
+    <message>
+        <source>Move down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Move down selected images</source>
+        <translation>Переместить выбранные изображения вниз</translation>
+    </message>
+    <message>
+        <source>Rotate right</source>
+        <translation>Повернуть вправо</translation>
+    </message>
+    <message>
+        <source>Rotate left</source>
+        <translation>Повернуть влево</translation>
+    </message>
+    <message>
+        <source>Caption</source>
+        <translation>Заголовок</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>Имя файла</translation>
+    </message>
+    <message>
+        <source>File size</source>
+        <translation>Размер файла</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation>По возрастанию</translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation>По убыванию</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>О программе</translation>
+    </message>
+    <message>
+        <source>About Qt</source>
+        <translation>О Qt</translation>
+    </message>
+    <message>
+        <source>Gallery</source>
+        <translation>Галерея</translation>
+    </message>
+    <message>
+        <source>Open recent</source>
+        <translation>Недавние</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Изображения</translation>
+    </message>
+    <message>
+        <source>Sort by</source>
+        <translation>Сортировать по</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Select one or more images to open</source>
+        <translation>Выберите одно или несколько изображений</translation>
+    </message>
+    <message>
+        <source>Select folder with images</source>
+        <translation>Выберите папку с изображениями</translation>
+    </message>
+    <message>
+        <source>Do you want to save the project?</source>
+        <translation>Сохранить проект?</translation>
+    </message>
+    <message>
+        <source>Open Gallery</source>
+        <translation>Открыть галерею</translation>
+    </message>
+    <message>
+        <source>Image gallery (*.%1)</source>
+        <translation>Галерея изображений (*.%1)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the gallery to %1
+%2</source>
+        <translation>Не удаётся сохранить галерею в %1
+%2</translation>
+    </message>
+    <message>
+        <source>Save Gallery as...</source>
+        <translation>Сохранить галерею как...</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2</source>
+        <translation>&amp;%1 %2</translation>
+    </message>
+    <message>
+        <source>New gallery</source>
+        <translation>Новая галерея</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n items selected</source>
+        <translation>
+            <numerusform>Выбрано %1 из %n</numerusform>
+            <numerusform>Выбрано %1 из %n</numerusform>
+            <numerusform>Выбрано %1 из %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n items</source>
+        <translation>
+            <numerusform>%n изображение</numerusform>
+            <numerusform>%n изображения</numerusform>
+            <numerusform>%n изображений</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 байт</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n bytes</source>
+        <translation>
+            <numerusform>%n байт</numerusform>
+            <numerusform>%n байта</numerusform>
+            <numerusform>%n байт</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>КБ</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>МБ</translation>
+    </message>
+    <message>
+        <source>GB</source>
+        <translation>ГБ</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>default</source>
+        <translation>по умолчанию</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>Loading images</source>
+        <translation>Загрузка изображений</translation>
+    </message>
+    <message>
+        <source>Can&apos;t download image %1</source>
+        <translation>Не удаётся скачать изображение %1</translation>
+    </message>
+    <message>
+        <source>Skip this image?</source>
+        <translation>Пропустить это изображение?</translation>
+    </message>
+    <message>
+        <source>&lt;h3&gt;%1 %2&lt;/h3&gt;&lt;p&gt;%1 builds animated image galleries for web pages: a slideshow whose pictures are cut into segments that turn in 3-D, published to a folder, an FTP server or an existing page.&lt;/p&gt;&lt;p&gt;Built with Qt %3, used under the GNU Lesser General Public License version 3.&lt;br&gt;Uses Crypto++, used under the Boost Software License 1.0.&lt;/p&gt;</source>
+        <translation>&lt;h3&gt;%1 %2&lt;/h3&gt;&lt;p&gt;%1 создаёт анимированные галереи изображений для веб-страниц: слайд-шоу, изображения которого разрезаны на сегменты, поворачивающиеся в 3D, с публикацией в папку, на FTP-сервер или в существующую страницу.&lt;/p&gt;&lt;p&gt;Создано с Qt %3 по лицензии GNU Lesser General Public License версии 3.&lt;br&gt;Использует Crypto++ по лицензии Boost Software License 1.0.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>О программе %1</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDlg</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Progress</source>
+        <translation>Ход выполнения</translation>
+    </message>
+</context>
+<context>
+    <name>PropDlg</name>
+    <message>
+        <source>Up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Вправо</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Влево</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Случайно</translation>
+    </message>
+    <message>
+        <source>UpDown</source>
+        <translation>Вверх-вниз</translation>
+    </message>
+    <message>
+        <source>Fade</source>
+        <translation>Растворение</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Images</source>
+        <translation>Изображения</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Описание</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Опубликовать</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Slide Show title</source>
+        <translation>Название слайд-шоу</translation>
+    </message>
+    <message>
+        <source>Show shadow</source>
+        <translation>Показывать тень</translation>
+    </message>
+    <message>
+        <source>Show controls</source>
+        <translation>Показывать кнопки управления</translation>
+    </message>
+    <message>
+        <source>Auto Loop</source>
+        <translation>Повторять по кругу</translation>
+    </message>
+    <message>
+        <source>Background color</source>
+        <translation>Цвет фона</translation>
+    </message>
+    <message>
+        <source>Loading</source>
+        <translation>Загрузка</translation>
+    </message>
+    <message>
+        <source>Change loading frame</source>
+        <translation>Изменить заставку загрузки</translation>
+    </message>
+    <message>
+        <source>Loading color</source>
+        <translation>Цвет при загрузке</translation>
+    </message>
+    <message>
+        <source>Show logo</source>
+        <translation>Показывать логотип</translation>
+    </message>
+    <message>
+        <source>Standard Logo</source>
+        <translation>Стандартный логотип</translation>
+    </message>
+    <message>
+        <source>Sound</source>
+        <translation>Звук</translation>
+    </message>
+    <message>
+        <source>Play audio file</source>
+        <translation>Воспроизводить аудиофайл</translation>
+    </message>
+    <message>
+        <source>No sound</source>
+        <translation>Без звука</translation>
+    </message>
+    <message>
+        <source>Image size</source>
+        <translation>Размер изображений</translation>
+    </message>
+    <message>
+        <source>Custom size</source>
+        <translation>Свой размер</translation>
+    </message>
+    <message>
+        <source>Width</source>
+        <translation>Ширина</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <translation>Высота</translation>
+    </message>
+    <message>
+        <source>Keep aspect ratio</source>
+        <translation>Сохранять пропорции</translation>
+    </message>
+    <message>
+        <source>Number of segments (default)</source>
+        <translation>Число сегментов (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>Rotation direction (default)</source>
+        <translation>Направление поворота (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>Delay between rotations</source>
+        <translation>Пауза между поворотами</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <translation>%1 с</translation>
+    </message>
+    <message>
+        <source>Target link (default)</source>
+        <translation>Ссылка (по умолчанию)</translation>
+    </message>
+    <message>
+        <source>Advanced...</source>
+        <translation>Дополнительно...</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Просмотр</translation>
+    </message>
+    <message>
+        <source>Show descriptions</source>
+        <translation>Показывать описания</translation>
+    </message>
+    <message>
+        <source>Transition</source>
+        <translation>Переход</translation>
+    </message>
+    <message>
+        <source>Headline</source>
+        <translation>Заголовок</translation>
+    </message>
+    <message>
+        <source>Paragraph</source>
+        <translation>Абзац</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Полужирный</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Курсив</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Подчёркнутый</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Ссылки</translation>
+    </message>
+    <message>
+        <source>Normal color</source>
+        <translation>Обычный цвет</translation>
+    </message>
+    <message>
+        <source>Hover color</source>
+        <translation>Цвет при наведении</translation>
+    </message>
+    <message>
+        <source>Publishing method:</source>
+        <translation>Способ публикации:</translation>
+    </message>
+    <message>
+        <source>Publish to folder:</source>
+        <translation>Опубликовать в папку:</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>Обзор...</translation>
+    </message>
+    <message>
+        <source>Index file name</source>
+        <translation>Имя индексного файла</translation>
+    </message>
+    <message>
+        <source>Publish to FTP server</source>
+        <translation>Опубликовать на FTP-сервере</translation>
+    </message>
+    <message>
+        <source>Edit...</source>
+        <translation>Изменить...</translation>
+    </message>
+    <message>
+        <source>FTP Folder</source>
+        <translation>Папка на FTP</translation>
+    </message>
+    <message>
+        <source>The folder is created on the server when it does not exist.</source>
+        <translation>Если папки на сервере нет, она будет создана.</translation>
+    </message>
+    <message>
+        <source>Insert to page</source>
+        <translation>Вставить в страницу</translation>
+    </message>
+    <message>
+        <source>Open HTML page</source>
+        <translation>Открыть HTML-страницу</translation>
+    </message>
+    <message>
+        <source>Choose the place for the gallery in your page.</source>
+        <translation>Выберите место для галереи на своей странице.</translation>
+    </message>
+    <message>
+        <source>The page dialog is not available yet.</source>
+        <translation>Окно вставки в страницу пока недоступно.</translation>
+    </message>
+    <message>
+        <source>Open web-page after publishing</source>
+        <translation>Открыть веб-страницу после публикации</translation>
+    </message>
+    <message>
+        <source>HTML object ID</source>
+        <translation>ID HTML-объекта</translation>
+    </message>
+    <message>
+        <source>Publish gallery</source>
+        <translation>Опубликовать галерею</translation>
+    </message>
+    <message>
+        <source>Gallery properties</source>
+        <translation>Свойства галереи</translation>
+    </message>
+    <message>
+        <source>Browse for folder</source>
+        <translation>Выбор папки</translation>
+    </message>
+    <message>
+        <source>Select one image</source>
+        <translation>Выберите файл</translation>
+    </message>
+    <message>
+        <source>Images (*.jpg *.png *.gif)</source>
+        <translation>Изображения (*.jpg *.png *.gif)</translation>
+    </message>
+    <message>
+        <source>MP3 files (*.mp3)</source>
+        <translation>Файлы MP3 (*.mp3)</translation>
+    </message>
+    <message>
+        <source>Select one html page to open</source>
+        <translation>Выберите HTML-страницу</translation>
+    </message>
+    <message>
+        <source>HTML (*.html *.htm)</source>
+        <translation>HTML (*.html *.htm)</translation>
+    </message>
+</context>
+</TS>
