@@ -481,8 +481,8 @@ QWidget* PropDlg::setupPublishPage()
     grid->addWidget(edFtpFolder, row++, 1, 1, 2);
     grid->addWidget(lblFtpNote, row++, 1, 1, 2);
     grid->addWidget(rbPublishToPage, row++, 0, 1, 3);
-    grid->addWidget(btnHtmlOpen, row, 1, Qt::AlignLeft);
-    grid->addWidget(lblOpenHtmlNote, row++, 1, 1, 2, Qt::AlignRight);
+    grid->addWidget(btnHtmlOpen, row++, 1, Qt::AlignLeft);
+    grid->addWidget(lblOpenHtmlNote, row++, 1, 1, 2);
     grid->addWidget(lblIndexName, row, 0);
     grid->addWidget(edIndexName, row++, 1, 1, 2);
     grid->addWidget(lblID, row, 0);

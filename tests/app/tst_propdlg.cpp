@@ -29,6 +29,7 @@
 #include "qwebcolorpicker.h"
 #include "rotatepreview.h"
 #include "settingskeys.h"
+#include "translator.h"
 
 namespace {
 
@@ -125,6 +126,7 @@ private slots:
     void rotationPreview();
     void savedPosition();
     void fileDialogs();
+    void germanPages();
 
 private:
     template <typename T = QWidget> T* w(const QString& name) const
@@ -948,6 +950,34 @@ void TestPropDlg::fileDialogs()
     QTest::mouseClick(button("btnBrowseFolder"), Qt::LeftButton);
     QCOMPARE(w<QComboBox>(QStringLiteral("edPublishFolder"))->currentText(),
              QStringLiteral("/chosen/folder"));
+}
+
+void TestPropDlg::germanPages()
+{
+    // The dialog exists before the language is installed: the change must reach every page.
+    openOn(PropDlg::General);
+    Translator german;
+    QVERIFY(german.load(QStringLiteral(TESRA_SOURCE_BUNDLE "/language/german.ts")));
+    QVERIFY(QCoreApplication::installTranslator(&german));
+    QTRY_COMPARE(dlg->windowTitle(), QStringLiteral("Galerie-Eigenschaften"));
+    QCOMPARE(w<QCheckBox>(QStringLiteral("cbShowShadow"))->text(), QStringLiteral("Schatten zeigen"));
+    QCOMPARE(w<QComboBox>(QStringLiteral("cbImageSize"))->itemText(8), QStringLiteral("Eigene Größe"));
+    QCOMPARE(w<QComboBox>(QStringLiteral("cbRotateDirection"))->currentText(), QStringLiteral("Nach unten"));
+    QCOMPARE(w<QLabel>(QStringLiteral("lblAutoplayDelay"))->text(), QStringLiteral("3 s"));
+
+    QVERIFY(QDir().mkpath(QStringLiteral(TESRA_ARTIFACTS)));
+    dlg->resize(640, 520);
+    const char* const names[] = {"general", "images", "description", "publish"};
+    for (int page = PropDlg::General; page <= PropDlg::Publish; ++page) {
+        openOn(PropDlg::PropertyPage(page));
+        QCoreApplication::processEvents();
+        const QString path =
+            QStringLiteral(TESRA_ARTIFACTS "/propdlg-%1-de.png").arg(QLatin1String(names[page]));
+        QVERIFY(dlg->grab().save(path));
+    }
+    QCOMPARE(dlg->windowTitle(), QStringLiteral("Galerie veröffentlichen"));
+    QVERIFY(QCoreApplication::removeTranslator(&german));
+    QTRY_COMPARE(dlg->windowTitle(), QStringLiteral("Publish gallery"));
 }
 
 QTEST_MAIN(TestPropDlg)
