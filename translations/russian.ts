@@ -937,5 +937,9 @@
         <source>HTML (*.html *.htm)</source>
         <translation>HTML (*.html *.htm)</translation>
     </message>
+    <message>
+        <source>Choose the FTP location to publish to.</source>
+        <translation>Выберите FTP-адрес для публикации.</translation>
+    </message>
 </context>
 </TS>

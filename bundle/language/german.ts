@@ -934,5 +934,9 @@
         <source>HTML (*.html *.htm)</source>
         <translation>HTML (*.html *.htm)</translation>
     </message>
+    <message>
+        <source>Choose the FTP location to publish to.</source>
+        <translation>Wählen Sie den FTP-Zugang, auf dem veröffentlicht werden soll.</translation>
+    </message>
 </context>
 </TS>

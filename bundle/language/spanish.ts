@@ -934,5 +934,9 @@
         <source>HTML (*.html *.htm)</source>
         <translation>HTML (*.html *.htm)</translation>
     </message>
+    <message>
+        <source>Choose the FTP location to publish to.</source>
+        <translation>Elija la ubicación FTP en la que publicar.</translation>
+    </message>
 </context>
 </TS>

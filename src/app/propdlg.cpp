@@ -872,9 +872,10 @@ void PropDlg::getProjSettings()
         setValue(project, QStringLiteral("PublishIndex"), index);
         const int ftp = cbFtp->currentIndex();
         setValue(project, QStringLiteral("FtpIndex"), ftp);
-        if (ftp >= 0 && ftp < m_ftpLocations.size())
-            setValue(project, QStringLiteral("FtpServer"),
-                     m_ftpLocations.at(ftp).url.toString(QUrl::FullyEncoded));
+        // Without a chosen location an old server address must not stay behind to be published to.
+        const bool chosen = ftp >= 0 && ftp < m_ftpLocations.size();
+        setValue(project, QStringLiteral("FtpServer"),
+                 chosen ? m_ftpLocations.at(ftp).url.toString(QUrl::FullyEncoded) : QString());
     } else {
         const QString pagePath = QDir::fromNativeSeparators(m_htmlPage.trimmed());
         const QFileInfo pageInfo(pagePath);
@@ -997,6 +998,10 @@ void PropDlg::showHtmlEditor()
 
 void PropDlg::publishGallery()
 {
+    if (rbPublishToFtp->isChecked() && cbFtp->currentIndex() < 0) {
+        MessageBox::information(this, QString(), tr("Choose the FTP location to publish to."));
+        return;
+    }
     getProjSettings();
     const QString folder = edPublishFolder->currentText().trimmed();
     if (rbPublishToFolder->isChecked() && !folder.isEmpty() &&

@@ -24,6 +24,7 @@
 #include "filedialog.h"
 #include "ftpmanager.h"
 #include "gallery.h"
+#include "imageadvanceddlg.h"
 #include "messagebox.h"
 #include "propdlg.h"
 #include "qwebcolorpicker.h"
@@ -109,6 +110,8 @@ private slots:
     void publishToFolder_data();
     void publishToFolder();
     void publishToFtp();
+    void publishToFtpWithoutLocation();
+    void advancedSettings();
     void publishToPage_data();
     void publishToPage();
     void methodEnabling_data();
@@ -574,6 +577,39 @@ void TestPropDlg::publishToFtp()
     QVERIFY(w<QRadioButton>(QStringLiteral("rbPublishToFtp"))->isChecked());
     QCOMPARE(combo->currentIndex(), 1);
     QCOMPARE(w<QLineEdit>(QStringLiteral("edFtpFolder"))->text(), QStringLiteral("/www/gallery"));
+}
+
+void TestPropDlg::publishToFtpWithoutLocation()
+{
+    gallery->settings()->setProperty(QStringLiteral("FtpServer"), QStringLiteral("ftp://old.example.org"));
+    QSignalSpy finished(dlg.get(), &QDialog::finished);
+    openOn(PropDlg::Publish);
+    w<QRadioButton>(QStringLiteral("rbPublishToFtp"))->setChecked(true);
+    QCOMPARE(w<QComboBox>(QStringLiteral("cbFtp"))->currentIndex(), -1);
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    QTest::mouseClick(button("btnPublish"), Qt::LeftButton);
+    QCOMPARE(MessageBox::answeredTexts(),
+             QStringList{QStringLiteral("Choose the FTP location to publish to.")});
+    QVERIFY(finished.isEmpty());
+    QVERIFY(dlg->isVisible());
+    closeDlg();
+    // A location deleted since must not stay the target.
+    QCOMPARE(gallery->settings()->value(QStringLiteral("FtpServer")).toString(), QString());
+    QCOMPARE(gallery->settings()->value(QStringLiteral("FtpIndex")).toInt(), -1);
+}
+
+void TestPropDlg::advancedSettings()
+{
+    openOn(PropDlg::Images);
+    QTimer::singleShot(0, this, [this] {
+        ImageAdvancedDlg* advanced = dlg->imageAdvancedDlg();
+        QVERIFY(advanced && advanced->isVisible() && advanced->isModal());
+        QCOMPARE(advanced->gallery(), gallery.get());
+        advanced->findChild<QSlider*>(QStringLiteral("trImageQ"))->setValue(55);
+        advanced->accept();
+    });
+    QTest::mouseClick(button("pushButton"), Qt::LeftButton);
+    QCOMPARE(gallery->settings()->value(QStringLiteral("ImageQuality")).toInt(), 55);
 }
 
 void TestPropDlg::publishToPage_data()
