@@ -374,7 +374,7 @@ QWidget* PropDlg::setupDescriptionPage()
         box = named(new QGroupBox(descPanel), boxName);
         font = named(new QFontComboBox(box), fontName);
         size = named(new QSpinBox(box), sizeName);
-        size->setRange(6, 72);
+        size->setRange(1, 999);
         bold = styleButton(box, boldName, QStringLiteral("B"), QFont::Bold, false, false);
         italic = styleButton(box, italicName, QStringLiteral("I"), QFont::Normal, true, false);
         underline = styleButton(box, underlineName, QStringLiteral("U"), QFont::Normal, false, true);

@@ -40,9 +40,23 @@ void RotatePreview::setDirection(const QString& direction)
     m_direction = known ? direction : QString();
     if (known) {
         m_clock.start();
-        m_timer.start();
+        if (isVisible())
+            m_timer.start();
     }
     update();
+}
+
+void RotatePreview::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!m_direction.isEmpty())
+        m_timer.start();
+}
+
+void RotatePreview::hideEvent(QHideEvent* event)
+{
+    m_timer.stop();
+    QWidget::hideEvent(event);
 }
 
 void RotatePreview::paintEvent(QPaintEvent*)

@@ -17,12 +17,15 @@ public:
     // Stops the running animation and starts the one for direction, if there is one.
     void setDirection(const QString& direction);
     QString direction() const { return m_direction; }
+    // Runs only while shown, so that a hidden dialog does not keep drawing.
     bool isRunning() const { return m_timer.isActive(); }
 
     QSize sizeHint() const override { return QSize(120, 80); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     QString m_direction;

@@ -939,6 +939,11 @@ void TestPropDlg::rotationPreview()
     combo->setCurrentIndex(combo->findData(direction));
     QCOMPARE(preview->isRunning(), animated);
     QCOMPARE(preview->direction(), animated ? direction : QString());
+    // Hidden, nothing is drawn; shown again, the animation goes on.
+    w<QAction>(QStringLiteral("actGeneral"))->trigger();
+    QVERIFY(!preview->isRunning());
+    w<QAction>(QStringLiteral("actImages"))->trigger();
+    QCOMPARE(preview->isRunning(), animated);
     if (animated) {
         // Frames differ as the segments turn.
         const QImage first = preview->grab().toImage();
