@@ -37,6 +37,8 @@ ImageAdvancedDlg::ImageAdvancedDlg(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("ImageAdvancedDlg"));
     setModal(true);
+    // Room for four transitions a row.
+    setMinimumWidth(520);
 
     lblImageQ = makeLabel(this, "lblImageQ");
     trImageQ = makeSlider(this, "trImageQ", 0, 100);

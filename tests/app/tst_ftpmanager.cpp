@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -101,6 +102,8 @@ void TestFtpManager::showsStoredLocations()
     QVERIFY(!passive->isEnabled());
     QCOMPARE(field("edPassw")->echoMode(), QLineEdit::Password);
     QCOMPARE(dlg->windowTitle(), QStringLiteral("FTP Location Manager"));
+    QVERIFY(QDir().mkpath(QStringLiteral(TESRA_ARTIFACTS)));
+    QVERIFY(dlg->grab().save(QStringLiteral(TESRA_ARTIFACTS "/ftpmanager.png")));
 }
 
 void TestFtpManager::editRules_data()

@@ -1,4 +1,5 @@
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
@@ -105,6 +106,8 @@ void TestImageAdvancedDlg::loadsEveryWidget()
     QCOMPARE(label("lblTweenTime")->text(), QStringLiteral("1.2s"));
     QCOMPARE(label("lblTweenDelay")->text(), QStringLiteral("0.1s"));
     QCOMPARE(dlg->windowTitle(), QStringLiteral("Images - Advanced settings"));
+    QVERIFY(QDir().mkpath(QStringLiteral(TESRA_ARTIFACTS)));
+    QVERIFY(dlg->grab().save(QStringLiteral(TESRA_ARTIFACTS "/imageadvanceddlg.png")));
 }
 
 void TestImageAdvancedDlg::timeSliders_data()
