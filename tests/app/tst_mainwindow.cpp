@@ -28,6 +28,7 @@
 #include "imageview.h"
 #include "mainwindow.h"
 #include "messagebox.h"
+#include "platform.h"
 #include "progressdlg.h"
 #include "qplaintexteditex.h"
 
@@ -41,6 +42,22 @@ public:
 
 public slots:
     void open(const QUrl& url) { urls << url; }
+};
+
+// Notes the step text of every progress window as it opens.
+class ProgressWatcher : public QObject
+{
+public:
+    QStringList opened;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto* dlg = qobject_cast<ProgressDlg*>(watched))
+                opened << dlg->stepLabel()->text();
+        }
+        return false;
+    }
 };
 
 class TestMainWindow : public QObject
@@ -88,6 +105,7 @@ private slots:
     void publishToFolder();
     void publishCancel();
     void publishError();
+    void publishWithMissingFile();
 
 private:
     std::unique_ptr<MainWindow> makeWindow(const QStringList& arguments = {QStringLiteral("tesra")});
@@ -246,6 +264,21 @@ void TestMainWindow::firstStart()
     QCOMPARE(action("actPublish")->toolTip(), QStringLiteral("Publish Gallery"));
     QCOMPARE(action("actMoveUp")->toolTip(), QStringLiteral("Move up selected images"));
     QVERIFY(!action("actNewGallery")->icon().isNull());
+
+    action("actHelp")->trigger();
+    QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(getResourcesPath() + QStringLiteral("/help.url"))});
+
+    QString about;
+    QTimer::singleShot(0, this, [&about] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            about = box->text();
+            box->accept();
+        }
+    });
+    action("actAbout")->trigger();
+    for (const char* part : {"tesra 1.8", "3-D", "Qt", "GNU Lesser General Public License version 3",
+                             "Crypto++", "Boost Software License 1.0"})
+        QVERIFY2(about.contains(QLatin1String(part)), part);
 
     window.reset();
     QSettings settings;
@@ -702,6 +735,11 @@ void TestMainWindow::statusTexts()
     QVERIFY(!thumb.isNull());
     QVERIFY(thumb.width() <= 48 && thumb.height() <= 48);
 
+    // A double click opens the picture with the desktop.
+    const QRect card = window->imageView()->visualRect(window->gallery()->images()->index(1, 0));
+    QTest::mouseDClick(window->imageView()->viewport(), Qt::LeftButton, Qt::NoModifier, card.center());
+    QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(files.at(1))});
+
     select({0, 2});
     QCOMPARE(count->text(), QStringLiteral("2 of 3 items selected"));
     QVERIFY(details->text().isEmpty());
@@ -911,7 +949,10 @@ void TestMainWindow::publishToFolder()
         }
     });
     watcher.start(1);
+    ProgressWatcher progress;
+    qApp->installEventFilter(&progress);
     action("actPublish")->trigger();
+    qApp->removeEventFilter(&progress);
     watcher.stop();
 
     const QStringList files = filesUnder(out);
@@ -920,6 +961,8 @@ void TestMainWindow::publishToFolder()
     QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(out + QStringLiteral("/index.html"))});
     QVERIFY(MessageBox::answeredTexts().isEmpty());
     QVERIFY(!steps.isEmpty());
+    // Every picture has its file: no download step, only the export's progress window.
+    QCOMPARE(progress.opened.size(), 1);
     // The workers were started again: a picture added now gets its thumbnail.
     window->addImages(pictures(4).mid(3));
     waitForThumbnails();
@@ -978,6 +1021,32 @@ void TestMainWindow::publishError()
     QCOMPARE(MessageBox::answeredTexts().size(), 1);
     QVERIFY(!MessageBox::answeredTexts().first().isEmpty());
     QVERIFY(opened.urls.isEmpty());
+}
+
+void TestMainWindow::publishWithMissingFile()
+{
+    window = makeWindow();
+    const QStringList files = pictures(2);
+    window->addImages(files);
+    waitForThumbnails();
+    QVERIFY(QFile::remove(files.at(1)));
+    QSharedPointer<Properties> settings = window->gallery()->settings();
+    settings->setProperty(QStringLiteral("PublishType"), QStringLiteral("file"));
+    settings->setProperty(QStringLiteral("PublishPath"), dir->filePath(QStringLiteral("site")));
+    settings->setProperty(QStringLiteral("PublishPreview"), false);
+    window->gallery()->setChanged(false);
+
+    // A picture without its file goes through the download step first.
+    ProgressWatcher progress;
+    qApp->installEventFilter(&progress);
+    MessageBox::setNextAnswer(QMessageBox::Ok); // in case the export reports the missing file
+    action("actPublish")->trigger();
+    qApp->removeEventFilter(&progress);
+    MessageBox::clear();
+    const QStringList steps = progress.opened;
+    QVERIFY2(steps.contains(QStringLiteral("Loading images")), qPrintable(steps.join(QLatin1Char('|'))));
+    QVERIFY(window->gallery()->hasChanges());
+    QVERIFY(QFile::exists(dir->filePath(QStringLiteral("site/index.html"))));
 }
 
 int main(int argc, char** argv)

@@ -1,0 +1,75 @@
+// Adds the pictures of a folder to a real main window and measures, in one run, the time until
+// every thumbnail is shown and the longest stall of the GUI thread (the largest gap between the
+// ticks of a 10 ms timer). Usage: tesra_thumbbench <folder>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSet>
+#include <QTimer>
+
+#include <cstdio>
+
+#include "appinfo.h"
+#include "imagelistmodel.h"
+#include "mainwindow.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    setApplicationIdentity();
+    if (app.arguments().size() < 2) {
+        std::fprintf(stderr, "usage: tesra_thumbbench <folder>\n");
+        return 2;
+    }
+    const QString folder = app.arguments().at(1);
+    QStringList files;
+    const QStringList names = QDir(folder).entryList({QStringLiteral("*.jpg")}, QDir::Files, QDir::Name);
+    for (const QString& name : names)
+        files << folder + QLatin1Char('/') + name;
+    if (files.isEmpty()) {
+        std::fprintf(stderr, "no pictures in %s\n", qPrintable(folder));
+        return 1;
+    }
+
+    MainWindow window({QStringLiteral("tesra")});
+    window.resize(1200, 800);
+    window.show();
+    QApplication::processEvents();
+
+    ImageListModel* model = window.gallery()->images();
+    QSet<int> shown;
+    QElapsedTimer clock;
+    qint64 allShown = -1;
+    qint64 lastTick = 0;
+    qint64 longestGap = 0;
+
+    QObject::connect(model, &QAbstractItemModel::dataChanged, [&](const QModelIndex& index) {
+        if (!model->item(index.row())->thumb().isNull())
+            shown.insert(index.row());
+    });
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const qint64 now = clock.elapsed();
+        longestGap = qMax(longestGap, now - lastTick);
+        lastTick = now;
+        if (allShown < 0 && shown.size() == files.size()) {
+            // One more pass of the event loop paints the last cards.
+            QApplication::processEvents();
+            allShown = clock.elapsed();
+            app.quit();
+        }
+    });
+
+    clock.start();
+    ticker.start(10);
+    window.addImages(files);
+    app.exec();
+
+    std::printf("pictures %lld\nthumbnails_shown_s %.2f\nlongest_stall_ms %lld\nworkers %d\n",
+                static_cast<long long>(files.size()), allShown / 1000.0, static_cast<long long>(longestGap),
+                QThread::idealThreadCount());
+    window.gallery()->setChanged(false);
+    return 0;
+}
