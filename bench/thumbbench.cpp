@@ -58,6 +58,8 @@ int main(int argc, char** argv)
             // One more pass of the event loop paints the last cards.
             QApplication::processEvents();
             allShown = clock.elapsed();
+            // Quitting closes the window, which would ask to save the unsaved gallery.
+            window.gallery()->setChanged(false);
             app.quit();
         }
     });
@@ -70,6 +72,5 @@ int main(int argc, char** argv)
     std::printf("pictures %lld\nthumbnails_shown_s %.2f\nlongest_stall_ms %lld\nworkers %d\n",
                 static_cast<long long>(files.size()), allShown / 1000.0, static_cast<long long>(longestGap),
                 QThread::idealThreadCount());
-    window.gallery()->setChanged(false);
     return 0;
 }
