@@ -43,6 +43,7 @@ int main(int argc, char** argv)
     qint64 allShown = -1;
     qint64 lastTick = 0;
     qint64 longestGap = 0;
+    qint64 longestAt = 0;
 
     QObject::connect(model, &QAbstractItemModel::dataChanged, [&](const QModelIndex& index) {
         if (!model->item(index.row())->thumb().isNull())
@@ -52,7 +53,10 @@ int main(int argc, char** argv)
     ticker.setTimerType(Qt::PreciseTimer);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         const qint64 now = clock.elapsed();
-        longestGap = qMax(longestGap, now - lastTick);
+        if (now - lastTick > longestGap) {
+            longestGap = now - lastTick;
+            longestAt = now;
+        }
         lastTick = now;
         if (allShown < 0 && shown.size() == files.size()) {
             // One more pass of the event loop paints the last cards.
@@ -69,8 +73,10 @@ int main(int argc, char** argv)
     window.addImages(files);
     app.exec();
 
-    std::printf("pictures %lld\nthumbnails_shown_s %.2f\nlongest_stall_ms %lld\nworkers %d\n",
-                static_cast<long long>(files.size()), allShown / 1000.0, static_cast<long long>(longestGap),
-                QThread::idealThreadCount());
+    std::printf(
+        "pictures %lld\nthumbnails_shown_s %.2f\nlongest_stall_ms %lld\nlongest_stall_ended_at_s %.2f\n"
+        "workers %d\n",
+        static_cast<long long>(files.size()), allShown / 1000.0, static_cast<long long>(longestGap),
+        longestAt / 1000.0, QThread::idealThreadCount());
     return 0;
 }

@@ -38,6 +38,7 @@ cat "$pictures"/*.jpg >/dev/null
 result=$(QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/config" "$build_dir/bench/tesra_thumbbench" "$pictures")
 tesra_time=$(sed -n 's/^thumbnails_shown_s //p' <<<"$result")
 stall=$(sed -n 's/^longest_stall_ms //p' <<<"$result")
+stall_at=$(sed -n 's/^longest_stall_ended_at_s //p' <<<"$result")
 workers=$(sed -n 's/^workers //p' <<<"$result")
 
 out="$work/vips-out"
@@ -48,5 +49,6 @@ end=$(date +%s.%N)
 vips_time=$(echo "$end - $start" | bc)
 
 printf '\n%-34s %10s %18s\n' "" "seconds" "longest stall"
-printf '%-34s %10.2f %15s ms\n' "tesra window ($workers workers)" "$tesra_time" "$stall"
+printf '%-34s %10.2f %15s ms  (ending %s s into the run)\n' "tesra window ($workers workers)" "$tesra_time" \
+    "$stall" "$stall_at"
 printf '%-34s %10.2f %18s\n' "vipsthumbnail --size 100" "$vips_time" "-"
