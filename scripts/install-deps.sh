@@ -11,7 +11,7 @@ packages=(
     xvfb xauth
     python3-pyftpdlib python3-openssl
     chromium
-    libvips-tools imagemagick
+    libvips-tools imagemagick time
     qt6-svg-dev
 )
 

@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QColorSpace>
+#include <QFile>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
@@ -59,25 +60,6 @@ QRectF toStored(const QRectF& r, const QSize& stored, const Orientation& o)
     const QPointF a = toStored(r.topLeft(), stored, o);
     const QPointF b = toStored(r.bottomRight(), stored, o);
     return QRectF(a, b).normalized();
-}
-
-// Inverse of toStored.
-QPointF toUpright(QPointF p, const QSize& stored, const Orientation& o)
-{
-    if (o.mirror)
-        p.setX(stored.width() - p.x());
-    if (o.flip)
-        p.setY(stored.height() - p.y());
-    for (int i = 0; i < o.quarterTurns; ++i) {
-        const int hBefore = (i % 2) ? stored.width() : stored.height();
-        p = QPointF(hBefore - p.y(), p.x());
-    }
-    return p;
-}
-
-QRectF toUpright(const QRectF& r, const QSize& stored, const Orientation& o)
-{
-    return QRectF(toUpright(r.topLeft(), stored, o), toUpright(r.bottomRight(), stored, o)).normalized();
 }
 
 QImage applyOrientation(QImage image, const Orientation& o)
@@ -160,6 +142,106 @@ QRect cropRect(const QSize& upright, const QSize& target, bool keepAspect)
     return QRect(0, (H - ch) / 2, W, ch);
 }
 
+namespace {
+
+// How the reader is asked to decode: which part of the stored picture, at which size, and how a
+// stored coordinate maps into the decoded picture.
+struct DecodePlan
+{
+    QRect clip;       // in stored coordinates
+    QSize decodeSize; // invalid: decoded at its own size
+    double fx = 1;
+    double fy = 1;
+};
+
+// A JPEG decodes either only the crop at 1/2, 1/4 or 1/8 (clip and scale together need a power of
+// two) or the whole picture at any M/8 scale; the plan that decodes fewer pixels wins, as long as
+// it leaves at least twice the target resolution for the final smooth scale.
+DecodePlan jpegPlan(const QSize& stored, const QRectF& storedCrop, const QSize& targetStored, double margin)
+{
+    const QSize need = (QSizeF(targetStored) * margin).toSize();
+    int d = 8;
+    while (d > 1 && (storedCrop.width() / d < need.width() || storedCrop.height() / d < need.height()))
+        d /= 2;
+    int x = 0, y = 0, w = 0, h = 0;
+    while (!(alignAxis(storedCrop.left(), storedCrop.right(), stored.width(), d, &x, &w) &&
+             alignAxis(storedCrop.top(), storedCrop.bottom(), stored.height(), d, &y, &h)))
+        d /= 2;
+    DecodePlan clipPlan;
+    clipPlan.clip = QRect(x, y, w, h);
+    if (d > 1)
+        clipPlan.decodeSize = clipPlan.clip.size() / d;
+    clipPlan.fx = clipPlan.fy = 1.0 / d;
+    const qint64 clipPixels = qint64(w / d) * (h / d);
+
+    int m = 1;
+    auto scaledBy = [](int length, int m) { return (length * m + 7) / 8; };
+    while (m < 8 &&
+           (storedCrop.width() * m / 8 < need.width() || storedCrop.height() * m / 8 < need.height()))
+        ++m;
+    DecodePlan wholePlan;
+    wholePlan.clip = QRect(QPoint(0, 0), stored);
+    const QSize wholeSize(scaledBy(stored.width(), m), scaledBy(stored.height(), m));
+    if (m < 8)
+        wholePlan.decodeSize = wholeSize;
+    wholePlan.fx = double(wholeSize.width()) / stored.width();
+    wholePlan.fy = double(wholeSize.height()) / stored.height();
+    const qint64 wholePixels = qint64(wholeSize.width()) * wholeSize.height();
+
+    return clipPixels <= wholePixels ? clipPlan : wholePlan;
+}
+
+// A progressive JPEG keeps every DCT coefficient of the whole picture in memory while it decodes
+// (2 bytes per coefficient, per component at its own sampling), whatever the output scale.
+qint64 progressiveCoefficientBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray head = file.read(1 << 18);
+    const auto byte = [&head](qsizetype i) { return i < head.size() ? quint8(head.at(i)) : 0; };
+    qsizetype i = 2; // after SOI
+    while (i + 4 <= head.size() && byte(i) == 0xFF) {
+        const int marker = byte(i + 1);
+        const int length = (byte(i + 2) << 8) | byte(i + 3);
+        if (marker == 0xDA || marker == 0xD9)
+            return 0; // scan data before any frame header: not progressive
+        if (marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC) {
+            const bool progressive = marker == 0xC2 || marker == 0xC6 || marker == 0xCA || marker == 0xCE;
+            if (!progressive)
+                return 0;
+            const int height = (byte(i + 5) << 8) | byte(i + 6);
+            const int width = (byte(i + 7) << 8) | byte(i + 8);
+            const int components = byte(i + 9);
+            int hmax = 1, vmax = 1;
+            for (int c = 0; c < components; ++c) {
+                hmax = qMax(hmax, byte(i + 11 + 3 * c) >> 4);
+                vmax = qMax(vmax, byte(i + 11 + 3 * c) & 15);
+            }
+            qint64 bytes = 0;
+            for (int c = 0; c < components; ++c) {
+                const int h = qMax(1, byte(i + 11 + 3 * c) >> 4);
+                const int v = qMax(1, byte(i + 11 + 3 * c) & 15);
+                const qint64 cw = (qint64(width) * h / hmax + 7) / 8 * 8;
+                const qint64 ch = (qint64(height) * v / vmax + 7) / 8 * 8;
+                bytes += cw * ch * 2;
+            }
+            return bytes;
+        }
+        i += 2 + length;
+    }
+    return 0;
+}
+
+QImage failed(const QImageReader& reader, QString* error)
+{
+    if (error)
+        *error = reader.errorString();
+    return QImage();
+}
+
+} // namespace
+
 QImage renderPicture(const RenderJob& job, QString* error, MemoryBudget* budget)
 {
     QImageReader reader(job.path);
@@ -167,63 +249,73 @@ QImage renderPicture(const RenderJob& job, QString* error, MemoryBudget* budget)
     const QSize stored = reader.size();
     const Orientation o = orientationOf(reader.transformation(), job.rotate);
 
-    QImage picture;
-    QRectF cropInPicture;
+    QImage result;
     if (stored.isValid() && !stored.isEmpty()) {
         const QSize upright = uprightSize(stored, o);
         const QRect crop = cropRect(upright, job.target, job.keepAspect);
         const QRectF storedCrop = toStored(QRectF(crop), stored, o);
+        // Crop and scale in the stored orientation, then turn the small result: turning the
+        // full-size picture would cost another full-size copy.
+        const QSize targetStored = (o.quarterTurns % 2) ? job.target.transposed() : job.target;
 
-        // The largest power-of-two reduction that keeps at least twice the target resolution.
-        const QSize cropInStored = storedCrop.size().toSize();
-        const QSize targetInStored = (o.quarterTurns % 2) ? job.target.transposed() : job.target;
-        int d = 8;
-        while (d > 1 && (cropInStored.width() / d < 2 * targetInStored.width() ||
-                         cropInStored.height() / d < 2 * targetInStored.height()))
-            d /= 2;
-
-        int x = 0, y = 0, w = 0, h = 0;
-        while (!(alignAxis(storedCrop.left(), storedCrop.right(), stored.width(), d, &x, &w) &&
-                 alignAxis(storedCrop.top(), storedCrop.bottom(), stored.height(), d, &y, &h)))
-            d /= 2;
-        const QRect clip(x, y, w, h);
-        if (clip != QRect(QPoint(0, 0), stored))
-            reader.setClipRect(clip);
-        if (d > 1)
-            reader.setScaledSize(clip.size() / d);
+        DecodePlan plan;
+        plan.clip = QRect(QPoint(0, 0), stored);
+        const qint64 coefficients = reader.format() == "jpeg" ? progressiveCoefficientBytes(job.path) : 0;
+        // A progressive JPEG already holds all its coefficients while it decodes; it settles for a
+        // little less headroom so that one large photo stays within the memory the export allows.
+        if (reader.format() == "jpeg")
+            plan = jpegPlan(stored, storedCrop, targetStored, coefficients ? 1.9 : 2.0);
+        if (plan.clip != QRect(QPoint(0, 0), stored))
+            reader.setClipRect(plan.clip);
+        if (plan.decodeSize.isValid())
+            reader.setScaledSize(plan.decodeSize);
         reader.setQuality(100);
 
-        const qint64 bytes = qint64(w / d) * (h / d) * 4;
+        // What the decode holds at its peak: the decoded picture, the coefficients of a progressive
+        // JPEG, and for pictures that may carry alpha a premultiplied copy made by the scaler.
+        const QSize decoded = plan.decodeSize.isValid() ? plan.decodeSize : plan.clip.size();
+        qint64 bytes = qint64(decoded.width()) * decoded.height() * 4;
+        if (reader.format() == "jpeg")
+            bytes += coefficients;
+        else
+            bytes *= 2;
         BudgetLock lock(budget, int(bytes >> 20) + 1);
-        picture = reader.read();
-        if (picture.isNull()) {
-            if (error)
-                *error = reader.errorString();
-            return QImage();
-        }
-        // Where the crop lies in the decoded window, once the window is upright.
-        const QRectF window = toUpright(QRectF(clip), stored, o);
-        cropInPicture = QRectF((crop.x() - window.x()) / d, (crop.y() - window.y()) / d,
-                               crop.width() / double(d), crop.height() / double(d));
-        picture = applyOrientation(picture, o);
+        QImage picture = reader.read();
+        if (picture.isNull())
+            return failed(reader, error);
+        if (picture.depth() < 24)
+            picture = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                                        : QImage::Format_RGB32);
+        const QRectF sub((storedCrop.x() - plan.clip.x()) * plan.fx,
+                         (storedCrop.y() - plan.clip.y()) * plan.fy, storedCrop.width() * plan.fx,
+                         storedCrop.height() * plan.fy);
+        const QRect source = QRect(QPoint(qRound(sub.left()), qRound(sub.top())),
+                                   QPoint(qRound(sub.right()) - 1, qRound(sub.bottom()) - 1))
+                                 .intersected(picture.rect());
+        if (source.isEmpty())
+            return failed(reader, error);
+        // A view of the crop inside the decoded picture: no copy of the large image.
+        const QImage view(picture.constScanLine(source.y()) + source.x() * (picture.depth() / 8),
+                          source.width(), source.height(), picture.bytesPerLine(), picture.format());
+        // At the same size scaled() hands back the view itself, which must not outlive the picture.
+        result = view.size() == targetStored
+                     ? view.copy()
+                     : view.scaled(targetStored, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        result.setColorSpace(picture.colorSpace());
+        picture = QImage();
+        result = applyOrientation(result, o);
     } else {
         // Formats that cannot tell their size up front: decode whole.
-        picture = reader.read();
-        if (picture.isNull()) {
-            if (error)
-                *error = reader.errorString();
-            return QImage();
-        }
+        QImage picture = reader.read();
+        if (picture.isNull())
+            return failed(reader, error);
         picture = applyOrientation(picture, o);
-        cropInPicture = cropRect(picture.size(), job.target, job.keepAspect);
+        const QRect source = cropRect(picture.size(), job.target, job.keepAspect);
+        result = picture.copy(source).scaled(job.target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     }
 
-    if (picture.colorSpace().isValid() && picture.colorSpace() != QColorSpace(QColorSpace::SRgb))
-        picture.convertToColorSpace(QColorSpace(QColorSpace::SRgb));
-
-    const QRect source = cropInPicture.toRect().intersected(picture.rect());
-    QImage result = picture.copy(source).scaled(job.target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    picture = QImage();
+    if (result.colorSpace().isValid() && result.colorSpace() != QColorSpace(QColorSpace::SRgb))
+        result.convertToColorSpace(QColorSpace(QColorSpace::SRgb));
 
     if (result.hasAlphaChannel()) {
         QImage composed(result.size(), QImage::Format_RGB32);

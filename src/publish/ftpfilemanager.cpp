@@ -1,0 +1,262 @@
+#include "ftpfilemanager.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+namespace {
+
+// The working path cut at its last "/": the "/" and all after it removed.
+QString cutAtLastSlash(const QString& path)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : path.left(slash);
+}
+
+} // namespace
+
+FtpFileManager::FtpFileManager(const QUrl& serverUrl, QObject* parent) : FileManager(parent), url(serverUrl)
+{
+    connect(&ftp, &FtpClient::done, this, &FtpFileManager::done1);
+    contTimer.setSingleShot(true);
+    contTimer.setInterval(0);
+    connect(&contTimer, &QTimer::timeout, this, &FtpFileManager::cont1);
+    cancelTimer.setInterval(100);
+    connect(&cancelTimer, &QTimer::timeout, this, &FtpFileManager::pollCancel);
+}
+
+FtpFileManager::~FtpFileManager() = default;
+
+bool FtpFileManager::mkpath(const QString& path)
+{
+    url.setPath(path, QUrl::DecodedMode);
+    operation = MakePath;
+    return run();
+}
+
+bool FtpFileManager::putfile(const QString& destination, const QByteArray& bytes)
+{
+    workPath = destination;
+    data = bytes;
+    device = nullptr;
+    dataIsBytes = true;
+    operation = PutFile;
+    const bool ok = run();
+    data = QByteArray();
+    return ok;
+}
+
+bool FtpFileManager::putfile(const QString& destination, const QString& localSource)
+{
+    QFile file(localSource);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    workPath = destination;
+    device = &file;
+    dataIsBytes = false;
+    operation = PutFile;
+    const bool ok = run();
+    device = nullptr;
+    file.close();
+    return ok;
+}
+
+QString FtpFileManager::errorString() const
+{
+    return cancelled ? tr("Cancelled") : ftp.errorString();
+}
+
+bool FtpFileManager::run()
+{
+    if (cancelRequested()) {
+        cancelled = true;
+        return false;
+    }
+    cancelled = false;
+    result = -1;
+    // Between operations no event loop runs on this thread, so a server that hung up meanwhile (an idle
+    // time-out while an image was rendered) would still look logged in; let its notice through first, so
+    // that the operation reconnects instead of failing on a dead connection.
+    QCoreApplication::processEvents();
+    if (cancelFlag)
+        cancelTimer.start();
+    start1();
+    // finish() may not exit a loop that is not running yet: it leaves the result for us instead.
+    const int code = result >= 0 ? result : loop.exec();
+    cancelTimer.stop();
+    contTimer.stop();
+    step = -1;
+    return code != 0;
+}
+
+void FtpFileManager::finish(int code)
+{
+    result = code;
+    step = -1;
+    contTimer.stop();
+    if (loop.isRunning())
+        loop.exit(code);
+}
+
+void FtpFileManager::scheduleCont()
+{
+    contTimer.start();
+}
+
+void FtpFileManager::start1()
+{
+    step = 0;
+    done1(false);
+}
+
+void FtpFileManager::cont1()
+{
+    done1(false);
+}
+
+void FtpFileManager::pollCancel()
+{
+    if (!cancelRequested() || step < 0)
+        return;
+    cancelled = true;
+    step = -1; // the done(true) that abort() emits is not ours to act on
+    ftp.abort();
+    finish(0);
+}
+
+void FtpFileManager::done1(bool error)
+{
+    if (step < 0)
+        return; // no operation is waiting
+    for (;;) {
+        switch (step) {
+        case 0:
+            attempts = 3;
+            step = 1;
+            continue;
+        case 1:
+            if (ftp.state() == FtpClient::LoggedIn) {
+                step = 2;
+                continue;
+            }
+            if (ftp.state() != FtpClient::Connected)
+                ftp.connectToHost(url.host(), quint16(url.port(21)));
+            ftp.login(url.userName().isEmpty() ? QStringLiteral("anonymous") : url.userName(),
+                      url.password());
+            step = 2;
+            return;
+        case 2:
+            if (error) {
+                // A time-out is not retried: a server that stayed silent that long is not expected to
+                // answer the next attempt, and three waits would keep the user three times as long.
+                // Nor is a certificate that does not verify: it would not verify the next time either.
+                const bool retry = ftp.error() != FtpClient::Timeout && ftp.error() != FtpClient::TlsFailed;
+                if (ftp.state() != FtpClient::Connected && retry && --attempts > 0) {
+                    scheduleCont();
+                    step = 1;
+                } else {
+                    finish(0);
+                }
+                return;
+            }
+            step = 100;
+            error = false;
+            continue;
+        default:
+            if (operation == MakePath)
+                makePathStep(error);
+            else
+                putFileStep(error);
+            return;
+        }
+    }
+}
+
+void FtpFileManager::putFileStep(bool error)
+{
+    switch (step) {
+    case 100:
+        if (error) {
+            finish(0);
+            return;
+        }
+        if (dataIsBytes)
+            ftp.put(data, workPath);
+        else
+            ftp.put(device, workPath);
+        step = 200;
+        return;
+    case 200:
+        finish(error ? 0 : 1);
+        return;
+    default:
+        finish(0);
+        return;
+    }
+}
+
+void FtpFileManager::makePathStep(bool error)
+{
+    const QString target = url.path(QUrl::FullyDecoded);
+    for (;;) {
+        switch (step) {
+        case 100:
+            if (error) {
+                finish(0);
+                return;
+            }
+            ftp.cd(target);
+            step = 200;
+            return;
+        case 200:
+            if (!error) {
+                finish(1);
+                return;
+            }
+            workPath = cutAtLastSlash(target);
+            scheduleCont();
+            step = workPath.isEmpty() ? 320 : 210;
+            return;
+        case 210:
+        case 310:
+            ftp.cd(workPath);
+            step = 300;
+            return;
+        case 300:
+            if (error) {
+                workPath = cutAtLastSlash(workPath);
+                scheduleCont();
+                step = workPath.isEmpty() ? 320 : 310;
+                return;
+            }
+            step = 400;
+            continue;
+        case 320:
+            // The root change and the first mkdir/cd pair form one batch.
+            ftp.cd(QStringLiteral("/"));
+            step = 400;
+            continue;
+        case 400: {
+            if (error) {
+                finish(0);
+                return;
+            }
+            if (workPath == target) {
+                finish(1);
+                return;
+            }
+            const int start = workPath.size() + 1;
+            int end = target.indexOf(QLatin1Char('/'), start);
+            if (end < 0)
+                end = target.size();
+            const QString name = target.mid(start, end - start);
+            ftp.mkdir(name);
+            ftp.cd(name);
+            workPath += QLatin1Char('/') + name;
+            return;
+        }
+        default:
+            finish(0);
+            return;
+        }
+    }
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QByteArray>
+#include <QEventLoop>
+#include <QString>
+#include <QTimer>
+#include <QUrl>
+
+#include <atomic>
+
+#include "filemanager.h"
+#include "ftpclient.h"
+
+class QIODevice;
+
+// The FTP publishing target: turns FtpClient's queued commands into blocking calls. Each
+// operation runs a small state machine in a nested event loop. It connects on its first operation, keeps
+// the connection for the later ones, and never logs out; the connection ends with the object.
+//
+// Everything here, construction included, happens on one thread (the export thread), which the nested
+// loop serves. setCancelFlag's flag is the only thing another thread touches.
+class FtpFileManager : public FileManager
+{
+    Q_OBJECT
+
+public:
+    // url: host, port (21 when absent), user name (anonymous when empty) and the clear password.
+    explicit FtpFileManager(const QUrl& url, QObject* parent = nullptr);
+    ~FtpFileManager() override;
+
+    bool mkpath(const QString& path) override;
+    bool putfile(const QString& destination, const QByteArray& data) override;
+    bool putfile(const QString& destination, const QString& localSource) override;
+    // The FTP client's text for its last failure, or "Cancelled" when the last operation was cancelled.
+    QString errorString() const override;
+
+    // The export's cancel flag, written by another thread. While an operation waits, the flag is polled
+    // every 100 ms; once set, the operation ends with false, dropping the connection, and every later
+    // operation returns false at once. nullptr (the default) turns polling off.
+    void setCancelFlag(const std::atomic<bool>* flag) { cancelFlag = flag; }
+    // Milliseconds without progress after which the running operation fails (default 30000).
+    void setTimeout(int msec) { ftp.setTimeout(msec); }
+    // Explicit FTPS for the connections made from now on, and the certificates the user trusts besides
+    // those of the system's authorities. Plain FTP unless set.
+    void setSecurity(FtpClient::Security security) { ftp.setSecurity(security); }
+    void setTrustedCertificates(const QList<QSslCertificate>& certificates)
+    {
+        ftp.setTrustedCertificates(certificates);
+    }
+    // For progress display: connect to its dataTransferProgress, commandStarted and the like.
+    const FtpClient* client() const { return &ftp; }
+
+private slots:
+    void done1(bool error);
+    void start1();
+    void cont1();
+
+private:
+    enum Operation
+    {
+        MakePath = 0,
+        PutFile = 1
+    };
+
+    bool run();
+    void finish(int code);
+    void makePathStep(bool error);
+    void putFileStep(bool error);
+    void pollCancel();
+    bool cancelRequested() const { return cancelFlag && cancelFlag->load(); }
+    void scheduleCont();
+
+    FtpClient ftp;
+    QUrl url;
+    QEventLoop loop;
+    int step = -1;
+    QString workPath;
+    int attempts = 0;
+    QIODevice* device = nullptr;
+    QByteArray data;
+    bool dataIsBytes = false;
+    int operation = MakePath;
+
+    // The zero-delay timer behind cont1 is a member, so that an operation that ends early cannot leave
+    // one armed for the next.
+    QTimer contTimer;
+    QTimer cancelTimer;
+    const std::atomic<bool>* cancelFlag = nullptr;
+    bool cancelled = false;
+    int result = -1;
+};

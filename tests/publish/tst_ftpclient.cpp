@@ -1,0 +1,129 @@
+#include <QBuffer>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "ftpclient.h"
+#include "ftptestserver.h"
+
+// FtpClient's QFtp model: batches, done(), dropped commands after a failure, states, server texts.
+class TestFtpClient : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void batchEndsWithOneDone();
+    void failureDropsRestOfBatch();
+    void statesThroughLoginAndClose();
+    void commandsNeedAConnection();
+    void putFromDeviceAndBytes();
+
+private:
+    FtpTestServer server;
+};
+
+void TestFtpClient::initTestCase()
+{
+    QVERIFY2(server.start(), qPrintable(server.errorString()));
+}
+
+void TestFtpClient::batchEndsWithOneDone()
+{
+    FtpClient ftp;
+    QSignalSpy done(&ftp, &FtpClient::done);
+    QSignalSpy finished(&ftp, &FtpClient::commandFinished);
+    const int connectId = ftp.connectToHost(QStringLiteral("127.0.0.1"), server.port());
+    const int loginId = ftp.login(server.user(), server.password());
+    QVERIFY(done.wait(10000));
+    QCOMPARE(done.size(), 1);
+    QCOMPARE(done.at(0).at(0).toBool(), false);
+    QCOMPARE(finished.size(), 2);
+    QCOMPARE(finished.at(0).at(0).toInt(), connectId);
+    QCOMPARE(finished.at(1).at(0).toInt(), loginId);
+    QCOMPARE(ftp.state(), FtpClient::LoggedIn);
+
+    // Queued from the done() notification: a batch of its own.
+    ftp.cd(QStringLiteral("/"));
+    QVERIFY(done.wait(10000));
+    QCOMPARE(done.size(), 2);
+    QCOMPARE(done.at(1).at(0).toBool(), false);
+}
+
+void TestFtpClient::failureDropsRestOfBatch()
+{
+    FtpClient ftp;
+    QSignalSpy done(&ftp, &FtpClient::done);
+    QSignalSpy started(&ftp, &FtpClient::commandStarted);
+    const int mark = server.logMark();
+    ftp.connectToHost(QStringLiteral("127.0.0.1"), server.port());
+    ftp.login(server.user(), server.password());
+    const int cdId = ftp.cd(QStringLiteral("/does-not-exist"));
+    ftp.mkdir(QStringLiteral("never-made"));
+    QVERIFY(done.wait(10000));
+    QTest::qWait(100); // nothing else may follow
+    QCOMPARE(done.size(), 1);
+    QCOMPARE(done.at(0).at(0).toBool(), true);
+    QCOMPARE(started.size(), 3);
+    QCOMPARE(started.last().at(0).toInt(), cdId);
+    QVERIFY(!ftp.hasPendingCommands());
+    QCOMPARE(ftp.error(), FtpClient::UnknownError);
+    // The server's own reply follows the client's line.
+    QVERIFY2(ftp.errorString().startsWith(
+                 QStringLiteral("Changing directory to \"/does-not-exist\" failed:\n550 ")),
+             qPrintable(ftp.errorString()));
+    QCOMPARE(ftp.state(), FtpClient::LoggedIn);
+    QCOMPARE(server.commandsSince(mark, {"CWD", "MKD"}), QStringList{"CWD /does-not-exist"});
+}
+
+void TestFtpClient::statesThroughLoginAndClose()
+{
+    FtpClient ftp;
+    QList<int> states;
+    connect(&ftp, &FtpClient::stateChanged, this, [&](int state) { states.append(state); });
+    QSignalSpy done(&ftp, &FtpClient::done);
+    ftp.connectToHost(QStringLiteral("127.0.0.1"), server.port());
+    ftp.login(server.user(), server.password());
+    ftp.close();
+    QVERIFY(done.wait(10000));
+    QCOMPARE(done.at(0).at(0).toBool(), false);
+    QCOMPARE(ftp.state(), FtpClient::Unconnected);
+    states.removeAll(
+        FtpClient::HostLookup); // whether a literal address passes through a lookup is Qt's affair
+    QCOMPARE(states, (QList<int>{FtpClient::Connecting, FtpClient::Connected, FtpClient::LoggedIn,
+                                 FtpClient::Closing, FtpClient::Unconnected}));
+}
+
+void TestFtpClient::commandsNeedAConnection()
+{
+    FtpClient ftp;
+    QSignalSpy done(&ftp, &FtpClient::done);
+    ftp.cd(QStringLiteral("/"));
+    QVERIFY(done.wait(5000));
+    QCOMPARE(done.at(0).at(0).toBool(), true);
+    QCOMPARE(ftp.error(), FtpClient::NotConnected);
+}
+
+void TestFtpClient::putFromDeviceAndBytes()
+{
+    FtpClient ftp;
+    QSignalSpy done(&ftp, &FtpClient::done);
+    QByteArray source("device\r\n\0bytes", 15);
+    QBuffer buffer(&source);
+    QVERIFY(buffer.open(QIODevice::ReadOnly));
+    ftp.connectToHost(QStringLiteral("127.0.0.1"), server.port());
+    ftp.login(server.user(), server.password());
+    ftp.put(&buffer, QStringLiteral("/client-device.bin"));
+    ftp.put(QByteArray("bytes\n\r"), QStringLiteral("/client-bytes.bin"));
+    QVERIFY(done.wait(10000));
+    QCOMPARE(done.at(0).at(0).toBool(), false);
+    QFile device(server.root() + QStringLiteral("/client-device.bin"));
+    QVERIFY(device.open(QIODevice::ReadOnly));
+    QCOMPARE(device.readAll(), source);
+    QFile bytes(server.root() + QStringLiteral("/client-bytes.bin"));
+    QVERIFY(bytes.open(QIODevice::ReadOnly));
+    QCOMPARE(bytes.readAll(), QByteArray("bytes\n\r"));
+}
+
+QTEST_GUILESS_MAIN(TestFtpClient)
+#include "tst_ftpclient.moc"

@@ -1,0 +1,137 @@
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QImage>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "appinfo.h"
+#include "crypt.h"
+#include "ftptestserver.h"
+#include "gallery.h"
+#include "galleryexport.h"
+
+namespace {
+
+QMap<QString, QByteArray> tree(const QString& root)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly))
+            files.insert(QDir(root).relativeFilePath(path),
+                         QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256));
+    }
+    return files;
+}
+
+bool runExport(Gallery& gallery, QString* error)
+{
+    GalleryExport exporter;
+    exporter.setTemplatePath(QStringLiteral(TESRA_TEST_DATA "/resources/templates/"));
+    QSignalSpy finished(&exporter, &QThread::finished);
+    exporter.publish(&gallery);
+    finished.wait(120000);
+    exporter.wait();
+    *error = exporter.errorText();
+    return exporter.completed() && !exporter.failed();
+}
+
+} // namespace
+
+class TestFtpPublish : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void sameFilesAsLocalFolder();
+    void wrongPasswordFails();
+    void commandLinePublishesByFtp();
+
+private:
+    FtpTestServer server;
+    QTemporaryDir pictures;
+    Gallery gallery;
+};
+
+void TestFtpPublish::initTestCase()
+{
+    setApplicationIdentity();
+    QVERIFY2(server.start(), qPrintable(server.errorString()));
+    gallery.reset();
+    for (int i = 0; i < 4; ++i) {
+        const QString path = pictures.filePath(QStringLiteral("Photo %1.jpg").arg(i));
+        QImage img(900, 600, QImage::Format_RGB32);
+        img.fill(QColor::fromHsv(i * 80, 180, 220));
+        QVERIFY(img.save(path));
+        auto item = QSharedPointer<ImageItem>(new LocalImage(path));
+        item->setTitle(QStringLiteral("Picture %1").arg(i));
+        gallery.images()->insert(item);
+    }
+}
+
+void TestFtpPublish::sameFilesAsLocalFolder()
+{
+    QTemporaryDir local;
+    gallery.settings()->setProperty(QStringLiteral("PublishType"), QStringLiteral("file"));
+    gallery.settings()->setProperty(QStringLiteral("PublishPath"), local.path());
+    QString error;
+    QVERIFY2(runExport(gallery, &error), qPrintable(error));
+
+    // As the properties dialog stores it: the password enciphered inside the address.
+    QUrl stored = server.url();
+    stored.setPassword(encrypt(FtpTestServer::password()));
+    gallery.settings()->setProperty(QStringLiteral("PublishType"), QStringLiteral("ftp"));
+    gallery.settings()->setProperty(QStringLiteral("FtpServer"), stored.toString());
+    gallery.settings()->setProperty(QStringLiteral("PublishPath"), QStringLiteral("public html/gallery"));
+    QVERIFY2(runExport(gallery, &error), qPrintable(error));
+
+    const QMap<QString, QByteArray> published = tree(server.root() + QStringLiteral("/public html/gallery"));
+    QCOMPARE(published.keys(), tree(local.path()).keys());
+    QCOMPARE(published, tree(local.path()));
+    // One connection and one login for the whole gallery.
+    QCOMPARE(server.commandsSince(0, {QStringLiteral("USER")}).size(), 1);
+}
+
+void TestFtpPublish::wrongPasswordFails()
+{
+    QUrl stored = server.url();
+    stored.setPassword(encrypt(QStringLiteral("not the password")));
+    gallery.settings()->setProperty(QStringLiteral("PublishType"), QStringLiteral("ftp"));
+    gallery.settings()->setProperty(QStringLiteral("FtpServer"), stored.toString());
+    gallery.settings()->setProperty(QStringLiteral("PublishPath"), QStringLiteral("/other"));
+    QString error;
+    QVERIFY(!runExport(gallery, &error));
+    QVERIFY2(error.contains(QLatin1String("530")), qPrintable(error));
+    QVERIFY(!error.contains(QLatin1String("not the password")));
+    QVERIFY(!QFile::exists(server.root() + QStringLiteral("/other")));
+}
+
+void TestFtpPublish::commandLinePublishesByFtp()
+{
+    QTemporaryDir dir;
+    QUrl stored = server.url();
+    stored.setPassword(encrypt(FtpTestServer::password()));
+    gallery.settings()->setProperty(QStringLiteral("PublishType"), QStringLiteral("ftp"));
+    gallery.settings()->setProperty(QStringLiteral("FtpServer"), stored.toString());
+    gallery.settings()->setProperty(QStringLiteral("PublishPath"), QStringLiteral("/cli"));
+    const QString project = dir.filePath(QStringLiteral("ftp.qvg"));
+    QVERIFY(gallery.save(project));
+
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TESRA_RESOURCES"), QStringLiteral(TESRA_TEST_DATA "/resources"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(TESRA_PUBLISH_BIN), {project});
+    QVERIFY(process.waitForFinished(120000));
+    QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
+    QVERIFY(QFile::exists(server.root() + QStringLiteral("/cli/index.html")));
+    QVERIFY(QFile::exists(server.root() + QStringLiteral("/cli/data/images1/photo_3.jpg")));
+}
+
+QTEST_MAIN(TestFtpPublish)
+#include "tst_ftppublish.moc"
