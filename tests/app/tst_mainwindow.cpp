@@ -66,6 +66,7 @@ class TestMainWindow : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -126,6 +127,11 @@ void TestMainWindow::initTestCase()
 {
     setApplicationIdentity();
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
+}
+
+void TestMainWindow::cleanupTestCase()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }
 
 void TestMainWindow::init()
