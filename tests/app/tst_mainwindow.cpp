@@ -847,7 +847,7 @@ void TestMainWindow::thumbnailsVisibleFirst()
 {
     // Pictures large enough that loading all of them takes a while.
     const QString first = dir->filePath(QStringLiteral("big000.jpg"));
-    QImage big(2400, 1800, QImage::Format_RGB32);
+    QImage big(4000, 3000, QImage::Format_RGB32);
     for (int y = 0; y < big.height(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(big.scanLine(y));
         for (int x = 0; x < big.width(); ++x)
@@ -861,6 +861,10 @@ void TestMainWindow::thumbnailsVisibleFirst()
     }
 
     window = makeWindow();
+    // Wide and low: many cards per line, few lines, so that counting what is visible must not
+    // mix up the two directions.
+    window->resize(1500, 330);
+    QApplication::processEvents();
     ImageListModel* model = window->gallery()->images();
     QList<int> order;
     QObject context;
