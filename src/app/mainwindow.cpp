@@ -810,6 +810,9 @@ void MainWindow::loadGallery(const QString& path)
     if (path.isEmpty())
         return;
     if (!m_gallery.load(path)) {
+        MessageBox::information(
+            this, QString(),
+            tr("Can't open the gallery %1\n%2").arg(QDir::toNativeSeparators(path), m_gallery.errorString()));
         m_gallery.setChanged(false);
         updateContext.clearUpdates();
         m_gallery.reset();
@@ -819,6 +822,11 @@ void MainWindow::loadGallery(const QString& path)
         setEffectList();
         return;
     }
+    // What could be read stays; the user learns that the rest is missing.
+    if (!m_gallery.errorString().isEmpty())
+        MessageBox::information(this, QString(),
+                                tr("The gallery %1 could not be read completely\n%2")
+                                    .arg(QDir::toNativeSeparators(path), m_gallery.errorString()));
     m_currentFile = path;
     setCurrentFile(path);
     m_gallery.setChanged(false);
@@ -872,11 +880,15 @@ bool MainWindow::saveAs()
         return false;
     if (!path.endsWith(projectSuffix, Qt::CaseInsensitive))
         path += QLatin1Char('.') + projectSuffix;
+    const QString previousFile = m_currentFile;
     m_currentFile = path;
     QSharedPointer<Properties> settings = m_gallery.settings();
     if (settings->value(QStringLiteral("GalleryName")).toString().isEmpty())
         settings->setProperty(QStringLiteral("GalleryName"), QFileInfo(path).baseName());
     const bool saved = save();
+    // A name that could not be written does not become the project's file.
+    if (!saved)
+        m_currentFile = previousFile;
     updateMainWindowTitle();
     m_lastProjectPath = QFileInfo(path).absolutePath();
     return saved;

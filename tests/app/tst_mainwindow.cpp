@@ -88,6 +88,7 @@ private slots:
     void saveAsNaming_data();
     void saveAsNaming();
     void failedSave();
+    void unreadableProjects();
     void recentFiles();
 
     void moveEnabling_data();
@@ -599,6 +600,41 @@ void TestMainWindow::failedSave()
     QVERIFY(!QFile::exists(path));
     QVERIFY(window->gallery()->hasChanges());
     QVERIFY(window->recentFiles().isEmpty());
+    QVERIFY(window->currentFile().isEmpty());
+    QCOMPARE(window->windowTitle(), QStringLiteral("tesra 1.8 - New gallery"));
+}
+
+void TestMainWindow::unreadableProjects()
+{
+    window = makeWindow();
+    const QStringList files = pictures(3);
+    const QString good = writeProject(QStringLiteral("good.qvg"), files);
+    QFile file(good);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray xml = file.readAll();
+    file.close();
+
+    // Cut off in the middle of the third picture: the first two stay, and the user is told.
+    const QString cut = dir->filePath(QStringLiteral("cut.qvg"));
+    QFile broken(cut);
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write(xml.left(xml.lastIndexOf("<Image>") + 12));
+    broken.close();
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    window->loadGallery(cut);
+    QCOMPARE(MessageBox::answeredTexts().size(), 1);
+    QVERIFY(MessageBox::answeredTexts().first().contains(QDir::toNativeSeparators(cut)));
+    QCOMPARE(titles(), QStringList({QStringLiteral("picture00"), QStringLiteral("picture01")}));
+    QCOMPARE(window->currentFile(), cut);
+
+    // A recent file that has gone away: told, and a new gallery.
+    QVERIFY(QFile::remove(good));
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    window->loadGallery(good);
+    QCOMPARE(MessageBox::answeredTexts().size(), 2);
+    QVERIFY(MessageBox::answeredTexts().last().contains(QDir::toNativeSeparators(good)));
+    QCOMPARE(window->gallery()->images()->rowCount(), 0);
+    QVERIFY(window->currentFile().isEmpty());
 }
 
 void TestMainWindow::recentFiles()
