@@ -1144,7 +1144,9 @@ void MainWindow::publish()
                 QDir::fromNativeSeparators(settings->value(QStringLiteral("PublishPath")).toString());
             if (!path.endsWith(QLatin1Char('/')))
                 path += QLatin1Char('/');
-            openFile(path + settings->value(QStringLiteral("PublishIndex")).toString());
+            // A relative folder was written relative to the working folder; the desktop needs it whole.
+            openFile(QFileInfo(path + settings->value(QStringLiteral("PublishIndex")).toString())
+                         .absoluteFilePath());
         }
     }
     runUpdateImages();
