@@ -9,10 +9,23 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <ctime>
 
 #include "appinfo.h"
 #include "imagelistmodel.h"
 #include "mainwindow.h"
+
+namespace {
+
+// CPU time the calling thread has used, to tell work on the GUI thread from waiting for a core.
+qint64 threadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1000 + ts.tv_nsec / 1000000;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -44,6 +57,8 @@ int main(int argc, char** argv)
     qint64 lastTick = 0;
     qint64 longestGap = 0;
     qint64 longestAt = 0;
+    qint64 longestCpu = 0;
+    qint64 lastCpu = threadCpuMs();
 
     QObject::connect(model, &QAbstractItemModel::dataChanged, [&](const QModelIndex& index) {
         if (!model->item(index.row())->thumb().isNull())
@@ -53,10 +68,13 @@ int main(int argc, char** argv)
     ticker.setTimerType(Qt::PreciseTimer);
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         const qint64 now = clock.elapsed();
+        const qint64 cpu = threadCpuMs();
         if (now - lastTick > longestGap) {
             longestGap = now - lastTick;
             longestAt = now;
+            longestCpu = cpu - lastCpu;
         }
+        lastCpu = cpu;
         lastTick = now;
         if (allShown < 0 && shown.size() == files.size()) {
             // One more pass of the event loop paints the last cards.
@@ -75,8 +93,8 @@ int main(int argc, char** argv)
 
     std::printf(
         "pictures %lld\nthumbnails_shown_s %.2f\nlongest_stall_ms %lld\nlongest_stall_ended_at_s %.2f\n"
-        "workers %d\n",
+        "gui_cpu_in_longest_stall_ms %lld\nworkers %d\n",
         static_cast<long long>(files.size()), allShown / 1000.0, static_cast<long long>(longestGap),
-        longestAt / 1000.0, QThread::idealThreadCount());
+        longestAt / 1000.0, static_cast<long long>(longestCpu), QThread::idealThreadCount());
     return 0;
 }

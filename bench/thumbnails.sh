@@ -39,6 +39,7 @@ result=$(QT_QPA_PLATFORM=offscreen XDG_CONFIG_HOME="$work/config" "$build_dir/be
 tesra_time=$(sed -n 's/^thumbnails_shown_s //p' <<<"$result")
 stall=$(sed -n 's/^longest_stall_ms //p' <<<"$result")
 stall_at=$(sed -n 's/^longest_stall_ended_at_s //p' <<<"$result")
+stall_cpu=$(sed -n 's/^gui_cpu_in_longest_stall_ms //p' <<<"$result")
 workers=$(sed -n 's/^workers //p' <<<"$result")
 
 out="$work/vips-out"
@@ -49,6 +50,7 @@ end=$(date +%s.%N)
 vips_time=$(echo "$end - $start" | bc)
 
 printf '\n%-34s %10s %18s\n' "" "seconds" "longest stall"
-printf '%-34s %10.2f %15s ms  (ending %s s into the run)\n' "tesra window ($workers workers)" "$tesra_time" \
-    "$stall" "$stall_at"
+printf '%-34s %10.2f %15s ms  (ending %s s into the run, %s ms of it GUI work)\n' \
+    "tesra window ($workers workers)" "$tesra_time" "$stall" "$stall_at" "$stall_cpu"
 printf '%-34s %10.2f %18s\n' "vipsthumbnail --size 100" "$vips_time" "-"
+echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"
