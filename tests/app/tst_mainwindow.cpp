@@ -264,6 +264,8 @@ void TestMainWindow::firstStart()
     QVERIFY(!action("actDeleteImages")->isEnabled());
     QCOMPARE(window->findChild<QLabel*>(QStringLiteral("statusCount"))->text(), QStringLiteral("0 items"));
     QVERIFY(!window->findChild<QGroupBox*>(QStringLiteral("itemInfoPanel"))->isVisible());
+    QDir().mkpath(QStringLiteral(TESRA_ARTIFACTS));
+    QVERIFY(window->grab().save(QStringLiteral(TESRA_ARTIFACTS "/emptywindow.png")));
 
     // The actions' texts, shortcuts and tool-tips as the menus show them.
     QCOMPARE(action("actNewGallery")->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
