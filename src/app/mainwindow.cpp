@@ -12,7 +12,6 @@
 #include <QFileOpenEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -22,7 +21,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
 #include <QSplitter>
@@ -810,6 +808,9 @@ void MainWindow::loadGallery(const QString& path)
     if (path.isEmpty())
         return;
     if (!m_gallery.load(path)) {
+        MessageBox::information(
+            this, QString(),
+            tr("Can't open the gallery %1\n%2").arg(QDir::toNativeSeparators(path), m_gallery.errorString()));
         m_gallery.setChanged(false);
         updateContext.clearUpdates();
         m_gallery.reset();
@@ -819,6 +820,11 @@ void MainWindow::loadGallery(const QString& path)
         setEffectList();
         return;
     }
+    // What could be read stays; the user learns that the rest is missing.
+    if (!m_gallery.errorString().isEmpty())
+        MessageBox::information(this, QString(),
+                                tr("The gallery %1 could not be read completely\n%2")
+                                    .arg(QDir::toNativeSeparators(path), m_gallery.errorString()));
     m_currentFile = path;
     setCurrentFile(path);
     m_gallery.setChanged(false);
@@ -872,11 +878,15 @@ bool MainWindow::saveAs()
         return false;
     if (!path.endsWith(projectSuffix, Qt::CaseInsensitive))
         path += QLatin1Char('.') + projectSuffix;
+    const QString previousFile = m_currentFile;
     m_currentFile = path;
     QSharedPointer<Properties> settings = m_gallery.settings();
     if (settings->value(QStringLiteral("GalleryName")).toString().isEmpty())
         settings->setProperty(QStringLiteral("GalleryName"), QFileInfo(path).baseName());
     const bool saved = save();
+    // A name that could not be written does not become the project's file.
+    if (!saved)
+        m_currentFile = previousFile;
     updateMainWindowTitle();
     m_lastProjectPath = QFileInfo(path).absolutePath();
     return saved;
@@ -1132,7 +1142,9 @@ void MainWindow::publish()
                 QDir::fromNativeSeparators(settings->value(QStringLiteral("PublishPath")).toString());
             if (!path.endsWith(QLatin1Char('/')))
                 path += QLatin1Char('/');
-            openFile(path + settings->value(QStringLiteral("PublishIndex")).toString());
+            // A relative folder was written relative to the working folder; the desktop needs it whole.
+            openFile(QFileInfo(path + settings->value(QStringLiteral("PublishIndex")).toString())
+                         .absoluteFilePath());
         }
     }
     runUpdateImages();

@@ -28,6 +28,7 @@
 #include "imageview.h"
 #include "mainwindow.h"
 #include "messagebox.h"
+#include "platform.h"
 #include "progressdlg.h"
 #include "qplaintexteditex.h"
 
@@ -43,12 +44,29 @@ public slots:
     void open(const QUrl& url) { urls << url; }
 };
 
+// Notes the step text of every progress window as it opens.
+class ProgressWatcher : public QObject
+{
+public:
+    QStringList opened;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            if (auto* dlg = qobject_cast<ProgressDlg*>(watched))
+                opened << dlg->stepLabel()->text();
+        }
+        return false;
+    }
+};
+
 class TestMainWindow : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
     void cleanup();
 
@@ -70,6 +88,7 @@ private slots:
     void saveAsNaming_data();
     void saveAsNaming();
     void failedSave();
+    void unreadableProjects();
     void recentFiles();
 
     void moveEnabling_data();
@@ -88,6 +107,7 @@ private slots:
     void publishToFolder();
     void publishCancel();
     void publishError();
+    void publishWithMissingFile();
 
 private:
     std::unique_ptr<MainWindow> makeWindow(const QStringList& arguments = {QStringLiteral("tesra")});
@@ -108,6 +128,11 @@ void TestMainWindow::initTestCase()
 {
     setApplicationIdentity();
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "open");
+}
+
+void TestMainWindow::cleanupTestCase()
+{
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
 }
 
 void TestMainWindow::init()
@@ -239,6 +264,8 @@ void TestMainWindow::firstStart()
     QVERIFY(!action("actDeleteImages")->isEnabled());
     QCOMPARE(window->findChild<QLabel*>(QStringLiteral("statusCount"))->text(), QStringLiteral("0 items"));
     QVERIFY(!window->findChild<QGroupBox*>(QStringLiteral("itemInfoPanel"))->isVisible());
+    QDir().mkpath(QStringLiteral(TESRA_ARTIFACTS));
+    QVERIFY(window->grab().save(QStringLiteral(TESRA_ARTIFACTS "/emptywindow.png")));
 
     // The actions' texts, shortcuts and tool-tips as the menus show them.
     QCOMPARE(action("actNewGallery")->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
@@ -246,6 +273,21 @@ void TestMainWindow::firstStart()
     QCOMPARE(action("actPublish")->toolTip(), QStringLiteral("Publish Gallery"));
     QCOMPARE(action("actMoveUp")->toolTip(), QStringLiteral("Move up selected images"));
     QVERIFY(!action("actNewGallery")->icon().isNull());
+
+    action("actHelp")->trigger();
+    QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(getResourcesPath() + QStringLiteral("/help.url"))});
+
+    QString about;
+    QTimer::singleShot(0, this, [&about] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            about = box->text();
+            box->accept();
+        }
+    });
+    action("actAbout")->trigger();
+    for (const char* part : {"tesra 1.8", "3-D", "Qt", "GNU Lesser General Public License version 3",
+                             "Crypto++", "Boost Software License 1.0"})
+        QVERIFY2(about.contains(QLatin1String(part)), part);
 
     window.reset();
     QSettings settings;
@@ -560,6 +602,41 @@ void TestMainWindow::failedSave()
     QVERIFY(!QFile::exists(path));
     QVERIFY(window->gallery()->hasChanges());
     QVERIFY(window->recentFiles().isEmpty());
+    QVERIFY(window->currentFile().isEmpty());
+    QCOMPARE(window->windowTitle(), QStringLiteral("tesra 1.8 - New gallery"));
+}
+
+void TestMainWindow::unreadableProjects()
+{
+    window = makeWindow();
+    const QStringList files = pictures(3);
+    const QString good = writeProject(QStringLiteral("good.qvg"), files);
+    QFile file(good);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray xml = file.readAll();
+    file.close();
+
+    // Cut off in the middle of the third picture: the first two stay, and the user is told.
+    const QString cut = dir->filePath(QStringLiteral("cut.qvg"));
+    QFile broken(cut);
+    QVERIFY(broken.open(QIODevice::WriteOnly));
+    broken.write(xml.left(xml.lastIndexOf("<Image>") + 12));
+    broken.close();
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    window->loadGallery(cut);
+    QCOMPARE(MessageBox::answeredTexts().size(), 1);
+    QVERIFY(MessageBox::answeredTexts().first().contains(QDir::toNativeSeparators(cut)));
+    QCOMPARE(titles(), QStringList({QStringLiteral("picture00"), QStringLiteral("picture01")}));
+    QCOMPARE(window->currentFile(), cut);
+
+    // A recent file that has gone away: told, and a new gallery.
+    QVERIFY(QFile::remove(good));
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    window->loadGallery(good);
+    QCOMPARE(MessageBox::answeredTexts().size(), 2);
+    QVERIFY(MessageBox::answeredTexts().last().contains(QDir::toNativeSeparators(good)));
+    QCOMPARE(window->gallery()->images()->rowCount(), 0);
+    QVERIFY(window->currentFile().isEmpty());
 }
 
 void TestMainWindow::recentFiles()
@@ -702,6 +779,11 @@ void TestMainWindow::statusTexts()
     QVERIFY(!thumb.isNull());
     QVERIFY(thumb.width() <= 48 && thumb.height() <= 48);
 
+    // A double click opens the picture with the desktop.
+    const QRect card = window->imageView()->visualRect(window->gallery()->images()->index(1, 0));
+    QTest::mouseDClick(window->imageView()->viewport(), Qt::LeftButton, Qt::NoModifier, card.center());
+    QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(files.at(1))});
+
     select({0, 2});
     QCOMPARE(count->text(), QStringLiteral("2 of 3 items selected"));
     QVERIFY(details->text().isEmpty());
@@ -803,7 +885,7 @@ void TestMainWindow::thumbnailsVisibleFirst()
 {
     // Pictures large enough that loading all of them takes a while.
     const QString first = dir->filePath(QStringLiteral("big000.jpg"));
-    QImage big(2400, 1800, QImage::Format_RGB32);
+    QImage big(4000, 3000, QImage::Format_RGB32);
     for (int y = 0; y < big.height(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(big.scanLine(y));
         for (int x = 0; x < big.width(); ++x)
@@ -817,6 +899,10 @@ void TestMainWindow::thumbnailsVisibleFirst()
     }
 
     window = makeWindow();
+    // Wide and low: many cards per line, few lines, so that counting what is visible must not
+    // mix up the two directions.
+    window->resize(1500, 330);
+    QApplication::processEvents();
     ImageListModel* model = window->gallery()->images();
     QList<int> order;
     QObject context;
@@ -911,7 +997,10 @@ void TestMainWindow::publishToFolder()
         }
     });
     watcher.start(1);
+    ProgressWatcher progress;
+    qApp->installEventFilter(&progress);
     action("actPublish")->trigger();
+    qApp->removeEventFilter(&progress);
     watcher.stop();
 
     const QStringList files = filesUnder(out);
@@ -920,6 +1009,8 @@ void TestMainWindow::publishToFolder()
     QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(out + QStringLiteral("/index.html"))});
     QVERIFY(MessageBox::answeredTexts().isEmpty());
     QVERIFY(!steps.isEmpty());
+    // Every picture has its file: no download step, only the export's progress window.
+    QCOMPARE(progress.opened.size(), 1);
     // The workers were started again: a picture added now gets its thumbnail.
     window->addImages(pictures(4).mid(3));
     waitForThumbnails();
@@ -978,6 +1069,32 @@ void TestMainWindow::publishError()
     QCOMPARE(MessageBox::answeredTexts().size(), 1);
     QVERIFY(!MessageBox::answeredTexts().first().isEmpty());
     QVERIFY(opened.urls.isEmpty());
+}
+
+void TestMainWindow::publishWithMissingFile()
+{
+    window = makeWindow();
+    const QStringList files = pictures(2);
+    window->addImages(files);
+    waitForThumbnails();
+    QVERIFY(QFile::remove(files.at(1)));
+    QSharedPointer<Properties> settings = window->gallery()->settings();
+    settings->setProperty(QStringLiteral("PublishType"), QStringLiteral("file"));
+    settings->setProperty(QStringLiteral("PublishPath"), dir->filePath(QStringLiteral("site")));
+    settings->setProperty(QStringLiteral("PublishPreview"), false);
+    window->gallery()->setChanged(false);
+
+    // A picture without its file goes through the download step first.
+    ProgressWatcher progress;
+    qApp->installEventFilter(&progress);
+    MessageBox::setNextAnswer(QMessageBox::Ok); // in case the export reports the missing file
+    action("actPublish")->trigger();
+    qApp->removeEventFilter(&progress);
+    MessageBox::clear();
+    const QStringList steps = progress.opened;
+    QVERIFY2(steps.contains(QStringLiteral("Loading images")), qPrintable(steps.join(QLatin1Char('|'))));
+    QVERIFY(window->gallery()->hasChanges());
+    QVERIFY(QFile::exists(dir->filePath(QStringLiteral("site/index.html"))));
 }
 
 int main(int argc, char** argv)
