@@ -40,10 +40,12 @@
 #include "osimage.h"
 #include "platform.h"
 #include "progressdlg.h"
+#include "propdlg.h"
 #include "qimagelistitemdelegate.h"
 #include "qlineeditex.h"
 #include "qplaintexteditex.h"
 #include "settingskeys.h"
+#include "translator.h"
 #include "updatethread.h"
 #include "widgethelpers.h"
 
@@ -70,8 +72,11 @@ MainWindow::MainWindow(const QStringList& arguments, QWidget* parent) : QMainWin
 {
     imageFilters = OSImage::imageDecodersFilters();
     setupUi();
+    loadLanguages();
     loadAppSettings();
     updateRecentFileActions();
+    if (!m_language.isEmpty())
+        setupLanguage(m_language);
     newGallery();
 
     if (arguments.size() > 1) {
@@ -283,9 +288,9 @@ void MainWindow::createActions()
         recentFileActions << action;
     }
 
-    // The photo-service importers and the gallery properties dialog are not part of this program
-    // yet; their actions stay visible but cannot be chosen.
-    for (QAction* action : {actAddImagesFlickr, actAddImagesPhotobucket, actAddImagesPicasa, actProp})
+    // The photo-service importers are not part of this program yet; their actions stay visible but
+    // cannot be chosen.
+    for (QAction* action : {actAddImagesFlickr, actAddImagesPhotobucket, actAddImagesPicasa})
         action->setEnabled(false);
 
     connect(actNewGallery, &QAction::triggered, this, &MainWindow::newGallery);
@@ -294,6 +299,7 @@ void MainWindow::createActions()
     connect(actSaveAsGallery, &QAction::triggered, this, &MainWindow::saveAsGallery);
     connect(actExit, &QAction::triggered, this, &MainWindow::close);
     connect(actPublish, &QAction::triggered, this, &MainWindow::publishGallery);
+    connect(actProp, &QAction::triggered, this, &MainWindow::showProp);
     connect(actAddImages, &QAction::triggered, this, qOverload<>(&MainWindow::addImages));
     connect(actAddImagesFolder, &QAction::triggered, this, &MainWindow::addImagesFolder);
     connect(actDeleteImages, &QAction::triggered, this, &MainWindow::deleteSelected);
@@ -760,6 +766,7 @@ void MainWindow::itemDoubleClicked(const QModelIndex& index)
 
 bool MainWindow::closeQuery()
 {
+    applyProperties();
     if (!m_gallery.hasChanges())
         return true;
     switch (MessageBox::question(this, QString(), tr("Do you want to save the project?"),
@@ -791,6 +798,7 @@ void MainWindow::newGallery()
     m_currentFile.clear();
     updateToolbar();
     updateMainWindowTitle();
+    updateProperties();
     setEffectList();
 }
 
@@ -817,6 +825,7 @@ void MainWindow::loadGallery(const QString& path)
         m_currentFile.clear();
         updateToolbar();
         updateMainWindowTitle();
+        updateProperties();
         setEffectList();
         return;
     }
@@ -830,6 +839,7 @@ void MainWindow::loadGallery(const QString& path)
     m_gallery.setChanged(false);
     updateMainWindowTitle();
     updateToolbar();
+    updateProperties();
 
     {
         QMutexLocker lock(&updateContext.mutex);
@@ -853,6 +863,7 @@ bool MainWindow::save()
 {
     if (m_currentFile.isEmpty())
         return saveAs();
+    applyProperties();
     if (!m_gallery.save(m_currentFile)) {
         MessageBox::information(this, QString(),
                                 tr("Can't save the gallery to %1\n%2")
@@ -880,9 +891,13 @@ bool MainWindow::saveAs()
         path += QLatin1Char('.') + projectSuffix;
     const QString previousFile = m_currentFile;
     m_currentFile = path;
+    // The open properties dialog first, so that the name given below is not overwritten by its empty field.
+    applyProperties();
     QSharedPointer<Properties> settings = m_gallery.settings();
-    if (settings->value(QStringLiteral("GalleryName")).toString().isEmpty())
+    if (settings->value(QStringLiteral("GalleryName")).toString().isEmpty()) {
         settings->setProperty(QStringLiteral("GalleryName"), QFileInfo(path).baseName());
+        updateProperties();
+    }
     const bool saved = save();
     // A name that could not be written does not become the project's file.
     if (!saved)
@@ -954,6 +969,8 @@ void MainWindow::updateToolbar()
     const QModelIndexList rows = selectedRows();
     const bool any = !rows.isEmpty();
     actPublish->setEnabled(count > 0);
+    if (propDlg)
+        propDlg->setImageCount(count);
     actDeleteImages->setEnabled(any);
     actRotateCW->setEnabled(any);
     actRotateCCW->setEnabled(any);
@@ -1040,9 +1057,136 @@ void MainWindow::setEffectList()
 
 // ---- publishing, help
 
+PropDlg* MainWindow::propertiesDialog() const
+{
+    return propDlg;
+}
+
+void MainWindow::ensurePropDlgCreated()
+{
+    if (propDlg)
+        return;
+    propDlg = new PropDlg(this);
+    propDlg->initialize();
+    connect(propDlg, &QDialog::finished, this, &MainWindow::propDlgFinished);
+}
+
+void MainWindow::showProp()
+{
+    ensurePropDlgCreated();
+    propDlg->open(&m_gallery, PropDlg::General, m_gallery.images()->rowCount() > 0 ? 1 : 0);
+}
+
 void MainWindow::publishGallery()
 {
-    publish();
+    ensurePropDlgCreated();
+    propDlg->open(&m_gallery, PropDlg::Publish, m_gallery.images()->rowCount());
+}
+
+void MainWindow::updateProperties()
+{
+    if (propDlg && propDlg->isVisible())
+        propDlg->setProjSettings();
+}
+
+void MainWindow::applyProperties()
+{
+    if (propDlg && propDlg->isVisible())
+        propDlg->getProjSettings();
+}
+
+void MainWindow::propDlgFinished(int result)
+{
+    if (result == PropDlg::PublishResult)
+        publish();
+    else if (result == PropDlg::PageOnlyResult)
+        openPublishedPage();
+    setEffectList();
+}
+
+void MainWindow::openPublishedPage()
+{
+    const QSharedPointer<Properties> settings = m_gallery.settings();
+    if (!settings->value(QStringLiteral("PublishPreview")).toBool())
+        return;
+    const QString type = settings->value(QStringLiteral("PublishType")).toString();
+    if (type != QLatin1String("page") && type != QLatin1String("file"))
+        return;
+    QString path = QDir::fromNativeSeparators(settings->value(QStringLiteral("PublishPath")).toString());
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    // A relative folder was written relative to the working folder; the desktop needs it whole.
+    openFile(QFileInfo(path + settings->value(QStringLiteral("PublishIndex")).toString()).absoluteFilePath());
+}
+
+// ---- languages
+
+void MainWindow::loadLanguages()
+{
+    const QDir folder(getResourcesPath() + QStringLiteral("/language"));
+    const QStringList files = folder.entryList(
+        {QStringLiteral("*.qm"), QStringLiteral("*.ts"), QStringLiteral("*.lng")}, QDir::Files, QDir::Name);
+    languageGroup = new QActionGroup(this);
+    for (const QString& file : files) {
+        QString name = QFileInfo(file).baseName();
+        if (name.isEmpty())
+            continue;
+        name[0] = name.at(0).toUpper();
+        QAction* action = menuLanguage->addAction(name);
+        action->setData(file);
+        action->setCheckable(true);
+        connect(action, &QAction::triggered, this, &MainWindow::changeLanguage);
+        languageGroup->addAction(action);
+    }
+    languageGroup->setExclusive(true);
+}
+
+void MainWindow::setupLanguage(const QString& fileName)
+{
+    const QString path = getResourcesPath() + QStringLiteral("/language/") + fileName;
+    // The new file is read into a translator of its own: one that cannot be read leaves the current
+    // language working as it was.
+    if (fileName.endsWith(QLatin1String(".qm"), Qt::CaseInsensitive)) {
+        auto* loaded = new QTranslator(this);
+        if (!loaded->load(path)) {
+            delete loaded;
+            return;
+        }
+        if (m_translator)
+            QCoreApplication::removeTranslator(m_translator);
+        if (m_qmTranslator) {
+            QCoreApplication::removeTranslator(m_qmTranslator);
+            delete m_qmTranslator;
+        }
+        m_qmTranslator = loaded;
+        QCoreApplication::installTranslator(m_qmTranslator);
+    } else {
+        auto* loaded = new Translator(this);
+        if (!loaded->load(path)) {
+            delete loaded;
+            return;
+        }
+        if (m_qmTranslator)
+            QCoreApplication::removeTranslator(m_qmTranslator);
+        if (m_translator) {
+            QCoreApplication::removeTranslator(m_translator);
+            delete m_translator;
+        }
+        m_translator = loaded;
+        QCoreApplication::installTranslator(m_translator);
+    }
+    m_language = fileName;
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(this, &change);
+    for (QAction* action : languageGroup->actions())
+        if (action->data().toString() == fileName)
+            action->setChecked(true);
+}
+
+void MainWindow::changeLanguage()
+{
+    if (auto* action = qobject_cast<QAction*>(sender()))
+        setupLanguage(action->data().toString());
 }
 
 bool MainWindow::downloadImages()
@@ -1135,17 +1279,8 @@ void MainWindow::publish()
     if (exporter.failed()) {
         if (!exporter.errorText().isEmpty())
             MessageBox::information(this, QString(), exporter.errorText(), QMessageBox::Ok);
-    } else if (exporter.completed() && settings->value(QStringLiteral("PublishPreview")).toBool()) {
-        const QString type = settings->value(QStringLiteral("PublishType")).toString();
-        if (type == QLatin1String("page") || type == QLatin1String("file")) {
-            QString path =
-                QDir::fromNativeSeparators(settings->value(QStringLiteral("PublishPath")).toString());
-            if (!path.endsWith(QLatin1Char('/')))
-                path += QLatin1Char('/');
-            // A relative folder was written relative to the working folder; the desktop needs it whole.
-            openFile(QFileInfo(path + settings->value(QStringLiteral("PublishIndex")).toString())
-                         .absoluteFilePath());
-        }
+    } else if (exporter.completed()) {
+        openPublishedPage();
     }
     runUpdateImages();
 }

@@ -22,6 +22,10 @@ class ImageView;
 class QImageListItemDelegate;
 class QLineEditEx;
 class QPlainTextEditEx;
+class QActionGroup;
+class QTranslator;
+class PropDlg;
+class Translator;
 
 // The application's only top-level window: owns the gallery for the whole run and everything the
 // user does with it, from collecting and describing pictures to saving and publishing.
@@ -51,6 +55,16 @@ public:
 
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    // The gallery properties dialog, made on first use.
+    PropDlg* propertiesDialog() const;
+    // Switches to a language file of the resources folder's "language" folder; a file that cannot be
+    // read changes nothing.
+    void setupLanguage(const QString& fileName);
+    QActionGroup* languageActions() const { return languageGroup; }
+    // The translators for languages read at run time and for compiled ones; null until first used.
+    Translator* runtimeTranslator() const { return m_translator; }
+    QTranslator* compiledTranslator() const { return m_qmTranslator; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -78,6 +92,9 @@ private slots:
     void rotateCW();
     void rotateCCW();
     void downloadError(const QString& url, const QString& errorText);
+    void showProp();
+    void propDlgFinished(int result);
+    void changeLanguage();
 
 private:
     void setupUi();
@@ -95,6 +112,13 @@ private:
     void updateMainWindowTitle();
     void updateToolbar();
     void setEffectList();
+    void ensurePropDlgCreated();
+    // Refreshes the properties dialog from the gallery when it is on screen.
+    void updateProperties();
+    // Takes the entries of the properties dialog into the gallery when it is on screen.
+    void applyProperties();
+    void openPublishedPage();
+    void loadLanguages();
     void runUpdateImages();
     void queueThumbnails(const QList<QSharedPointer<ImageItem>>& items);
     void rotateSelected(bool clockwise);
@@ -113,6 +137,10 @@ private:
     UpdateThreadContext updateContext;
     QFutureWatcher<void> downloadWatcher;
     bool skipAllErrors = false;
+    QPointer<PropDlg> propDlg;
+    Translator* m_translator = nullptr;
+    QTranslator* m_qmTranslator = nullptr;
+    QActionGroup* languageGroup = nullptr;
 
     QSplitter* splitter = nullptr;
     ImageView* videoListView = nullptr;

@@ -646,6 +646,12 @@ void PropDlg::open(Gallery* gallery, PropertyPage page, int imageCount)
         btnPublish->setFocus();
 }
 
+void PropDlg::setImageCount(int imageCount)
+{
+    m_imageCount = imageCount;
+    updatePublishEnabling();
+}
+
 void PropDlg::updatePublishEnabling()
 {
     const bool hasImages = m_imageCount > 0;

@@ -76,6 +76,8 @@ public:
 
     void setProjSettings();
     void getProjSettings();
+    // The gallery gained or lost images while the dialog is open: publishing follows.
+    void setImageCount(int imageCount);
 
     // Without an editor the page method says that the page dialog is not available.
     void setPageEditor(PageEditor editor);

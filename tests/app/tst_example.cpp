@@ -2,12 +2,14 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDirIterator>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "appinfo.h"
 #include "mainwindow.h"
+#include "propdlg.h"
 
 // The shipped example project, opened from the command line and published with the shipped
 // template, as a first-time user would try the program.
@@ -57,7 +59,11 @@ void TestExample::openAndPublish()
 
     QTemporaryDir out;
     window.gallery()->settings()->setProperty(QStringLiteral("PublishPath"), out.path());
+    // "Publish" opens the properties dialog on its publishing page; its Publish button publishes.
     window.findChild<QAction*>(QStringLiteral("actPublish"))->trigger();
+    PropDlg* dlg = window.propertiesDialog();
+    QVERIFY(dlg && dlg->isVisible());
+    QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("btnPublish")), Qt::LeftButton);
 
     QStringList images;
     QDirIterator it(out.path(), {QStringLiteral("*.jpg")}, QDir::Files, QDirIterator::Subdirectories);

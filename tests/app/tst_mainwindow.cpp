@@ -1,5 +1,6 @@
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QDirIterator>
@@ -11,10 +12,12 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollBar>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -30,6 +33,8 @@
 #include "messagebox.h"
 #include "platform.h"
 #include "progressdlg.h"
+#include "propdlg.h"
+#include "qlineeditex.h"
 #include "qplaintexteditex.h"
 
 // Catches what the window hands to the desktop to open (the published page, a picture, help).
@@ -108,11 +113,16 @@ private slots:
     void publishCancel();
     void publishError();
     void publishWithMissingFile();
+    void propertiesDialog();
+    void pageOnlyResult();
+    void openDialogEntriesCount();
 
 private:
     std::unique_ptr<MainWindow> makeWindow(const QStringList& arguments = {QStringLiteral("tesra")});
     QStringList pictures(int count, const QString& folder = QString());
     QAction* action(const char* name) const;
+    // "Publish Gallery" opens the properties dialog on its publishing page; its Publish button publishes.
+    void publishFromDialog();
     void select(const QList<int>& rows);
     void dropUrls(const QList<QUrl>& urls);
     QStringList titles() const;
@@ -183,6 +193,19 @@ QStringList TestMainWindow::pictures(int count, const QString& folder)
 QAction* TestMainWindow::action(const char* name) const
 {
     return window->findChild<QAction*>(QLatin1String(name));
+}
+
+void TestMainWindow::publishFromDialog()
+{
+    action("actPublish")->trigger();
+    PropDlg* dlg = window->propertiesDialog();
+    QVERIFY(dlg && dlg->isVisible());
+    QCOMPARE(dlg->windowTitle(), QStringLiteral("Publish gallery"));
+    QCOMPARE(dlg->findChild<QStackedWidget*>(QStringLiteral("pages"))->currentIndex(), int(PropDlg::Publish));
+    auto* publish = dlg->findChild<QPushButton*>(QStringLiteral("btnPublish"));
+    QVERIFY(publish->isVisible() && publish->isEnabled());
+    QTest::mouseClick(publish, Qt::LeftButton);
+    QVERIFY(!dlg->isVisible());
 }
 
 void TestMainWindow::select(const QList<int>& rows)
@@ -999,7 +1022,7 @@ void TestMainWindow::publishToFolder()
     watcher.start(1);
     ProgressWatcher progress;
     qApp->installEventFilter(&progress);
-    action("actPublish")->trigger();
+    publishFromDialog();
     qApp->removeEventFilter(&progress);
     watcher.stop();
 
@@ -1042,7 +1065,7 @@ void TestMainWindow::publishCancel()
         }
     });
     watcher.start(1);
-    action("actPublish")->trigger();
+    publishFromDialog();
     watcher.stop();
 
     QVERIFY(clicked);
@@ -1065,7 +1088,7 @@ void TestMainWindow::publishError()
     settings->setProperty(QStringLiteral("PublishType"), QStringLiteral("file"));
     settings->setProperty(QStringLiteral("PublishPath"), blocked + QStringLiteral("/site"));
     MessageBox::setNextAnswer(QMessageBox::Ok);
-    action("actPublish")->trigger();
+    publishFromDialog();
     QCOMPARE(MessageBox::answeredTexts().size(), 1);
     QVERIFY(!MessageBox::answeredTexts().first().isEmpty());
     QVERIFY(opened.urls.isEmpty());
@@ -1088,13 +1111,110 @@ void TestMainWindow::publishWithMissingFile()
     ProgressWatcher progress;
     qApp->installEventFilter(&progress);
     MessageBox::setNextAnswer(QMessageBox::Ok); // in case the export reports the missing file
-    action("actPublish")->trigger();
+    publishFromDialog();
     qApp->removeEventFilter(&progress);
     MessageBox::clear();
     const QStringList steps = progress.opened;
     QVERIFY2(steps.contains(QStringLiteral("Loading images")), qPrintable(steps.join(QLatin1Char('|'))));
     QVERIFY(window->gallery()->hasChanges());
     QVERIFY(QFile::exists(dir->filePath(QStringLiteral("site/index.html"))));
+}
+
+void TestMainWindow::propertiesDialog()
+{
+    window = makeWindow();
+    window->addImages(pictures(2));
+    QVERIFY(action("actProp")->isEnabled());
+    action("actProp")->trigger();
+    PropDlg* dlg = window->propertiesDialog();
+    QVERIFY(dlg && dlg->isVisible());
+    QCOMPARE(dlg->windowTitle(), QStringLiteral("Gallery properties"));
+    QCOMPARE(dlg->findChild<QStackedWidget*>(QStringLiteral("pages"))->currentIndex(), int(PropDlg::General));
+    QVERIFY(dlg->findChild<QPushButton*>(QStringLiteral("btnPublish"))->isHidden());
+
+    auto* direction = dlg->findChild<QComboBox*>(QStringLiteral("cbRotateDirection"));
+    direction->setCurrentIndex(direction->findData(QStringLiteral("left")));
+    dlg->findChild<QLineEdit*>(QStringLiteral("edDefTargetLink"))
+        ->setText(QStringLiteral("http://example.org/"));
+    QVERIFY(dlg->close());
+    QCOMPARE(window->gallery()->scriptSettings()->value(QStringLiteral("RDirection")).toString(),
+             QStringLiteral("left"));
+    // Closing the dialog refreshes what the window derives from the gallery's defaults.
+    auto* effects = window->findChild<QComboBox*>(QStringLiteral("cbEffects"));
+    QCOMPARE(effects->itemText(effects->findData(QStringLiteral("left"))), QStringLiteral("Left (default)"));
+    QCOMPARE(window->findChild<QLineEditEx*>(QStringLiteral("edLink"))->defaultText(),
+             QStringLiteral("http://example.org/ (default)"));
+
+    // One dialog for the run.
+    action("actPublish")->trigger();
+    QCOMPARE(window->propertiesDialog(), dlg);
+    QCOMPARE(dlg->windowTitle(), QStringLiteral("Publish gallery"));
+    // A new gallery refreshes the open dialog; images added while it is open make publishing possible.
+    dlg->findChild<QAction*>(QStringLiteral("actPublish"))->trigger(); // the dialog's own page action
+    window->gallery()->setChanged(false);
+    action("actNewGallery")->trigger();
+    QCOMPARE(direction->currentData().toString(), QStringLiteral("down"));
+    auto* publish = dlg->findChild<QPushButton*>(QStringLiteral("btnPublish"));
+    QVERIFY(!publish->isEnabled());
+    window->addImages(pictures(1));
+    QVERIFY(publish->isEnabled());
+}
+
+void TestMainWindow::pageOnlyResult()
+{
+    window = makeWindow();
+    window->addImages(pictures(1));
+    const QString page = dir->filePath(QStringLiteral("site/page.html"));
+    QVERIFY(QDir().mkpath(dir->filePath(QStringLiteral("site"))));
+    action("actPublish")->trigger();
+    PropDlg* dlg = window->propertiesDialog();
+    dlg->setPageEditor([](QWidget*, const QString&) {
+        PropDlg::PageEdit edit;
+        edit.result = 2; // only galleries removed from the page
+        return edit;
+    });
+    dlg->findChild<QRadioButton*>(QStringLiteral("rbPublishToPage"))->setChecked(true);
+    dlg->findChild<QCheckBox*>(QStringLiteral("cbOpenAfterPublish"))->setChecked(true);
+    FileDialog::setNextFileNames({page});
+    ProgressWatcher progress;
+    qApp->installEventFilter(&progress);
+    QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("btnHtmlOpen")), Qt::LeftButton);
+    qApp->removeEventFilter(&progress);
+    QVERIFY(!dlg->isVisible());
+    // The page is opened, nothing is published.
+    QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(page)});
+    QVERIFY(progress.opened.isEmpty());
+    QCOMPARE(QDir(dir->filePath(QStringLiteral("site"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+             QStringList());
+}
+
+void TestMainWindow::openDialogEntriesCount()
+{
+    window = makeWindow();
+    const QString project = dir->filePath(QStringLiteral("trip.qvg"));
+    FileDialog::setNextFileNames({project});
+    action("actSaveGallery")->trigger();
+    QCOMPARE(window->currentFile(), project);
+    QVERIFY(!window->gallery()->hasChanges());
+
+    action("actProp")->trigger();
+    auto* title = window->propertiesDialog()->findChild<QLineEdit*>(QStringLiteral("edGalleryName"));
+    QCOMPARE(title->text(), QStringLiteral("trip"));
+    title->setText(QStringLiteral("Summer trip"));
+    // The open dialog's entries count as the project's: saving writes them, leaving asks first.
+    action("actSaveGallery")->trigger();
+    Gallery saved;
+    saved.reset();
+    QVERIFY(saved.load(project));
+    QCOMPARE(saved.settings()->value(QStringLiteral("GalleryName")).toString(),
+             QStringLiteral("Summer trip"));
+
+    title->setText(QStringLiteral("Autumn trip"));
+    MessageBox::setNextAnswer(QMessageBox::Cancel);
+    action("actNewGallery")->trigger();
+    QCOMPARE(MessageBox::answeredTexts(), QStringList{QStringLiteral("Do you want to save the project?")});
+    QCOMPARE(window->gallery()->settings()->value(QStringLiteral("GalleryName")).toString(),
+             QStringLiteral("Autumn trip"));
 }
 
 int main(int argc, char** argv)

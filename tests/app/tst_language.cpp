@@ -1,0 +1,204 @@
+#include <QAction>
+#include <QActionGroup>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMenu>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+#include <memory>
+
+#include "mainwindow.h"
+#include "settingskeys.h"
+#include "translator.h"
+
+// The language menu and switching between languages read at run time and compiled ones. The
+// resources folder is a copy with the shipped languages, so that a test can add broken files.
+class TestLanguage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void menuFromFolder();
+    void startsInStoredLanguage();
+    void switching_data();
+    void switching();
+    void sameLanguageAgain();
+    void brokenFilesChangeNothing_data();
+    void brokenFilesChangeNothing();
+
+private:
+    QAction* languageAction(const QString& file) const
+    {
+        for (QAction* action : window->findChild<QMenu*>(QStringLiteral("menuLanguage"))->actions())
+            if (action->data().toString() == file)
+                return action;
+        return nullptr;
+    }
+    QString windowText() const { return window->findChild<QAction*>(QStringLiteral("actProp"))->text(); }
+    // How many of the window's two translators the application holds; each is asked once.
+    int installedTranslators() const
+    {
+        int installed = 0;
+        for (QTranslator* t :
+             {static_cast<QTranslator*>(window->runtimeTranslator()), window->compiledTranslator()})
+            if (t && QCoreApplication::removeTranslator(t)) {
+                ++installed;
+                QCoreApplication::installTranslator(t);
+            }
+        return installed;
+    }
+
+    QTemporaryDir resources;
+    std::unique_ptr<MainWindow> window;
+};
+
+void TestLanguage::initTestCase()
+{
+    QVERIFY(resources.isValid());
+    QVERIFY(QDir().mkpath(resources.filePath(QStringLiteral("language"))));
+    const QDir shipped(QStringLiteral(TESRA_SOURCE_BUNDLE "/language"));
+    for (const QString& name :
+         {QStringLiteral("english.ts"), QStringLiteral("german.ts"), QStringLiteral("french.ts"),
+          QStringLiteral("spanish.ts"), QStringLiteral("russian.qm")})
+        QVERIFY2(QFile::copy(shipped.filePath(name), resources.filePath(QStringLiteral("language/") + name)),
+                 qPrintable(name));
+    // Not a language: other suffixes and folders are left out of the menu.
+    QFile other(resources.filePath(QStringLiteral("language/readme.txt")));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    QVERIFY(QDir().mkpath(resources.filePath(QStringLiteral("language/old.ts"))));
+    qputenv("TESRA_RESOURCES", resources.path().toLocal8Bit());
+}
+
+void TestLanguage::init()
+{
+    QSettings().clear();
+}
+
+void TestLanguage::cleanup()
+{
+    window.reset();
+    QSettings().clear();
+}
+
+void TestLanguage::menuFromFolder()
+{
+    window = std::make_unique<MainWindow>(QStringList{QStringLiteral("tesra")});
+    const QList<QAction*> actions = window->findChild<QMenu*>(QStringLiteral("menuLanguage"))->actions();
+    QStringList texts;
+    for (QAction* action : actions) {
+        texts << action->text();
+        QVERIFY(action->isCheckable());
+    }
+    QCOMPARE(texts,
+             (QStringList{QStringLiteral("English"), QStringLiteral("French"), QStringLiteral("German"),
+                          QStringLiteral("Russian"), QStringLiteral("Spanish")}));
+    QVERIFY(window->languageActions()->isExclusive());
+    // First start: English, read at run time.
+    QCOMPARE(window->language(), QStringLiteral("english.ts"));
+    QVERIFY(languageAction(QStringLiteral("english.ts"))->isChecked());
+    QCOMPARE(installedTranslators(), 1);
+}
+
+void TestLanguage::startsInStoredLanguage()
+{
+    QSettings().setValue(SettingsKey::Language, QStringLiteral("german.ts"));
+    window = std::make_unique<MainWindow>(QStringList{QStringLiteral("tesra")});
+    QCOMPARE(windowText(), QStringLiteral("Eigenschaften"));
+    QVERIFY(languageAction(QStringLiteral("german.ts"))->isChecked());
+    window.reset();
+    QCOMPARE(QSettings().value(SettingsKey::Language).toString(), QStringLiteral("german.ts"));
+}
+
+void TestLanguage::switching_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("read to compiled and back")
+        << QStringList{QStringLiteral("german.ts"), QStringLiteral("russian.qm"), QStringLiteral("french.ts")}
+        << QStringList{QStringLiteral("Eigenschaften"), QStringLiteral("Свойства"),
+                       QStringLiteral("Propriétés")};
+    QTest::newRow("back to English") << QStringList{QStringLiteral("spanish.ts"),
+                                                    QStringLiteral("english.ts")}
+                                     << QStringList{QStringLiteral("Propiedades"),
+                                                    QStringLiteral("Properties")};
+}
+
+void TestLanguage::switching()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QStringList, texts);
+    window = std::make_unique<MainWindow>(QStringList{QStringLiteral("tesra")});
+    for (int i = 0; i < files.size(); ++i) {
+        languageAction(files.at(i))->trigger();
+        QCOMPARE(window->language(), files.at(i));
+        QCOMPARE(windowText(), texts.at(i));
+        QVERIFY(languageAction(files.at(i))->isChecked());
+        QCOMPARE(installedTranslators(), 1);
+    }
+}
+
+void TestLanguage::sameLanguageAgain()
+{
+    window = std::make_unique<MainWindow>(QStringList{QStringLiteral("tesra")});
+    languageAction(QStringLiteral("german.ts"))->trigger();
+    languageAction(QStringLiteral("german.ts"))->trigger();
+    QVERIFY(languageAction(QStringLiteral("german.ts"))->isChecked());
+    QCOMPARE(windowText(), QStringLiteral("Eigenschaften"));
+    QCOMPARE(installedTranslators(), 1);
+}
+
+void TestLanguage::brokenFilesChangeNothing_data()
+{
+    QTest::addColumn<QString>("active");
+    QTest::addColumn<QString>("activeText");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content");
+    const QByteArray malformed("<TS><context><name>MainWindow</name><message><source>Properties</source>"
+                               "<translation>Half read</translation></message><message>");
+    for (const auto& [active, text] :
+         {std::pair{"russian.qm", "Свойства"}, std::pair{"german.ts", "Eigenschaften"}}) {
+        const QString a = QLatin1String(active);
+        const QString t = QString::fromUtf8(text);
+        QTest::addRow("%s, missing .ts", active) << a << t << "missing.ts" << QByteArray();
+        QTest::addRow("%s, missing .qm", active) << a << t << "missing.qm" << QByteArray();
+        QTest::addRow("%s, malformed", active) << a << t << "broken.ts" << malformed;
+        QTest::addRow("%s, not compiled", active) << a << t << "broken.qm" << QByteArray("not a translation");
+    }
+}
+
+void TestLanguage::brokenFilesChangeNothing()
+{
+    QFETCH(QString, active);
+    QFETCH(QString, activeText);
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    const QString path = resources.filePath(QStringLiteral("language/") + file);
+    if (!content.isEmpty()) {
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(content);
+    }
+    window = std::make_unique<MainWindow>(QStringList{QStringLiteral("tesra")});
+    languageAction(active)->trigger();
+    if (file == QLatin1String("broken.ts"))
+        QTest::ignoreMessage(QtDebugMsg, QRegularExpression(QStringLiteral("line \\d+ column \\d+")));
+    window->setupLanguage(file);
+    QCOMPARE(window->language(), active);
+    QCOMPARE(windowText(), activeText);
+    QCoreApplication::processEvents();
+    QCOMPARE(windowText(), activeText);
+    QVERIFY(languageAction(active)->isChecked());
+    QCOMPARE(installedTranslators(), 1);
+    QFile::remove(path);
+}
+
+QTEST_MAIN(TestLanguage)
+#include "tst_language.moc"
