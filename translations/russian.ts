@@ -647,6 +647,18 @@
         <source>About %1</source>
         <translation>О программе %1</translation>
     </message>
+    <message>
+        <source>Can&apos;t open the gallery %1
+%2</source>
+        <translation>Не удаётся открыть галерею %1
+%2</translation>
+    </message>
+    <message>
+        <source>The gallery %1 could not be read completely
+%2</source>
+        <translation>Галерею %1 не удалось прочитать полностью
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDlg</name>

@@ -644,6 +644,18 @@
         <source>About %1</source>
         <translation>About %1</translation>
     </message>
+    <message>
+        <source>Can&apos;t open the gallery %1
+%2</source>
+        <translation>Can&apos;t open the gallery %1
+%2</translation>
+    </message>
+    <message>
+        <source>The gallery %1 could not be read completely
+%2</source>
+        <translation>The gallery %1 could not be read completely
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDlg</name>

@@ -644,6 +644,18 @@
         <source>About %1</source>
         <translation>À propos de %1</translation>
     </message>
+    <message>
+        <source>Can&apos;t open the gallery %1
+%2</source>
+        <translation>Impossible d’ouvrir la galerie %1
+%2</translation>
+    </message>
+    <message>
+        <source>The gallery %1 could not be read completely
+%2</source>
+        <translation>La galerie %1 n’a pas pu être lue entièrement
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDlg</name>

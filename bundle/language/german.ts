@@ -644,6 +644,18 @@
         <source>About %1</source>
         <translation>Über %1</translation>
     </message>
+    <message>
+        <source>Can&apos;t open the gallery %1
+%2</source>
+        <translation>Die Galerie %1 kann nicht geöffnet werden
+%2</translation>
+    </message>
+    <message>
+        <source>The gallery %1 could not be read completely
+%2</source>
+        <translation>Die Galerie %1 konnte nicht vollständig gelesen werden
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDlg</name>

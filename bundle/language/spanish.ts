@@ -644,6 +644,18 @@
         <source>About %1</source>
         <translation>Acerca de %1</translation>
     </message>
+    <message>
+        <source>Can&apos;t open the gallery %1
+%2</source>
+        <translation>No se puede abrir la galería %1
+%2</translation>
+    </message>
+    <message>
+        <source>The gallery %1 could not be read completely
+%2</source>
+        <translation>No se pudo leer completa la galería %1
+%2</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDlg</name>
