@@ -113,6 +113,11 @@ void TestLanguage::startsInStoredLanguage()
     window = std::make_unique<MainWindow>(QStringList{QStringLiteral("tesra")});
     QCOMPARE(windowText(), QStringLiteral("Eigenschaften"));
     QVERIFY(languageAction(QStringLiteral("german.ts"))->isChecked());
+    QCOMPARE(window->windowTitle(), QStringLiteral("tesra 1.8 - Neue Galerie"));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(QDir().mkpath(QStringLiteral(TESRA_ARTIFACTS)));
+    QVERIFY(window->grab().save(QStringLiteral(TESRA_ARTIFACTS "/mainwindow-de.png")));
     window.reset();
     QCOMPARE(QSettings().value(SettingsKey::Language).toString(), QStringLiteral("german.ts"));
 }
