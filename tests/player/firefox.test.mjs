@@ -93,9 +93,9 @@ async function open(origin) {
 // was opened. Firefox asks an http site for its /favicon.ico by itself when a page names no icon;
 // that is the browser's request, and the gallery's page leaves the site's own icon alone.
 function requestsOf(session) {
-    const favicon = new URL('/favicon.ico', session.url).href;
+    const favicon = session.url.startsWith('http') ? new URL('/favicon.ico', session.url).href : null;
     const loaded = firefox.loads().filter((u) => !session.loadedBefore.has(u));
-    return [...new Set([...session.requests, ...loaded])].filter((u) => u !== favicon || !u.startsWith('http'));
+    return [...new Set([...session.requests, ...loaded])].filter((u) => u !== favicon);
 }
 
 const sampleAt = [[0.1, 0.1], [0.4, 0.3], [0.6, 0.15], [0.9, 0.4], [0.1, 0.6], [0.4, 0.55], [0.6, 0.6], [0.9, 0.6]];

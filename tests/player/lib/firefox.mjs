@@ -81,6 +81,8 @@ export async function launch() {
             env: { ...process.env, MOZ_DISABLE_NONLOCAL_CONNECTIONS: '1', MOZ_LOG: 'sync,LoadGroup:5',
                 MOZ_LOG_FILE: path.join(logs, 'firefox') },
             defaultViewport: { width: 1100, height: 700, deviceScaleFactor: 1 },
+            // A first start on a busy machine can take a while.
+            timeout: 60000,
         });
     } catch (error) {
         await trap.close();
