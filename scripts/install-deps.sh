@@ -12,6 +12,7 @@ packages=(
     python3-pyftpdlib python3-openssl
     chromium firefox-esr
     libvips-tools imagemagick time
+    qt6-svg-dev
 )
 
 missing=()
