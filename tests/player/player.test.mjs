@@ -440,6 +440,8 @@ describe('turns', () => {
         const indices = await record(s.page, 'data-tesra-index');
         await player(s.page, () => tesra.players['1'].play());
         await s.page.clock.runFor(15000);
+        // The last picture is shown once the browser has decoded it, which takes real time.
+        await waitFor(s.page, 'idle', 4);
         assert.deepEqual(await indices(), ['4'], 'autoplay went on to the last picture only');
         assert.equal(await s.page.locator('.tesra-next').isDisabled(), true);
         await s.page.locator('.tesra-gallery').focus();
