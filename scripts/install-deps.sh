@@ -10,7 +10,7 @@ packages=(
     libcrypto++-dev
     xvfb xauth
     python3-pyftpdlib python3-openssl
-    chromium
+    chromium firefox-esr
     libvips-tools imagemagick time
     qt6-svg-dev
 )
