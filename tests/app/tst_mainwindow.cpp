@@ -1191,17 +1191,21 @@ void TestMainWindow::pageOnlyResult()
 void TestMainWindow::openDialogEntriesCount()
 {
     window = makeWindow();
+    action("actProp")->trigger();
+    auto* title = window->propertiesDialog()->findChild<QLineEdit*>(QStringLiteral("edGalleryName"));
+    QVERIFY(title->text().isEmpty());
+    // The first "Save as" names the gallery after the file, also while the dialog's field is empty.
     const QString project = dir->filePath(QStringLiteral("trip.qvg"));
     FileDialog::setNextFileNames({project});
     action("actSaveGallery")->trigger();
     QCOMPARE(window->currentFile(), project);
+    QCOMPARE(title->text(), QStringLiteral("trip"));
+    QCOMPARE(window->gallery()->settings()->value(QStringLiteral("GalleryName")).toString(),
+             QStringLiteral("trip"));
     QVERIFY(!window->gallery()->hasChanges());
 
-    action("actProp")->trigger();
-    auto* title = window->propertiesDialog()->findChild<QLineEdit*>(QStringLiteral("edGalleryName"));
-    QCOMPARE(title->text(), QStringLiteral("trip"));
-    title->setText(QStringLiteral("Summer trip"));
     // The open dialog's entries count as the project's: saving writes them, leaving asks first.
+    title->setText(QStringLiteral("Summer trip"));
     action("actSaveGallery")->trigger();
     Gallery saved;
     saved.reset();
