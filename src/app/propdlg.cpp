@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontComboBox>
@@ -151,6 +150,12 @@ PropDlg::~PropDlg()
     for (int i = 0; i < edPublishFolder->count(); ++i)
         settings.setValue(QString::number(i), edPublishFolder->itemText(i));
     settings.endGroup();
+}
+
+std::array<PropDlg::FontRow, 2> PropDlg::fontRows() const
+{
+    return {{{"Head", cbHeadFont, sbHeadSize, tbHeadBold, tbHeadItalic, tbHeadUnderline, wHeadColor},
+             {"Para", cbParaFont, sbParaSize, tbParaBold, tbParaItalic, tbParaUnderline, wParaColor}}};
 }
 
 FtpManager* PropDlg::ftpManager() const
@@ -723,18 +728,7 @@ void PropDlg::setProjSettings()
     if (descType >= 0)
         cbDescType->setCurrentIndex(descType);
     wDescBkgndColor->setColor(HexStringToRGB(player.value(QStringLiteral("TextBackground")).toString()));
-    const struct
-    {
-        const char* prefix;
-        QFontComboBox* font;
-        QSpinBox* size;
-        QToolButton* bold;
-        QToolButton* italic;
-        QToolButton* underline;
-        QWebColorPicker* color;
-    } fonts[] = {{"Head", cbHeadFont, sbHeadSize, tbHeadBold, tbHeadItalic, tbHeadUnderline, wHeadColor},
-                 {"Para", cbParaFont, sbParaSize, tbParaBold, tbParaItalic, tbParaUnderline, wParaColor}};
-    for (const auto& f : fonts) {
+    for (const FontRow& f : fontRows()) {
         const QString prefix = QLatin1String(f.prefix);
         selectFont(f.font, player.value(prefix + QLatin1String("FontFamily")).toString());
         f.size->setValue(player.value(prefix + QLatin1String("FontSize")).toInt());
@@ -830,18 +824,7 @@ void PropDlg::getProjSettings()
     setValue(player, QStringLiteral("DescWidth"), width - 30);
     setValue(player, QStringLiteral("DescOffset"),
              height - player.value(QStringLiteral("DescHeight")).toInt() - 10);
-    const struct
-    {
-        const char* prefix;
-        QFontComboBox* font;
-        QSpinBox* size;
-        QToolButton* bold;
-        QToolButton* italic;
-        QToolButton* underline;
-        QWebColorPicker* color;
-    } fonts[] = {{"Head", cbHeadFont, sbHeadSize, tbHeadBold, tbHeadItalic, tbHeadUnderline, wHeadColor},
-                 {"Para", cbParaFont, sbParaSize, tbParaBold, tbParaItalic, tbParaUnderline, wParaColor}};
-    for (const auto& f : fonts) {
+    for (const FontRow& f : fontRows()) {
         const QString prefix = QLatin1String(f.prefix);
         const QString family = f.font->currentText().trimmed();
         if (!family.isEmpty())

@@ -5,6 +5,7 @@
 #include <QPoint>
 #include <QPointer>
 
+#include <array>
 #include <functional>
 
 #include "ftplocation.h"
@@ -117,6 +118,19 @@ private slots:
     void publishGallery();
 
 private:
+    // The widgets of the headline's and the paragraph's font, with the prefix of their properties.
+    struct FontRow
+    {
+        const char* prefix;
+        QFontComboBox* font;
+        QSpinBox* size;
+        QToolButton* bold;
+        QToolButton* italic;
+        QToolButton* underline;
+        QWebColorPicker* color;
+    };
+    std::array<FontRow, 2> fontRows() const;
+
     void setupUi();
     QWidget* setupGeneralPage();
     QWidget* setupImagesPage();
