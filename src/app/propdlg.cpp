@@ -143,6 +143,9 @@ PropDlg::PropDlg(QWidget* parent) : QDialog(parent)
 
 PropDlg::~PropDlg()
 {
+    // Lists never read must not replace the stored ones.
+    if (!m_initialized)
+        return;
     writeFtpLocations(m_ftpLocations);
     QSettings settings;
     settings.beginGroup(SettingsKey::RecentPublishGroup);
@@ -617,6 +620,7 @@ void PropDlg::setPageEditor(PageEditor editor)
 
 void PropDlg::initialize()
 {
+    m_initialized = true;
     m_ftpLocations = readFtpLocations();
     QSettings settings;
     settings.beginGroup(SettingsKey::RecentPublishGroup);

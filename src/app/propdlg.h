@@ -141,6 +141,7 @@ private:
     void updatePublishEnabling();
 
     Gallery* m_gallery = nullptr;
+    bool m_initialized = false;
     bool m_publishMode = false;
     int m_imageCount = 0;
     QPoint m_savedPos;

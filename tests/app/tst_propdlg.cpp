@@ -916,6 +916,11 @@ void TestPropDlg::settingsStore()
     QCOMPARE(settings.value(QStringLiteral("0")).toString(), QStringLiteral("/tmp/new"));
     QCOMPARE(settings.value(QStringLiteral("2")).toString(), QStringLiteral("/tmp/recent1"));
     QVERIFY(!settings.contains(QStringLiteral("3")));
+    settings.endGroup();
+
+    // A dialog that never read the store leaves it alone.
+    std::make_unique<PropDlg>().reset();
+    QCOMPARE(readFtpLocations().size(), 2);
 }
 
 void TestPropDlg::rotationPreview_data()
