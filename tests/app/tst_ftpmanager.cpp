@@ -9,6 +9,7 @@
 #include "ftpmanager.h"
 #include "ftptestserver.h"
 #include "messagebox.h"
+#include "translator.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ private slots:
     void newRowWithHostStored();
     void deleteLocation();
     void emptyListDisablesFields();
+    void languageChange();
     void connectionTest_data();
     void connectionTest();
 
@@ -274,6 +276,17 @@ void TestFtpManager::emptyListDisablesFields()
     QVERIFY(!field("edFtp")->isEnabled());
     QTest::mouseClick(button("btnNewFtp"), Qt::LeftButton);
     QVERIFY(field("edFtp")->isEnabled());
+}
+
+void TestFtpManager::languageChange()
+{
+    Translator german;
+    QVERIFY(german.load(QStringLiteral(TESRA_SOURCE_BUNDLE "/language/german.ts")));
+    QVERIFY(QCoreApplication::installTranslator(&german));
+    QTRY_COMPARE(dlg->windowTitle(), QStringLiteral("FTP-Zugänge verwalten"));
+    QCOMPARE(button("btnNewFtp")->text(), QStringLiteral("Neuer Zugang"));
+    QVERIFY(QCoreApplication::removeTranslator(&german));
+    QTRY_COMPARE(dlg->windowTitle(), QStringLiteral("FTP Location Manager"));
 }
 
 void TestFtpManager::connectionTest_data()
