@@ -509,6 +509,7 @@ bool GalleryExport::processImages(double share)
     // target still receives them one at a time, in gallery order, on this thread.
     const auto& items = gallery->images()->allItems();
     const int count = items.size();
+    releaseLargeBuffersEagerly();
     // Two full-HD renders of 24-megapixel photos fit side by side; larger decodes run alone.
     // Declared before the pool: the pool's destructor waits for renders that still use it.
     MemoryBudget budget(112);

@@ -10,6 +10,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -126,6 +131,14 @@ void MemoryBudget::release(int units)
     semaphore.release(units);
 }
 
+void releaseLargeBuffersEagerly()
+{
+#ifdef __GLIBC__
+    static std::once_flag once;
+    std::call_once(once, [] { mallopt(M_MMAP_THRESHOLD, 1 << 20); });
+#endif
+}
+
 QRect cropRect(const QSize& upright, const QSize& target, bool keepAspect)
 {
     const int W = upright.width();
@@ -154,9 +167,15 @@ struct DecodePlan
     double fy = 1;
 };
 
+// How much larger than the target a reduced decode must stay before the final smooth scale. Just
+// under 2 lets a 24-megapixel photo decode at 5/8 for full HD (1.95x), which keeps two such
+// decodes side by side within the export's memory budget; the result still matches a full-size
+// decode (PSNR above 38 dB in the tests).
+constexpr double decodeMargin = 1.9;
+
 // A JPEG decodes either only the crop at 1/2, 1/4 or 1/8 (clip and scale together need a power of
 // two) or the whole picture at any M/8 scale; the plan that decodes fewer pixels wins, as long as
-// it leaves at least twice the target resolution for the final smooth scale.
+// it leaves at least decodeMargin times the target resolution for the final smooth scale.
 DecodePlan jpegPlan(const QSize& stored, const QRectF& storedCrop, const QSize& targetStored, double margin)
 {
     const QSize need = (QSizeF(targetStored) * margin).toSize();
@@ -261,10 +280,8 @@ QImage renderPicture(const RenderJob& job, QString* error, MemoryBudget* budget)
         DecodePlan plan;
         plan.clip = QRect(QPoint(0, 0), stored);
         const qint64 coefficients = reader.format() == "jpeg" ? progressiveCoefficientBytes(job.path) : 0;
-        // A progressive JPEG already holds all its coefficients while it decodes; it settles for a
-        // little less headroom so that one large photo stays within the memory the export allows.
         if (reader.format() == "jpeg")
-            plan = jpegPlan(stored, storedCrop, targetStored, coefficients ? 1.9 : 2.0);
+            plan = jpegPlan(stored, storedCrop, targetStored, decodeMargin);
         if (plan.clip != QRect(QPoint(0, 0), stored))
             reader.setClipRect(plan.clip);
         if (plan.decodeSize.isValid())

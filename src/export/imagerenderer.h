@@ -15,7 +15,7 @@
 // the target size, in sRGB, transparent parts composed onto the background.
 //
 // A JPEG is decoded only where the crop lies and at the smallest 1/2, 1/4 or 1/8 scale that still
-// leaves at least twice the target size, which keeps large photos fast and small in memory.
+// leaves about twice the target size, which keeps large photos fast and small in memory.
 // Thread-safe: the export renders several pictures at once on a thread pool.
 struct RenderJob
 {
@@ -51,6 +51,11 @@ struct RenderResult
 RenderResult renderImage(const RenderJob& job, MemoryBudget* budget = nullptr);
 // The decoded picture before encoding; exposed for tests that compare against a full decode.
 QImage renderPicture(const RenderJob& job, QString* error, MemoryBudget* budget = nullptr);
+
+// Makes large picture buffers go straight back to the system when freed. glibc otherwise raises
+// its mmap threshold after the first large free and keeps later buffers of a few megabytes in
+// per-thread heaps, which adds tens of megabytes to a long export's peak. Process-wide; once.
+void releaseLargeBuffersEagerly();
 
 // The centred crop of an upright W x H picture to the proportions of target, in integer
 // arithmetic; the whole picture when keepAspect is off.
