@@ -100,7 +100,8 @@ ExpGalleryDlg::ExpGalleryDlg(const PageStrings& pageStrings, QWidget* parent)
     lblSelection->setFixedSize(24, 18);
     setSelectionColor(m_selectionColor);
     auto* selectionLabel = new QLabel(tr("Selection color"), this);
-    auto* hint = new QLabel(tr("Click inside the page to select where you want your gallery to appear"), this);
+    auto* hint =
+        new QLabel(tr("Click inside the page to select where you want your gallery to appear"), this);
     hint->setWordWrap(true);
 
     btnInsert = new QPushButton(tr("Insert before"), this);
@@ -238,7 +239,9 @@ void ExpGalleryDlg::setUrl(const QUrl& url)
     const QString folder = QFileInfo(path).absolutePath();
     QString copy = folder + QLatin1Char('/') + strings.strTempFileName;
     for (int n = 1; QFileInfo::exists(copy); ++n)
-        copy = folder + QStringLiteral("/%1-%2.html").arg(QFileInfo(strings.strTempFileName).completeBaseName()).arg(n);
+        copy =
+            folder +
+            QStringLiteral("/%1-%2.html").arg(QFileInfo(strings.strTempFileName).completeBaseName()).arg(n);
     QFile file(copy);
     if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
         timer->stop();
@@ -402,7 +405,8 @@ void ExpGalleryDlg::findWebElementByTree(QTreeWidgetItem* item, WebOperation ope
             currentItem = item;
             treeWidget->setCurrentItem(item);
         }
-        argument = QString(strings.strSampleBodySection).replace(QLatin1String("%1"), strings.strSampleImageTag);
+        argument =
+            QString(strings.strSampleBodySection).replace(QLatin1String("%1"), strings.strSampleImageTag);
         break;
     case HideGallery:
         deletedGalleries.append(galleryNumberOf(item));
@@ -525,11 +529,12 @@ void ExpGalleryDlg::slotPublish()
     done(insertionItem ? Inserted : OnlyDeleted);
 }
 
-int editHtml(QWidget* parent, const QString& path, const QString& strTempFileName, const QString& strClassIDPrefix,
-             const QString& strTreeIDName, const QString& strStartTag, const QString& strCodeHeadSection,
-             const QString& strCodeBodySection, const QString& strSampleBodySection,
-             const QString& strGalleryDisableStyle, const QString& strHeadReplacedStrings,
-             const QString& strDeleteGalDirs, const QString& strDeleteGalFiles, const QString& strSampleImageTag,
+int editHtml(QWidget* parent, const QString& path, const QString& strTempFileName,
+             const QString& strClassIDPrefix, const QString& strTreeIDName, const QString& strStartTag,
+             const QString& strCodeHeadSection, const QString& strCodeBodySection,
+             const QString& strSampleBodySection, const QString& strGalleryDisableStyle,
+             const QString& strHeadReplacedStrings, const QString& strDeleteGalDirs,
+             const QString& strDeleteGalFiles, const QString& strSampleImageTag,
              const QString& strHTMLCommment, QString& galleryNumber, QString& charset)
 {
     PageStrings strings;
@@ -569,10 +574,10 @@ PageInsertion insertIntoPage(QWidget* parent, const QString& path)
     getHtmlStrings();
     const PageStrings& s = pageStrings();
     PageInsertion insertion;
-    insertion.result = editHtml(parent, path, s.strTempFileName, s.strClassIDPrefix, s.strTreeIDName,
-                                s.strStartTag, s.strCodeHeadSection, s.strCodeBodySection, s.strSampleBodySection,
-                                s.strGalleryDisableStyle, s.strHeadReplacedStrings, s.strDeleteGalDirs,
-                                s.strDeleteGalFiles, s.strSampleImageTag, s.strHTMLCommment,
-                                insertion.galleryNumber, insertion.charset);
+    insertion.result =
+        editHtml(parent, path, s.strTempFileName, s.strClassIDPrefix, s.strTreeIDName, s.strStartTag,
+                 s.strCodeHeadSection, s.strCodeBodySection, s.strSampleBodySection, s.strGalleryDisableStyle,
+                 s.strHeadReplacedStrings, s.strDeleteGalDirs, s.strDeleteGalFiles, s.strSampleImageTag,
+                 s.strHTMLCommment, insertion.galleryNumber, insertion.charset);
     return insertion;
 }

@@ -125,11 +125,12 @@ private:
 // Opens the dialog on the page at path and runs it. 1: a gallery was inserted (galleryNumber and
 // charset receive its number and the page's character set), 2: only galleries were taken out,
 // 0: closed without change. The cleaned copy of the page is removed in every case.
-int editHtml(QWidget* parent, const QString& path, const QString& strTempFileName, const QString& strClassIDPrefix,
-             const QString& strTreeIDName, const QString& strStartTag, const QString& strCodeHeadSection,
-             const QString& strCodeBodySection, const QString& strSampleBodySection,
-             const QString& strGalleryDisableStyle, const QString& strHeadReplacedStrings,
-             const QString& strDeleteGalDirs, const QString& strDeleteGalFiles, const QString& strSampleImageTag,
+int editHtml(QWidget* parent, const QString& path, const QString& strTempFileName,
+             const QString& strClassIDPrefix, const QString& strTreeIDName, const QString& strStartTag,
+             const QString& strCodeHeadSection, const QString& strCodeBodySection,
+             const QString& strSampleBodySection, const QString& strGalleryDisableStyle,
+             const QString& strHeadReplacedStrings, const QString& strDeleteGalDirs,
+             const QString& strDeleteGalFiles, const QString& strSampleImageTag,
              const QString& strHTMLCommment, QString& galleryNumber, QString& charset);
 
 // The same with the process-wide strings, after getHtmlStrings().

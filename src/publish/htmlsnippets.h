@@ -24,10 +24,7 @@ struct PageStrings
 
     // The site token inside the markers. Pages in the wild carry it; a gallery whose markers hold
     // another token can no longer be found and removed, so it must never change.
-    static QString markerTemplate()
-    {
-        return QStringLiteral("<!-- %1 tesra.org %2 section%3 -->\n");
-    }
+    static QString markerTemplate() { return QStringLiteral("<!-- %1 tesra.org %2 section%3 -->\n"); }
 };
 
 // The process-wide strings, with the snippets as getHtmlStrings() last read them.

@@ -68,8 +68,11 @@ bool searchChildren(const PageNode& item, SearchState& s, bool accept, bool* sto
             const QRegularExpressionMatch match = openingTag(tag).match(s.cleaned, from);
             if (match.hasMatch()) {
                 s.pos = match.capturedStart();
-            } else if (!implicitOk) {
-                // A browser makes head and body without tags in the source; anything else must be there.
+            } else if (implicitOk) {
+                // A browser makes head and body without tags in the source: the next tag may then
+                // be the very next one.
+                s.pos = from - 1;
+            } else {
                 *stop = true;
                 return false;
             }
@@ -80,8 +83,8 @@ bool searchChildren(const PageNode& item, SearchState& s, bool accept, bool* sto
             const QString end = editor.marker(QStringLiteral("End"), QStringLiteral("BODY"));
             const QString start = editor.marker(QStringLiteral("Start"), QStringLiteral("BODY"), QString());
             const qsizetype e = s.text.indexOf(end, s.pos, Qt::CaseInsensitive);
-            const qsizetype nextStart =
-                s.text.indexOf(start.left(start.indexOf(QLatin1String(" section"))), s.pos, Qt::CaseInsensitive);
+            const qsizetype nextStart = s.text.indexOf(start.left(start.indexOf(QLatin1String(" section"))),
+                                                       s.pos, Qt::CaseInsensitive);
             if (e >= 0 && (nextStart < 0 || nextStart > e))
                 s.pos = e;
         }
@@ -133,8 +136,8 @@ bool removeDir(const QString& path)
     QDir dir(path);
     if (!dir.exists())
         return true;
-    const QFileInfoList entries =
-        dir.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::DirsFirst);
+    const QFileInfoList entries = dir.entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::DirsFirst);
     for (const QFileInfo& entry : entries) {
         // A link to a folder is removed as a link: what it points to is not ours.
         if (entry.isDir() && !entry.isSymLink()) {
@@ -216,8 +219,8 @@ bool PageEditor::editText(QString* text, const PageNode& root, const QString& ga
         const QString code = QStringLiteral("\n\n") +
                              marker(QStringLiteral("Start"), QStringLiteral("BODY"),
                                     QStringLiteral(" id=") + strings.strClassIDPrefix + number) +
-                             strings.strCodeBodySection + marker(QStringLiteral("End"), QStringLiteral("BODY")) +
-                             QStringLiteral("\n");
+                             strings.strCodeBodySection +
+                             marker(QStringLiteral("End"), QStringLiteral("BODY")) + QStringLiteral("\n");
         text->insert(pos, code);
         *newNumber = number;
     }
@@ -271,7 +274,8 @@ bool PageEditor::publish(const QString& path, const QString& charset, const Page
     m_backupPath.clear();
 
     QFile page(path);
-    if (!page.open(QIODevice::ReadWrite))
+    // Unbuffered: a refused write shows at once, and nothing half-written lingers for the restore.
+    if (!page.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
         return fail(OpenPageError, tr("Unable to open file \"%1\"").arg(path), page.errorString());
     const QByteArray original = page.readAll();
     if (page.error() != QFileDevice::NoError)

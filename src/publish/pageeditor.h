@@ -67,12 +67,12 @@ public:
     // galleryNumber: the largest gallery number in the page; deleted: numbers of galleries to take
     // out. On success newNumber is the inserted gallery's number (when the tree has an insertion
     // point). On failure the page is as it was.
-    bool publish(const QString& path, const QString& charset, const PageNode& root, const QString& galleryNumber,
-                 const QStringList& deleted, QString* newNumber);
+    bool publish(const QString& path, const QString& charset, const PageNode& root,
+                 const QString& galleryNumber, const QStringList& deleted, QString* newNumber);
 
     // The page's text after the changes, without writing anything; false when the place is not found.
-    bool editText(QString* text, const PageNode& root, const QString& galleryNumber, const QStringList& deleted,
-                  QString* newNumber) const;
+    bool editText(QString* text, const PageNode& root, const QString& galleryNumber,
+                  const QStringList& deleted, QString* newNumber) const;
 
     QString marker(const QString& which, const QString& section, const QString& id = QString()) const;
 
