@@ -303,8 +303,15 @@ void ExpGalleryDlg::addItems(const QVariant& items, QTreeWidgetItem* parent)
                 m_galleryNumber = QString::number(number.toInt());
         }
         addItems(node.value(QStringLiteral("children")), item);
-        if (node.value(QStringLiteral("disabled")).toBool())
-            item->setDisabled(true);
+        if (node.value(QStringLiteral("disabled")).toBool()) {
+            // A disabled item disables its children too; a form's fields must stay selectable.
+            if (item->childCount() > 0) {
+                item->setFlags(item->flags() & ~Qt::ItemIsSelectable);
+                item->setForeground(0, treeWidget->palette().brush(QPalette::Disabled, QPalette::Text));
+            } else {
+                item->setDisabled(true);
+            }
+        }
     }
 }
 
