@@ -148,8 +148,8 @@ namespace {
 // stored coordinate maps into the decoded picture.
 struct DecodePlan
 {
-    QRect clip;        // in stored coordinates
-    QSize decodeSize;  // invalid: decoded at its own size
+    QRect clip;       // in stored coordinates
+    QSize decodeSize; // invalid: decoded at its own size
     double fx = 1;
     double fy = 1;
 };
@@ -157,9 +157,9 @@ struct DecodePlan
 // A JPEG decodes either only the crop at 1/2, 1/4 or 1/8 (clip and scale together need a power of
 // two) or the whole picture at any M/8 scale; the plan that decodes fewer pixels wins, as long as
 // it leaves at least twice the target resolution for the final smooth scale.
-DecodePlan jpegPlan(const QSize& stored, const QRectF& storedCrop, const QSize& targetStored)
+DecodePlan jpegPlan(const QSize& stored, const QRectF& storedCrop, const QSize& targetStored, double margin)
 {
-    const QSize need = targetStored * 2;
+    const QSize need = (QSizeF(targetStored) * margin).toSize();
     int d = 8;
     while (d > 1 && (storedCrop.width() / d < need.width() || storedCrop.height() / d < need.height()))
         d /= 2;
@@ -176,7 +176,8 @@ DecodePlan jpegPlan(const QSize& stored, const QRectF& storedCrop, const QSize& 
 
     int m = 1;
     auto scaledBy = [](int length, int m) { return (length * m + 7) / 8; };
-    while (m < 8 && (storedCrop.width() * m / 8 < need.width() || storedCrop.height() * m / 8 < need.height()))
+    while (m < 8 &&
+           (storedCrop.width() * m / 8 < need.width() || storedCrop.height() * m / 8 < need.height()))
         ++m;
     DecodePlan wholePlan;
     wholePlan.clip = QRect(QPoint(0, 0), stored);
@@ -259,8 +260,11 @@ QImage renderPicture(const RenderJob& job, QString* error, MemoryBudget* budget)
 
         DecodePlan plan;
         plan.clip = QRect(QPoint(0, 0), stored);
+        const qint64 coefficients = reader.format() == "jpeg" ? progressiveCoefficientBytes(job.path) : 0;
+        // A progressive JPEG already holds all its coefficients while it decodes; it settles for a
+        // little less headroom so that one large photo stays within the memory the export allows.
         if (reader.format() == "jpeg")
-            plan = jpegPlan(stored, storedCrop, targetStored);
+            plan = jpegPlan(stored, storedCrop, targetStored, coefficients ? 1.9 : 2.0);
         if (plan.clip != QRect(QPoint(0, 0), stored))
             reader.setClipRect(plan.clip);
         if (plan.decodeSize.isValid())
@@ -272,7 +276,7 @@ QImage renderPicture(const RenderJob& job, QString* error, MemoryBudget* budget)
         const QSize decoded = plan.decodeSize.isValid() ? plan.decodeSize : plan.clip.size();
         qint64 bytes = qint64(decoded.width()) * decoded.height() * 4;
         if (reader.format() == "jpeg")
-            bytes += progressiveCoefficientBytes(job.path);
+            bytes += coefficients;
         else
             bytes *= 2;
         BudgetLock lock(budget, int(bytes >> 20) + 1);
@@ -282,16 +286,17 @@ QImage renderPicture(const RenderJob& job, QString* error, MemoryBudget* budget)
         if (picture.depth() < 24)
             picture = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32
                                                                         : QImage::Format_RGB32);
-        const QRectF sub((storedCrop.x() - plan.clip.x()) * plan.fx, (storedCrop.y() - plan.clip.y()) * plan.fy,
-                         storedCrop.width() * plan.fx, storedCrop.height() * plan.fy);
+        const QRectF sub((storedCrop.x() - plan.clip.x()) * plan.fx,
+                         (storedCrop.y() - plan.clip.y()) * plan.fy, storedCrop.width() * plan.fx,
+                         storedCrop.height() * plan.fy);
         const QRect source = QRect(QPoint(qRound(sub.left()), qRound(sub.top())),
                                    QPoint(qRound(sub.right()) - 1, qRound(sub.bottom()) - 1))
                                  .intersected(picture.rect());
         if (source.isEmpty())
             return failed(reader, error);
         // A view of the crop inside the decoded picture: no copy of the large image.
-        const QImage view(picture.constScanLine(source.y()) + source.x() * (picture.depth() / 8), source.width(),
-                          source.height(), picture.bytesPerLine(), picture.format());
+        const QImage view(picture.constScanLine(source.y()) + source.x() * (picture.depth() / 8),
+                          source.width(), source.height(), picture.bytesPerLine(), picture.format());
         // At the same size scaled() hands back the view itself, which must not outlive the picture.
         result = view.size() == targetStored
                      ? view.copy()

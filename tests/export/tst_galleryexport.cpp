@@ -102,6 +102,7 @@ private slots:
     void undecodablePictureStops();
     void cancelDuringImages();
     void pageCharset();
+    void htmlSafeNames();
     void publishPathNormalised();
 
 private:
@@ -317,8 +318,10 @@ void TestGalleryExport::templateErrors_data()
     QTest::addColumn<QString>("error");
     QTest::addColumn<QStringList>("written");
     QTest::newRow("no descriptor") << QString() << "Can't open file\n%1config.xml" << QStringList();
-    QTest::newRow("not xml: images only")
-        << "this is <not xml" << QString() << QStringList{"data/images1/beach.jpg"};
+    QTest::newRow("not xml") << "this is <not xml"
+                             << "Invalid template\n%1config.xml:1: " << QStringList();
+    QTest::newRow("not a template") << "<page/>"
+                                    << "Invalid template\n%1config.xml" << QStringList();
     QTest::newRow("html without src")
         << "<template><files><file src=\"a.txt\"/></files><html/></template>"
         << "Index file not specified\nInvalid template" << QStringList{"engine/a.txt"};
@@ -372,7 +375,9 @@ void TestGalleryExport::templateErrors()
         QVERIFY2(r.completed, qPrintable(r.errorText));
     } else {
         QVERIFY(r.failed);
-        QCOMPARE(r.errorText, error.arg(templatePath));
+        QVERIFY2(r.errorText.startsWith(error.arg(templatePath)), qPrintable(r.errorText));
+        if (!error.endsWith(QLatin1String(": ")))
+            QCOMPARE(r.errorText, error.arg(templatePath));
     }
     QCOMPARE(filesUnder(out.path()), written);
 }
@@ -471,6 +476,24 @@ void TestGalleryExport::pageCharset()
     const QByteArray bytes = page.readAll();
     QVERIFY(bytes.contains(QByteArray::fromHex("cbe5f2ede8e920eef2e4fbf5"))); // "Летний отдых" in cp1251
     QVERIFY(bytes.contains("<meta charset=\"windows-1251\">"));
+}
+
+void TestGalleryExport::htmlSafeNames()
+{
+    QTemporaryDir out;
+    Gallery gallery;
+    gallery.reset();
+    gallery.settings()->setProperty(QStringLiteral("PublishType"), QStringLiteral("file"));
+    gallery.settings()->setProperty(QStringLiteral("PublishPath"), out.path());
+    gallery.settings()->setProperty(QStringLiteral("GalleryName"), QStringLiteral("Tom & \"Jerry\" <3"));
+    addPicture(gallery, pictures.filePath(QStringLiteral("Beach.jpg")));
+    const Outcome r = publish(gallery);
+    QVERIFY2(r.completed, qPrintable(r.errorText));
+    const QString page = readText(out.filePath(QStringLiteral("index.html")));
+    QVERIFY2(
+        page.contains(QLatin1String("<meta name=\"description\" content=\"Tom &amp; &quot;Jerry&quot; &lt;3 "
+                                    "created with tesra\">")),
+        qPrintable(page));
 }
 
 void TestGalleryExport::publishPathNormalised()

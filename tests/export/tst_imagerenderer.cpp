@@ -50,27 +50,30 @@ void TestImageRenderer::matchesFullDecode_data()
     QTest::addColumn<int>("rotate");
     QTest::addColumn<QSize>("target");
     QTest::addColumn<bool>("keepAspect");
+    QTest::addColumn<bool>("progressive");
     using T = QImageIOHandler;
     QTest::newRow("large jpeg, small target")
-        << QSize(3000, 2000) << int(T::TransformationNone) << 0 << QSize(640, 360) << true;
+        << QSize(3000, 2000) << int(T::TransformationNone) << 0 << QSize(640, 360) << true << false;
     QTest::newRow("large jpeg, large target")
-        << QSize(3000, 2000) << int(T::TransformationNone) << 0 << QSize(1920, 1080) << true;
+        << QSize(3000, 2000) << int(T::TransformationNone) << 0 << QSize(1920, 1080) << true << false;
     QTest::newRow("odd size") << QSize(2003, 1501) << int(T::TransformationNone) << 0 << QSize(640, 360)
-                              << true;
+                              << true << false;
     QTest::newRow("item turned") << QSize(2400, 1600) << int(T::TransformationNone) << 90 << QSize(640, 360)
-                                 << true;
+                                 << true << false;
     QTest::newRow("exif rotate 90") << QSize(2400, 1600) << int(T::TransformationRotate90) << 0
-                                    << QSize(640, 360) << true;
+                                    << QSize(640, 360) << true << false;
     QTest::newRow("exif 270 and item 180")
-        << QSize(2400, 1600) << int(T::TransformationRotate270) << 180 << QSize(400, 300) << true;
+        << QSize(2400, 1600) << int(T::TransformationRotate270) << 180 << QSize(400, 300) << true << false;
     QTest::newRow("exif mirror") << QSize(2400, 1600) << int(T::TransformationMirror) << 0 << QSize(640, 360)
-                                 << true;
-    QTest::newRow("exif flip and rotate")
-        << QSize(2400, 1600) << int(T::TransformationFlipAndRotate90) << 270 << QSize(640, 360) << true;
+                                 << true << false;
+    QTest::newRow("exif flip and rotate") << QSize(2400, 1600) << int(T::TransformationFlipAndRotate90) << 270
+                                          << QSize(640, 360) << true << false;
     QTest::newRow("aspect off") << QSize(2400, 1600) << int(T::TransformationNone) << 0 << QSize(640, 360)
-                                << false;
+                                << false << false;
+    QTest::newRow("progressive") << QSize(3000, 2000) << int(T::TransformationNone) << 0 << QSize(1280, 720)
+                                 << true << true;
     QTest::newRow("upscale small picture")
-        << QSize(320, 200) << int(T::TransformationNone) << 0 << QSize(640, 360) << true;
+        << QSize(320, 200) << int(T::TransformationNone) << 0 << QSize(640, 360) << true << false;
 }
 
 // The fast path (partial, reduced-scale decode) must look like a full decode, then turn, crop and

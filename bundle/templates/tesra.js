@@ -1,0 +1,943 @@
+/*
+ * tesra player: plays a published gallery in the browser. Each picture is cut into segments that
+ * turn like prisms, one after another, to the next picture.
+ *
+ * A page starts one player per gallery element:
+ *     tesra.start(galleryElement, { suffix, images, config, configFile })
+ * suffix      the gallery's number (keeps several galleries on one page apart)
+ * images      folder of the published pictures, relative to the page
+ * config      id of an element in the page that carries the configuration as text
+ * configFile  the configuration file, read over http(s) when the page carries none
+ * The configuration format is described in docs/player.md.
+ */
+(function (global) {
+    'use strict';
+
+    // Written by the publisher in place of spaces next to markup; shown as a non-breaking space.
+    var HARD_SPACE = /\u04C1/g;
+    var SVG_NS = 'http://www.w3.org/2000/svg';
+
+    /* ---------------------------------------------------------------- easing curves */
+
+    function bounceOut(t) {
+        var k = 7.5625;
+        if (t < 1 / 2.75) return k * t * t;
+        if (t < 2 / 2.75) { t -= 1.5 / 2.75; return k * t * t + 0.75; }
+        if (t < 2.5 / 2.75) { t -= 2.25 / 2.75; return k * t * t + 0.9375; }
+        t -= 2.625 / 2.75;
+        return k * t * t + 0.984375;
+    }
+
+    // The "in" curve of each family; out, inOut and outIn are derived from it.
+    var families = {
+        Quad: function (t) { return t * t; },
+        Cubic: function (t) { return t * t * t; },
+        Quart: function (t) { return t * t * t * t; },
+        Quint: function (t) { return t * t * t * t * t; },
+        Sine: function (t) { return 1 - Math.cos(t * Math.PI / 2); },
+        Expo: function (t) { return t <= 0 ? 0 : Math.pow(2, 10 * (t - 1)); },
+        Circ: function (t) { return 1 - Math.sqrt(Math.max(0, 1 - t * t)); },
+        Elastic: function (t) {
+            if (t <= 0 || t >= 1) return t <= 0 ? 0 : 1;
+            var period = 0.3;
+            return -Math.pow(2, 10 * (t - 1)) * Math.sin((t - 1 - period / 4) * 2 * Math.PI / period);
+        },
+        Back: function (t) { var s = 1.70158; return t * t * ((s + 1) * t - s); },
+        Bounce: function (t) { return 1 - bounceOut(1 - t); }
+    };
+
+    var easing = { linear: function (t) { return t; } };
+    Object.keys(families).forEach(function (name) {
+        var easeIn = families[name];
+        var easeOut = function (t) { return 1 - easeIn(1 - t); };
+        easing['easeIn' + name] = easeIn;
+        easing['easeOut' + name] = easeOut;
+        easing['easeInOut' + name] = function (t) {
+            return t < 0.5 ? easeIn(2 * t) / 2 : 1 - easeIn(2 - 2 * t) / 2;
+        };
+        easing['easeOutIn' + name] = function (t) {
+            return t < 0.5 ? easeOut(2 * t) / 2 : 0.5 + easeIn(2 * t - 1) / 2;
+        };
+    });
+
+    // Names compare without regard to case: hand-edited projects are not always exact.
+    var easingByLowerName = {};
+    Object.keys(easing).forEach(function (name) { easingByLowerName[name.toLowerCase()] = easing[name]; });
+
+    function easingFor(name) {
+        if (!name) return easing.easeInOutBack;
+        return easingByLowerName[name.toLowerCase()] || easing.linear;
+    }
+
+    /* ---------------------------------------------------------------- configuration */
+
+    var ENTITIES = { lt: '<', gt: '>', amp: '&', quot: '"', apos: "'" };
+
+    // Values reach the configuration unescaped (a link with "&" in its query is common), so a bare
+    // "&" stays as it is and only well-formed references are decoded.
+    function decodeEntities(text) {
+        return text.replace(/&(#x[0-9a-fA-F]+|#[0-9]+|[a-zA-Z]+);/g, function (whole, ref) {
+            if (ref.charAt(0) === '#') {
+                var code = ref.charAt(1) === 'x' || ref.charAt(1) === 'X'
+                    ? parseInt(ref.slice(2), 16) : parseInt(ref.slice(1), 10);
+                return code > 0 && code <= 0x10FFFF ? String.fromCodePoint(code) : whole;
+            }
+            return Object.prototype.hasOwnProperty.call(ENTITIES, ref) ? ENTITIES[ref] : whole;
+        });
+    }
+
+    function showSpaces(text) {
+        return text.replace(HARD_SPACE, '\u00A0');
+    }
+
+    // The anchor start tags that the publisher lets through inside texts.
+    var ANCHOR_START = /<a(\s+[:A-Z_a-z][:A-Z_a-z\-.]*\s*=\s*("[^<&"]*"|'[^<&']*'))*\s*>/;
+    var ANCHOR_ATTRIBUTE = /([:A-Z_a-z][:A-Z_a-z\-.]*)\s*=\s*("([^<&"]*)"|'([^<&']*)')/g;
+    var ANCHOR_KEEP = { href: true, target: true, title: true, rel: true, hreflang: true };
+
+    // One text line of a caption: plain text plus anchors. Built node by node, never as markup,
+    // so that nothing in a text can run script; anchors keep only their link attributes.
+    function parseRichText(source) {
+        var parts = [];
+        var rest = source;
+        for (;;) {
+            var match = ANCHOR_START.exec(rest);
+            var end = match ? rest.indexOf('</a>', match.index + match[0].length) : -1;
+            if (!match || end < 0) break;
+            if (match.index > 0) parts.push({ text: decodeEntities(rest.slice(0, match.index)) });
+            var attributes = {};
+            var attr;
+            ANCHOR_ATTRIBUTE.lastIndex = 0;
+            while ((attr = ANCHOR_ATTRIBUTE.exec(match[0])) !== null) {
+                var name = attr[1].toLowerCase();
+                if (ANCHOR_KEEP[name]) {
+                    var value = attr[3] !== undefined ? attr[3] : attr[4];
+                    attributes[name] = decodeEntities(value).replace(HARD_SPACE, ' ').trim();
+                }
+            }
+            parts.push({ text: decodeEntities(rest.slice(match.index + match[0].length, end)), link: attributes });
+            rest = rest.slice(end + 4);
+        }
+        if (rest) parts.push({ text: decodeEntities(rest) });
+        return parts;
+    }
+
+    function isPlaceholder(value) {
+        return /^\$[^$\s]*\$$/.test(value);
+    }
+
+    function parseRecord(fileName, body) {
+        var record = { file: decodeEntities(fileName), link: '', target: '', direction: '', segments: 0,
+                       headlines: [], paragraphs: [] };
+        var go = /<goLink(?:\s+target\s*=\s*"([\s\S]*?)")?\s*>([\s\S]*?)<\/goLink>/.exec(body);
+        if (go) {
+            record.target = decodeEntities(go[1] || '').replace(HARD_SPACE, ' ').trim();
+            record.link = decodeEntities(go[2]).replace(HARD_SPACE, ' ').trim();
+        }
+        var dir = /<rDirection>([\s\S]*?)<\/rDirection>/.exec(body);
+        if (dir) record.direction = decodeEntities(dir[1]).replace(HARD_SPACE, ' ').trim().toLowerCase();
+        var seg = /<segments>([\s\S]*?)<\/segments>/.exec(body);
+        if (seg) record.segments = parseInt(seg[1].replace(HARD_SPACE, ' '), 10) || 0;
+        var text = /<Text>([\s\S]*)<\/Text>/.exec(body);
+        if (text) {
+            var line = /<(headline|paragraph)>([\s\S]*?)<\/\1>/g;
+            var m;
+            while ((m = line.exec(text[1])) !== null) {
+                (m[1] === 'headline' ? record.headlines : record.paragraphs).push(parseRichText(m[2]));
+            }
+        }
+        return record;
+    }
+
+    // Reads the configuration leniently: values and links arrive unescaped, so the text is not
+    // necessarily well-formed XML, and a strict parser would lose the whole gallery over one "&".
+    function parseConfig(text) {
+        var settings = {};
+        var gallery = /<Gallery>([\s\S]*?)<\/Gallery>/.exec(text);
+        if (gallery) {
+            var setting = /<([A-Za-z_][\w.-]*)>([\s\S]*?)<\/\1>/g;
+            var m;
+            while ((m = setting.exec(gallery[1])) !== null) {
+                if (!isPlaceholder(m[2].trim())) settings[m[1]] = decodeEntities(m[2]);
+            }
+        }
+        var images = [];
+        var list = /<Images>([\s\S]*)<\/Images>/.exec(text);
+        var recordPattern = /<Image\s+Filename\s*=\s*"([^"]*)"\s*>([\s\S]*?)<\/Image>/g;
+        var r;
+        while (list && (r = recordPattern.exec(list[1])) !== null) {
+            if (r[1]) images.push(parseRecord(r[1], r[2]));
+        }
+        return { settings: settings, images: images };
+    }
+
+    function Settings(values) {
+        this.values = values;
+    }
+    Settings.prototype.text = function (name, fallback) {
+        var v = this.values[name];
+        return v === undefined ? fallback : v.trim();
+    };
+    Settings.prototype.number = function (name, fallback) {
+        var v = parseFloat(this.text(name, ''));
+        return isFinite(v) ? v : fallback;
+    };
+    Settings.prototype.flag = function (name, fallback) {
+        var v = this.text(name, undefined);
+        if (v === undefined) return fallback;
+        v = v.toLowerCase();
+        return !(v === '' || v === '0' || v === 'false');
+    };
+    // Colours come as "0x" and up to six hex digits, or as "#rrggbb".
+    Settings.prototype.color = function (name, fallback) {
+        var v = this.text(name, '');
+        var m = /^(?:0x|#)([0-9a-fA-F]{1,6})$/.exec(v);
+        if (!m) return fallback;
+        var hex = m[1];
+        if (v.charAt(0) === '#' && hex.length === 3) hex = hex.replace(/./g, '$&$&');
+        while (hex.length < 6) hex = '0' + hex;
+        return '#' + hex.toLowerCase();
+    };
+
+    /* ---------------------------------------------------------------- small DOM helpers */
+
+    function element(tag, className, parent) {
+        var e = document.createElement(tag);
+        if (className) e.className = className;
+        if (parent) parent.appendChild(e);
+        return e;
+    }
+
+    function icon(shape) {
+        var svg = document.createElementNS(SVG_NS, 'svg');
+        svg.setAttribute('viewBox', '0 0 24 24');
+        svg.setAttribute('aria-hidden', 'true');
+        svg.setAttribute('focusable', 'false');
+        shape.forEach(function (d) {
+            var path = document.createElementNS(SVG_NS, 'path');
+            path.setAttribute('d', d);
+            svg.appendChild(path);
+        });
+        return svg;
+    }
+
+    var ICONS = {
+        prev: ['M15 4 L7 12 L15 20 L17 18 L11 12 L17 6 Z'],
+        next: ['M9 4 L17 12 L9 20 L7 18 L13 12 L7 6 Z'],
+        pause: ['M6 5 H10 V19 H6 Z', 'M14 5 H18 V19 H14 Z'],
+        play: ['M7 4 L20 12 L7 20 Z'],
+        sound: ['M3 9 H7 L12 5 V19 L7 15 H3 Z', 'M15 8 Q18 12 15 16 L16.5 17 Q20.5 12 16.5 7 Z']
+    };
+
+    function cssUrl(url) {
+        return 'url("' + url.replace(/["\\\n]/g, function (c) { return '\\' + c.charCodeAt(0).toString(16) + ' '; }) + '")';
+    }
+
+    function appendRichText(parent, parts) {
+        parts.forEach(function (part) {
+            var text = document.createTextNode(showSpaces(part.text));
+            if (!part.link) { parent.appendChild(text); return; }
+            var a = element('a', null, parent);
+            Object.keys(part.link).forEach(function (name) { a.setAttribute(name, part.link[name]); });
+            if (a.target === '_blank' && !a.rel) a.rel = 'noopener';
+            a.appendChild(text);
+        });
+    }
+
+    function plainText(lines) {
+        return lines.map(function (parts) {
+            return showSpaces(parts.map(function (p) { return p.text; }).join('')).trim();
+        }).filter(Boolean).join(' ');
+    }
+
+    function clamp01(v) { return v < 0 ? 0 : v > 1 ? 1 : v; }
+
+    function reducedMotion() {
+        return !!(global.matchMedia && global.matchMedia('(prefers-reduced-motion: reduce)').matches);
+    }
+
+    var DIRECTIONS = ['up', 'right', 'down', 'left'];
+
+    /* ---------------------------------------------------------------- the player */
+
+    function Player(root, options) {
+        this.root = root;
+        this.options = options || {};
+        this.suffix = String(this.options.suffix || '');
+        this.imageFolder = this.options.images || ('data/images' + this.suffix + '/');
+        this.index = -1;
+        this.heading = -1;
+        this.state = 'loading';
+        this.pausedBy = {};
+        this.timer = null;
+        this.pending = null;
+        this.loads = {};
+        this.broken = {};
+    }
+
+    Player.prototype.setState = function (state) {
+        this.state = state;
+        this.root.setAttribute('data-tesra-state', state);
+    };
+
+    Player.prototype.readConfig = function () {
+        var id = this.options.config;
+        var carrier = id && document.getElementById(id);
+        if (carrier) return Promise.resolve(carrier.textContent);
+        var file = this.options.configFile;
+        // Browsers refuse reading local files from a page opened from disk; such pages carry
+        // their configuration inline.
+        if (file && /^https?:$/.test(location.protocol)) {
+            return fetch(file).then(function (response) {
+                if (!response.ok) throw new Error('HTTP ' + response.status);
+                return response.arrayBuffer();
+            }).then(decodeConfig);
+        }
+        return Promise.reject(new Error('no configuration found'));
+    };
+
+    // The file is written in the page's character set, which its XML declaration names.
+    function decodeConfig(bytes) {
+        var head = new TextDecoder('windows-1252').decode(bytes.slice(0, 200));
+        var declared = /encoding\s*=\s*["']([\w.:-]+)["']/.exec(head);
+        var decoder;
+        try {
+            decoder = new TextDecoder(declared ? declared[1] : 'utf-8');
+        } catch (e) {
+            decoder = new TextDecoder('utf-8');
+        }
+        return decoder.decode(bytes);
+    }
+
+    Player.prototype.init = function () {
+        var self = this;
+        this.setState('loading');
+        this.readConfig().then(function (text) {
+            var config = parseConfig(text);
+            self.images = config.images;
+            self.settings = new Settings(config.settings);
+            if (!self.images.length) throw new Error('the configuration lists no pictures');
+            self.build();
+            return self.show(0, 'none');
+        }).catch(function (error) {
+            // The first picture written by the page stays as it is.
+            self.setState('failed');
+            if (global.console) console.warn('tesra gallery ' + self.suffix + ': ' + error.message);
+        });
+    };
+
+    Player.prototype.imageUrl = function (i) {
+        return this.imageFolder + this.images[i].file;
+    };
+
+    Player.prototype.load = function (i) {
+        var self = this;
+        if (!this.loads[i]) {
+            this.loads[i] = new Promise(function (resolve, reject) {
+                var img = new Image();
+                img.onload = function () {
+                    delete self.broken[i];
+                    resolve(img);
+                };
+                img.onerror = function () {
+                    // Passed over from now on; asking for it again later tries once more.
+                    delete self.loads[i];
+                    self.broken[i] = true;
+                    reject(new Error('cannot load ' + self.imageUrl(i)));
+                };
+                img.src = self.imageUrl(i);
+            }).then(function (img) {
+                return img.decode ? img.decode().then(function () { return img; }, function () { return img; }) : img;
+            });
+        }
+        return this.loads[i];
+    };
+
+    Player.prototype.build = function () {
+        var s = this.settings;
+        var self = this;
+        var W = Math.max(1, Math.round(s.number('ImageWidth', 640)));
+        var H = Math.max(1, Math.round(s.number('ImageHeight', 360)));
+        this.W = W;
+        this.H = H;
+        // The gallery box the page reserves: one and a half picture widths, the picture's height
+        // plus room for the controls.
+        this.boxW = Math.floor(W * 1.5);
+        this.boxH = Math.floor(H * 1.1 + 100);
+
+        var root = this.root;
+        root.classList.add('tesra-gallery', 'tesra-g' + s.text('GallerySuffix', this.suffix));
+        root.style.backgroundColor = s.color('BackgroundColor', '#ffffff');
+        root.style.maxWidth = '100%';
+        if (!root.hasAttribute('tabindex')) root.tabIndex = 0;
+        root.setAttribute('role', 'region');
+        root.setAttribute('aria-roledescription', 'slideshow');
+        root.setAttribute('aria-label', s.text('GalleryName', '') || 'Gallery');
+
+        var stage = root.querySelector('.tesra-stage') || element('div', 'tesra-stage', root);
+        var fallback = stage.querySelector('img');
+        stage.textContent = '';
+        stage.removeAttribute('style');
+        this.stage = stage;
+
+        var frame = element('div', 'tesra-frame', stage);
+        frame.style.width = this.boxW + 'px';
+        frame.style.height = this.boxH + 'px';
+        this.frame = frame;
+
+        var controlsH = s.flag('ShowControls', true) ? 44 : 0;
+        var left = Math.round((this.boxW - W) / 2);
+        var top = Math.max(0, Math.round((this.boxH - H - controlsH) / 2));
+
+        var shadow = element('div', 'tesra-shadow', frame);
+        shadow.style.left = (left - 24) + 'px';
+        shadow.style.top = (top - 24) + 'px';
+        shadow.style.width = (W + 48) + 'px';
+        shadow.style.height = (H + 48) + 'px';
+        if (s.number('NoShadow', 0) === 1) shadow.hidden = true;
+
+        var view = element('div', 'tesra-view', frame);
+        view.style.left = left + 'px';
+        view.style.top = top + 'px';
+        view.style.width = W + 'px';
+        view.style.height = H + 'px';
+        view.style.backgroundColor = s.color('StartBackground', '#cccccc');
+        view.style.perspective = Math.round(Math.max(W, H) * 2.5) + 'px';
+        this.view = view;
+
+        var link = element('a', 'tesra-link', view);
+        var picture = fallback || new Image();
+        picture.className = 'tesra-picture';
+        picture.removeAttribute('style');
+        picture.alt = '';
+        picture.draggable = false;
+        link.appendChild(picture);
+        this.link = link;
+        this.picture = picture;
+
+        this.fade = element('img', 'tesra-fade', view);
+        this.fade.alt = '';
+        this.fade.hidden = true;
+        this.turnLayer = element('div', 'tesra-turn', view);
+
+        var clip = element('div', 'tesra-caption-clip', view);
+        var caption = element('div', 'tesra-caption', clip);
+        caption.setAttribute('aria-live', 'polite');
+        caption.classList.add(s.text('DescType', 'upDown').toLowerCase() === 'fade' ? 'tesra-fade-in' : 'tesra-slide-in');
+        caption.style.left = s.number('DescOffset', 0) + 'px';
+        caption.style.width = Math.max(0, s.number('DescWidth', W)) + 'px';
+        caption.style.minHeight = Math.max(0, s.number('DescHeight', 60)) + 'px';
+        caption.style.backgroundColor = s.color('TextBackground', '#333333');
+        this.descriptions = s.flag('DescEnabled', true) && s.text('DescType', 'upDown') !== '';
+        caption.hidden = true;
+        this.caption = caption;
+
+        if (s.number('NoLogo', 0) !== 1 && s.text('LogoText', '')) {
+            var mark = element('a', 'tesra-watermark', view);
+            mark.textContent = s.text('LogoText', '');
+            var logoLink = s.text('LogoLink', '');
+            if (logoLink) {
+                mark.href = logoLink;
+                mark.target = '_blank';
+                mark.rel = 'noopener';
+            }
+        }
+
+        var loading = element('div', 'tesra-loading', view);
+        var logoFile = s.text('LogoFile', '');
+        if (logoFile) {
+            var logo = element('img', 'tesra-logo', loading);
+            logo.alt = '';
+            logo.src = logoFile;
+        } else {
+            element('div', 'tesra-spinner', loading);
+        }
+        this.loading = loading;
+
+        if (controlsH) this.buildControls(frame, left, top + H + 10, W);
+
+        this.observeSize();
+        root.addEventListener('keydown', function (e) { self.onKey(e); });
+        root.addEventListener('pointerenter', function () { self.setPaused('pointer', true); });
+        root.addEventListener('pointerleave', function () { self.setPaused('pointer', false); });
+        root.addEventListener('focusin', function () { self.setPaused('focus', true); });
+        root.addEventListener('focusout', function (e) {
+            if (!root.contains(e.relatedTarget)) self.setPaused('focus', false);
+        });
+        document.addEventListener('visibilitychange', function () { self.setPaused('hidden', document.hidden); });
+        this.setPaused('hidden', document.hidden);
+        this.listenSwipe(view);
+        this.setupSound();
+    };
+
+    Player.prototype.buildControls = function (frame, left, top, width) {
+        var self = this;
+        var bar = element('div', 'tesra-controls', frame);
+        bar.style.left = left + 'px';
+        bar.style.top = top + 'px';
+        bar.style.width = width + 'px';
+        function button(name, label, action) {
+            var b = element('button', 'tesra-button tesra-' + name, bar);
+            b.type = 'button';
+            b.setAttribute('aria-label', label);
+            b.title = label;
+            b.appendChild(icon(ICONS[name === 'toggle' ? 'pause' : name]));
+            b.addEventListener('click', action);
+            return b;
+        }
+        this.prevButton = button('prev', 'Previous', function () { self.prev(); });
+        this.toggleButton = button('toggle', 'Pause', function () { self.setPaused('user', !self.pausedBy.user); });
+        this.nextButton = button('next', 'Next', function () { self.next(); });
+        this.controls = bar;
+    };
+
+    Player.prototype.updateToggle = function () {
+        if (!this.toggleButton) return;
+        var paused = !!this.pausedBy.user;
+        var label = paused ? 'Play' : 'Pause';
+        this.toggleButton.setAttribute('aria-label', label);
+        this.toggleButton.title = label;
+        this.toggleButton.setAttribute('aria-pressed', paused ? 'true' : 'false');
+        this.toggleButton.replaceChild(icon(ICONS[paused ? 'play' : 'pause']), this.toggleButton.firstChild);
+    };
+
+    Player.prototype.setupSound = function () {
+        var s = this.settings;
+        var file = s.text('SoundFile', '');
+        if (!s.flag('PlaySound', false) || !file) return;
+        var self = this;
+        // Browsers let a page play sound only after a gesture: the first click starts it.
+        this.soundOn = true;
+        if (this.controls) {
+            this.soundButton = element('button', 'tesra-button tesra-sound', this.controls);
+            this.soundButton.type = 'button';
+            this.soundButton.setAttribute('aria-label', 'Sound');
+            this.soundButton.title = 'Sound';
+            this.soundButton.setAttribute('aria-pressed', 'true');
+            this.soundButton.appendChild(icon(ICONS.sound));
+            this.soundButton.addEventListener('click', function (e) {
+                e.stopPropagation();
+                self.soundOn = !self.soundOn;
+                self.soundButton.setAttribute('aria-pressed', self.soundOn ? 'true' : 'false');
+                self.playSound();
+            });
+        }
+        var first = function () {
+            document.removeEventListener('click', first, true);
+            self.playSound();
+        };
+        document.addEventListener('click', first, true);
+    };
+
+    Player.prototype.playSound = function () {
+        if (!this.audio) {
+            this.audio = new Audio(this.settings.text('SoundFile', ''));
+            this.audio.loop = true;
+        }
+        if (this.soundOn) {
+            var playing = this.audio.play();
+            if (playing && playing.catch) playing.catch(function () {});
+        } else {
+            this.audio.pause();
+        }
+    };
+
+    Player.prototype.observeSize = function () {
+        var self = this;
+        var fit = function () {
+            var available = self.root.clientWidth || self.boxW;
+            var scale = Math.min(1, available / self.boxW);
+            self.frame.style.transform = scale < 1 ? 'scale(' + scale + ')' : '';
+            self.frame.style.left = Math.max(0, Math.round((available - self.boxW * scale) / 2)) + 'px';
+            self.root.style.height = Math.round(self.boxH * scale) + 'px';
+        };
+        fit();
+        if (global.ResizeObserver) {
+            this.resizeObserver = new ResizeObserver(fit);
+            this.resizeObserver.observe(this.root);
+        } else {
+            global.addEventListener('resize', fit);
+        }
+    };
+
+    Player.prototype.onKey = function (e) {
+        if (e.altKey || e.ctrlKey || e.metaKey) return;
+        var tag = e.target && e.target.tagName;
+        if (e.key === 'ArrowLeft') { this.prev(); e.preventDefault(); }
+        else if (e.key === 'ArrowRight') { this.next(); e.preventDefault(); }
+        else if ((e.key === ' ' || e.key === 'Spacebar') && tag !== 'BUTTON' && tag !== 'A') {
+            this.setPaused('user', !this.pausedBy.user);
+            e.preventDefault();
+        }
+    };
+
+    Player.prototype.listenSwipe = function (view) {
+        var self = this;
+        var start = null;
+        view.addEventListener('pointerdown', function (e) {
+            // A swipe that moved far may end without a click; the next gesture starts afresh.
+            self.swiped = false;
+            start = e.pointerType === 'mouse' ? null : { x: e.clientX, y: e.clientY };
+        });
+        view.addEventListener('pointerup', function (e) {
+            if (!start) return;
+            var dx = e.clientX - start.x;
+            var dy = e.clientY - start.y;
+            start = null;
+            if (Math.abs(dx) > 40 && Math.abs(dx) > Math.abs(dy) * 1.5) {
+                self.swiped = true;
+                if (dx < 0) self.next(); else self.prev();
+            }
+        });
+        view.addEventListener('pointercancel', function () { start = null; });
+        // A swipe ends with a click on the picture's link; it must not follow the link.
+        this.link.addEventListener('click', function (e) {
+            if (self.swiped) { self.swiped = false; e.preventDefault(); }
+        });
+    };
+
+    Player.prototype.setPaused = function (reason, on) {
+        if (on) this.pausedBy[reason] = true; else delete this.pausedBy[reason];
+        var paused = Object.keys(this.pausedBy).length > 0;
+        this.root.setAttribute('data-tesra-paused', paused ? Object.keys(this.pausedBy).sort().join(' ') : '');
+        if (reason === 'user') this.updateToggle();
+        this.schedule();
+    };
+
+    Player.prototype.isPaused = function () {
+        return Object.keys(this.pausedBy).length > 0;
+    };
+
+    Player.prototype.loops = function () {
+        return this.settings.flag('AutoLoop', true);
+    };
+
+    // The neighbours of picture i, passing over pictures that failed to load; -1 for none.
+    Player.prototype.step = function (i, by) {
+        var count = this.images.length;
+        for (var k = 1; k < count; k++) {
+            var j = i + by * k;
+            if (j < 0 || j >= count) {
+                if (!this.loops()) return -1;
+                j = (j + count) % count;
+            }
+            if (j === i) return -1;
+            if (!this.broken[j]) return j;
+        }
+        return -1;
+    };
+
+    Player.prototype.nextIndex = function (i) { return this.step(i, 1); };
+    Player.prototype.prevIndex = function (i) { return this.step(i, -1); };
+
+    // Counted from the picture being shown or already asked for, so that quick presses add up.
+    Player.prototype.next = function () {
+        var from = this.pending !== null ? this.pending : this.heading;
+        var to = this.nextIndex(from);
+        if (to >= 0) this.go(to);
+    };
+
+    Player.prototype.prev = function () {
+        var from = this.pending !== null ? this.pending : this.heading;
+        var to = this.prevIndex(from);
+        if (to >= 0) this.go(to);
+    };
+
+    Player.prototype.pause = function () { this.setPaused('user', true); };
+    Player.prototype.play = function () { this.setPaused('user', false); };
+
+    Player.prototype.schedule = function () {
+        var self = this;
+        if (this.timer) { clearTimeout(this.timer); this.timer = null; }
+        if (!this.images || this.state !== 'idle' || this.isPaused() || this.images.length < 2) return;
+        if (this.nextIndex(this.index) < 0) return;
+        var delay = Math.max(0, this.settings.number('AutoPlayDelay', 3)) * 1000;
+        this.timer = setTimeout(function () {
+            self.timer = null;
+            self.next();
+        }, delay);
+    };
+
+    Player.prototype.go = function (i) {
+        if (!this.images || i < 0 || i >= this.images.length) return;
+        if (this.state !== 'idle') {
+            // One change at a time: the last request made during a change runs after it.
+            if (this.state !== 'loading' && this.state !== 'failed') this.pending = i;
+            return;
+        }
+        if (i === this.index) return;
+        if (this.timer) { clearTimeout(this.timer); this.timer = null; }
+        this.show(i, reducedMotion() ? 'fade' : 'turn');
+    };
+
+    Player.prototype.show = function (i, how) {
+        var self = this;
+        var from = this.index;
+        this.heading = i;
+        this.setState(how === 'none' ? 'loading' : 'waiting');
+        return this.load(i).then(function (img) {
+            if (how === 'turn') return self.turn(from, i, img);
+            if (how === 'fade') return self.crossFade(i);
+            return undefined;
+        }).then(function () {
+            return self.settle(i);
+        }, function (error) {
+            if (global.console) console.warn('tesra gallery ' + self.suffix + ': ' + error.message);
+            self.broken[i] = true;
+            self.updateButtons();
+            self.setState(self.index < 0 ? 'failed' : 'idle');
+            self.heading = self.index;
+            self.pending = null;
+            self.schedule();
+        });
+    };
+
+    // The picture i is now the one shown: put it into the plain picture element, caption, link,
+    // and prepare the next change.
+    Player.prototype.settle = function (i) {
+        var self = this;
+        var record = this.images[i];
+        var url = this.imageUrl(i);
+        var done = function () {
+            self.index = i;
+            self.root.setAttribute('data-tesra-index', String(i));
+            self.turnLayer.textContent = '';
+            self.fade.hidden = true;
+            self.picture.style.visibility = '';
+            self.loading.hidden = true;
+            self.view.style.backgroundColor = 'transparent';
+            self.updateLink(record);
+            self.updateCaption(record);
+            self.updateButtons();
+            var following = self.nextIndex(i);
+            if (following >= 0) self.load(following).catch(function () {});
+            self.setState('idle');
+            var pending = self.pending;
+            self.pending = null;
+            if (pending !== null && pending !== i) self.go(pending);
+            else self.schedule();
+        };
+        if (this.picture.getAttribute('src') === url && this.picture.complete && this.picture.naturalWidth) {
+            done();
+            return Promise.resolve();
+        }
+        this.picture.src = url;
+        var ready = this.picture.decode ? this.picture.decode() : Promise.resolve();
+        return ready.then(done, done);
+    };
+
+    Player.prototype.updateLink = function (record) {
+        var link = record.link;
+        if (link) {
+            this.link.href = link;
+            if (record.target && record.target !== '_self') {
+                this.link.target = record.target;
+                if (record.target === '_blank') this.link.rel = 'noopener';
+            } else {
+                this.link.removeAttribute('target');
+                this.link.removeAttribute('rel');
+            }
+        } else {
+            this.link.removeAttribute('href');
+            this.link.removeAttribute('target');
+            this.link.removeAttribute('rel');
+        }
+        this.picture.alt = plainText(record.headlines);
+    };
+
+    Player.prototype.updateCaption = function (record) {
+        var caption = this.caption;
+        caption.classList.remove('tesra-shown');
+        caption.textContent = '';
+        var hasText = this.descriptions && (plainText(record.headlines) || plainText(record.paragraphs));
+        if (!hasText) { caption.hidden = true; return; }
+        var lines = function (list, className) {
+            list.forEach(function (parts) {
+                if (plainText([parts])) appendRichText(element('div', className, caption), parts);
+            });
+        };
+        lines(record.headlines, 'tesra-head');
+        lines(record.paragraphs, 'tesra-para');
+        caption.hidden = false;
+        // Start from the hidden position, then let the style's transition bring the caption in.
+        void caption.offsetHeight;
+        caption.classList.add('tesra-shown');
+    };
+
+    Player.prototype.updateButtons = function () {
+        if (!this.prevButton) return;
+        this.prevButton.disabled = this.prevIndex(this.index) < 0;
+        this.nextButton.disabled = this.nextIndex(this.index) < 0;
+    };
+
+    Player.prototype.hideCaption = function () {
+        this.caption.classList.remove('tesra-shown');
+        this.caption.hidden = true;
+    };
+
+    // Runs frame(progress) on every animation frame for duration seconds; resolves at the end.
+    Player.prototype.animate = function (duration, frame) {
+        return new Promise(function (resolve) {
+            var start = null;
+            function step(now) {
+                if (start === null) start = now;
+                var t = duration > 0 ? (now - start) / 1000 : Infinity;
+                frame(Math.min(t, duration));
+                if (t >= duration) resolve(); else requestAnimationFrame(step);
+            }
+            requestAnimationFrame(step);
+        });
+    };
+
+    Player.prototype.crossFade = function (i) {
+        var self = this;
+        this.setState('fading');
+        this.hideCaption();
+        var fade = this.fade;
+        fade.src = this.imageUrl(i);
+        fade.style.opacity = '0';
+        fade.hidden = false;
+        var time = Math.min(1, Math.max(0, this.settings.number('TweenTime', 1.2)));
+        return this.animate(time, function (t) {
+            fade.style.opacity = String(time > 0 ? clamp01(t / time) : 1);
+        });
+    };
+
+    Player.prototype.turn = function (from, to, img) {
+        var s = this.settings;
+        var record = this.images[to];
+        var direction = record.direction || s.text('RDirection', 'down').toLowerCase();
+        if (DIRECTIONS.indexOf(direction) < 0) direction = DIRECTIONS[Math.floor(Math.random() * 4)];
+        var count = record.segments >= 1 && record.segments <= 99 ? record.segments : Math.round(s.number('Segments', 5));
+        count = Math.min(99, Math.max(1, count || 1));
+        var time = Math.max(0, s.number('TweenTime', 1.2));
+        var delay = Math.max(0, s.number('TweenDelay', 0.1));
+        var ease = easingFor(s.text('TweenType', ''));
+        var expand = s.number('Expand', 20);
+        var zDistance = s.number('ZDistance', 0);
+        var inner = s.color('InnerColor', '#111111');
+
+        this.setState('turning');
+        this.hideCaption();
+        this.root.setAttribute('data-tesra-direction', direction);
+        var prisms = this.buildPrisms(direction, count, this.imageUrl(from), img.currentSrc || img.src, inner);
+        this.picture.style.visibility = 'hidden';
+
+        var vertical = direction === 'up' || direction === 'down';
+        var sign = direction === 'down' || direction === 'left' ? -1 : 1;
+        var depth = vertical ? this.H : this.W;
+        var total = (count - 1) * delay + time;
+        return this.animate(total, function (t) {
+            for (var k = 0; k < count; k++) {
+                var linear = time > 0 ? clamp01((t - k * delay) / time) : (t >= k * delay ? 1 : 0);
+                var angle = sign * 90 * ease(linear);
+                var bump = Math.sin(Math.PI * linear);
+                var spread = (k - (count - 1) / 2) * expand * bump;
+                // Keep the prism's nearest edge in the picture's plane, so that a turning segment
+                // does not swell towards the viewer; ZDistance moves it on purpose.
+                var radians = angle * Math.PI / 180;
+                var reach = Math.abs(Math.cos(radians)) + Math.abs(Math.sin(radians));
+                var z = -depth / 2 * reach - zDistance * bump;
+                prisms[k].style.transform = vertical
+                    ? 'translate3d(' + spread + 'px,0,' + z + 'px) rotateX(' + angle + 'deg)'
+                    : 'translate3d(0,' + spread + 'px,' + z + 'px) rotateY(' + angle + 'deg)';
+            }
+        });
+    };
+
+    // One prism per segment: the current picture in front, the next one on the face that the
+    // turn brings forward, the other faces and both ends in the inner colour.
+    Player.prototype.buildPrisms = function (direction, count, currentUrl, nextUrl, inner) {
+        var W = this.W;
+        var H = this.H;
+        var layer = this.turnLayer;
+        layer.textContent = '';
+        var vertical = direction === 'up' || direction === 'down';
+        var size = W + 'px ' + H + 'px';
+        var prisms = [];
+        var nextFace = {
+            down: 'rotateX(90deg)', up: 'rotateX(-90deg)', left: 'rotateY(90deg)', right: 'rotateY(-90deg)'
+        }[direction];
+        var otherFace = {
+            down: 'rotateX(-90deg)', up: 'rotateX(90deg)', left: 'rotateY(-90deg)', right: 'rotateY(90deg)'
+        }[direction];
+        var back = vertical ? 'rotateX(180deg)' : 'rotateY(180deg)';
+        for (var k = 0; k < count; k++) {
+            var a = Math.round(k * (vertical ? W : H) / count);
+            var b = Math.round((k + 1) * (vertical ? W : H) / count);
+            var x = vertical ? a : 0;
+            var y = vertical ? 0 : a;
+            var w = vertical ? b - a : W;
+            var h = vertical ? H : b - a;
+            var half = (vertical ? H : W) / 2;
+            var prism = element('div', 'tesra-prism', layer);
+            prism.style.left = x + 'px';
+            prism.style.top = y + 'px';
+            prism.style.width = w + 'px';
+            prism.style.height = h + 'px';
+            prism.style.transform = 'translate3d(0,0,' + (-half) + 'px)';
+            var faces = [
+                ['tesra-face tesra-current', '', currentUrl],
+                ['tesra-face tesra-next', nextFace + ' ', nextUrl],
+                ['tesra-face tesra-inner', otherFace + ' ', null],
+                ['tesra-face tesra-inner', back + ' ', null]
+            ];
+            faces.forEach(function (f) {
+                var face = element('div', f[0], prism);
+                face.style.width = w + 'px';
+                face.style.height = h + 'px';
+                face.style.transform = f[1] + 'translateZ(' + half + 'px)';
+                if (f[2]) {
+                    face.style.backgroundImage = cssUrl(f[2]);
+                    face.style.backgroundSize = size;
+                    face.style.backgroundPosition = (-x) + 'px ' + (-y) + 'px';
+                } else {
+                    face.style.backgroundColor = inner;
+                }
+            });
+            // The ends: squares as deep as the prism, across its short side.
+            for (var e = 0; e < 2; e++) {
+                var end = element('div', 'tesra-face tesra-inner tesra-end', prism);
+                end.style.backgroundColor = inner;
+                if (vertical) {
+                    end.style.width = H + 'px';
+                    end.style.height = H + 'px';
+                    end.style.left = ((w - H) / 2) + 'px';
+                    end.style.transform = 'rotateY(' + (e ? 90 : -90) + 'deg) translateZ(' + (w / 2) + 'px)';
+                } else {
+                    end.style.width = W + 'px';
+                    end.style.height = W + 'px';
+                    end.style.top = ((h - W) / 2) + 'px';
+                    end.style.transform = 'rotateX(' + (e ? -90 : 90) + 'deg) translateZ(' + (h / 2) + 'px)';
+                }
+            }
+            prisms.push(prism);
+        }
+        return prisms;
+    };
+
+    /* ---------------------------------------------------------------- start-up */
+
+    var players = {};
+
+    function start(root, options) {
+        if (typeof root === 'string') root = document.getElementById(root);
+        if (!root) return null;
+        var player = new Player(root, options);
+        players[player.suffix] = player;
+        // The inline configuration may come later in the page than the gallery.
+        if (document.readyState === 'loading') {
+            document.addEventListener('DOMContentLoaded', function () { player.init(); }, { once: true });
+        } else {
+            player.init();
+        }
+        return player;
+    }
+
+    global.tesra = {
+        start: start,
+        players: players,
+        easing: easing,
+        parseConfig: parseConfig
+    };
+})(window);
