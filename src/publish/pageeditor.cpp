@@ -27,6 +27,43 @@ QTextCodec* codecFor(const QString& charset)
     return codec ? codec : QTextCodec::codecForName("UTF-8");
 }
 
+// True when the page's bytes can be edited as they are: ASCII comes out as itself and no byte of
+// a tag or marker can be part of another character. Then everything outside the changed stretches
+// stays byte for byte, even bytes the codec would not read back the same (a page declaring UTF-8
+// but written in another set).
+bool asciiCompatible(QTextCodec* codec)
+{
+    static const QByteArray probe = [] {
+        QByteArray bytes("\t\n\r");
+        for (char c = 0x20; c < 0x7f; ++c)
+            bytes += c;
+        return bytes;
+    }();
+    // Stateful sets (ISO-2022, HZ) and UTF-7 use ASCII bytes inside other characters.
+    static const int stateful[] = {37, 39, 40, 104, 105, 1012, 2085};
+    for (int mib : stateful) {
+        if (codec->mibEnum() == mib)
+            return false;
+    }
+    return codec->fromUnicode(QString::fromLatin1(probe)) == probe;
+}
+
+// Text in the byte view: one character per byte of its encoding.
+QString byteView(QTextCodec* codec, const QString& text)
+{
+    return QString::fromLatin1(codec->fromUnicode(text));
+}
+
+PageNode byteView(QTextCodec* codec, const PageNode& node)
+{
+    PageNode copy;
+    copy.text = byteView(codec, node.text);
+    copy.insertionPoint = node.insertionPoint;
+    for (const PageNode& child : node.children)
+        copy.children.push_back(byteView(codec, child));
+    return copy;
+}
+
 void collectGalleries(const PageNode& node, const QString& treeIdName, QStringList* numbers)
 {
     for (const PageNode& child : node.children) {
@@ -282,13 +319,26 @@ bool PageEditor::publish(const QString& path, const QString& charset, const Page
         return fail(OpenPageError, tr("Unable to open file \"%1\"").arg(path), page.errorString());
 
     QTextCodec* codec = codecFor(charset);
-    const QByteArray bom = codec->mibEnum() == 106 && original.startsWith(utf8Bom) ? utf8Bom : QByteArray();
-    QString text = codec->toUnicode(original.mid(bom.size()));
     QString number;
+    QByteArray updated;
     // Everything is worked out before the page is touched: a place that cannot be found changes nothing.
-    if (!editText(&text, root, galleryNumber, deleted, &number))
-        return fail(PlaceNotFound, tr("Error"), tr("Tesra publishing error"));
-    const QByteArray updated = bom + codec->fromUnicode(text);
+    if (asciiCompatible(codec)) {
+        PageStrings view = strings;
+        for (QString* s : {&view.strClassIDPrefix, &view.strTreeIDName, &view.strStartTag,
+                           &view.strCodeHeadSection, &view.strCodeBodySection, &view.strHTMLCommment})
+            *s = byteView(codec, *s);
+        QString text = QString::fromLatin1(original);
+        if (!PageEditor(view).editText(&text, byteView(codec, root), galleryNumber, deleted, &number))
+            return fail(PlaceNotFound, tr("Error"), tr("Tesra publishing error"));
+        updated = text.toLatin1();
+    } else {
+        const QByteArray bom =
+            codec->mibEnum() == 106 && original.startsWith(utf8Bom) ? utf8Bom : QByteArray();
+        QString text = codec->toUnicode(original.mid(bom.size()));
+        if (!editText(&text, root, galleryNumber, deleted, &number))
+            return fail(PlaceNotFound, tr("Error"), tr("Tesra publishing error"));
+        updated = bom + codec->fromUnicode(text);
+    }
 
     // The backup holds the page byte for byte, and is read back before the page is changed.
     m_backupPath = nextBackupPath(path);

@@ -342,12 +342,17 @@ void TestPageEditor::charsetKeptByteExact_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("charset");
     QTest::addColumn<QByteArray>("prefix");
+    QTest::addColumn<QByteArray>("declared");
     QTest::newRow("windows-1251") << "cp1251.html"
-                                  << "windows-1251" << QByteArray();
+                                  << "windows-1251" << QByteArray() << QByteArray();
     QTest::newRow("Shift_JIS") << "sjis.html"
-                               << "Shift_JIS" << QByteArray();
+                               << "Shift_JIS" << QByteArray() << QByteArray();
     QTest::newRow("UTF-8 with byte order mark") << "blog.html"
-                                                << "UTF-8" << QByteArray("\xEF\xBB\xBF");
+                                                << "UTF-8" << QByteArray("\xEF\xBB\xBF") << QByteArray();
+    // Bytes that do not read back as they were must still come out unchanged.
+    QTest::newRow("declared UTF-8, written in windows-1251")
+        << "cp1251.html"
+        << "UTF-8" << QByteArray() << QByteArray("utf-8");
 }
 
 void TestPageEditor::charsetKeptByteExact()
@@ -355,9 +360,12 @@ void TestPageEditor::charsetKeptByteExact()
     QFETCH(QString, file);
     QFETCH(QString, charset);
     QFETCH(QByteArray, prefix);
+    QFETCH(QByteArray, declared);
     QTemporaryDir dir;
     const QString path = dir.filePath(file);
-    const QByteArray original = prefix + readBytes(pagesDir + file);
+    QByteArray original = prefix + readBytes(pagesDir + file);
+    if (!declared.isEmpty())
+        original.replace("windows-1251", declared);
     QVERIFY(writeBytes(path, original));
 
     PageSource source;
