@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCodec>
@@ -80,15 +82,22 @@ void TestPagePublish::publishedPagePlays_data()
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("selector");
     QTest::addColumn<QString>("charset");
+    QTest::addColumn<bool>("overHttp");
     QTest::newRow("blog") << "blog.html"
                           << "#second"
-                          << "UTF-8";
+                          << "UTF-8" << false;
+    QTest::newRow("blog over HTTP") << "blog.html"
+                                    << "#second"
+                                    << "UTF-8" << true;
     QTest::newRow("page without head: the gallery fetches the engine") << "nohead.html"
                                                                        << "#two"
-                                                                       << "UTF-8";
+                                                                       << "UTF-8" << false;
+    QTest::newRow("page without head over HTTP") << "nohead.html"
+                                                 << "#two"
+                                                 << "UTF-8" << true;
     QTest::newRow("Shift_JIS") << "sjis.html"
                                << "#end"
-                               << "Shift_JIS";
+                               << "Shift_JIS" << false;
 }
 
 void TestPagePublish::publishedPagePlays()
@@ -96,6 +105,7 @@ void TestPagePublish::publishedPagePlays()
     QFETCH(QString, file);
     QFETCH(QString, selector);
     QFETCH(QString, charset);
+    QFETCH(bool, overHttp);
 
     QTemporaryDir dir;
     const QString site = dir.filePath(QStringLiteral("site"));
@@ -168,16 +178,41 @@ void TestPagePublish::publishedPagePlays()
     QCOMPARE(page.count(QLatin1String("</script>")),
              page.count(QRegularExpression(QStringLiteral("<script[ >]"))));
 
-    // 3. The page in a browser, opened from disk: the player takes over the gallery element.
+    // 3. The page in a browser, from disk or from a web server: the player takes over the gallery element.
+    QUrl address = QUrl::fromLocalFile(path);
+    QProcess server;
+    if (overHttp) {
+        QTcpServer probe;
+        QVERIFY(probe.listen(QHostAddress::LocalHost));
+        const quint16 port = probe.serverPort();
+        probe.close();
+        server.start(QStringLiteral("/usr/bin/python3"),
+                     {QStringLiteral("-m"), QStringLiteral("http.server"), QString::number(port),
+                      QStringLiteral("--bind"), QStringLiteral("127.0.0.1"), QStringLiteral("--directory"),
+                      site});
+        QVERIFY(server.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [port] {
+                QTcpSocket socket;
+                socket.connectToHost(QHostAddress::LocalHost, port);
+                return socket.waitForConnected(200);
+            }(),
+            10000);
+        address = QUrl(QStringLiteral("http://127.0.0.1:%1/%2").arg(port).arg(file));
+    }
     QTemporaryDir profile;
     QProcess browser;
     browser.start(chromium,
                   {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
                    QStringLiteral("--disable-gpu"), QStringLiteral("--disable-background-networking"),
                    QStringLiteral("--no-first-run"), QStringLiteral("--user-data-dir=") + profile.path(),
-                   QStringLiteral("--virtual-time-budget=5000"), QStringLiteral("--dump-dom"),
-                   QUrl::fromLocalFile(path).toString()});
+                   QStringLiteral("--virtual-time-budget=10000"), QStringLiteral("--dump-dom"),
+                   address.toString()});
     QVERIFY(browser.waitForFinished(90000));
+    if (overHttp) {
+        server.terminate();
+        server.waitForFinished();
+    }
     const QString dom = QString::fromUtf8(browser.readAllStandardOutput());
     const QRegularExpression gallery1(QStringLiteral("<div id=\"tesra1\"[^>]*>"));
     const QString element = gallery1.match(dom).captured();
