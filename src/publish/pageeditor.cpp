@@ -118,10 +118,12 @@ bool searchChildren(const PageNode& item, SearchState& s, bool accept, bool* sto
             // Our gallery code holds further tags (the fallback picture); continue after its end marker.
             const PageEditor editor(s.strings);
             const QString end = editor.marker(QStringLiteral("End"), QStringLiteral("BODY"));
-            const QString start = editor.marker(QStringLiteral("Start"), QStringLiteral("BODY"), QString());
+            // What every gallery's start marker begins with, whatever its id.
+            QString start = editor.marker(QStringLiteral("Start"), QStringLiteral("BODY"));
+            start.truncate(start.indexOf(QLatin1String(" -->")));
             const qsizetype e = s.text.indexOf(end, s.pos, Qt::CaseInsensitive);
-            const qsizetype nextStart = s.text.indexOf(start.left(start.indexOf(QLatin1String(" section"))),
-                                                       s.pos, Qt::CaseInsensitive);
+            const qsizetype nextStart = s.text.indexOf(start, s.pos, Qt::CaseInsensitive);
+            // Without its own markers (edited by hand) the gallery is passed at its opening tag only.
             if (e >= 0 && (nextStart < 0 || nextStart > e))
                 s.pos = e;
         }

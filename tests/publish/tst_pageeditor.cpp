@@ -198,6 +198,12 @@ void TestPageEditor::placeSearch_data()
     QTest::newRow("inside a form") << "<html><head></head><body><form><div id=t>f</div></form></body></html>"
                                    << "HEAD,BODY(FORM(DIV*))"
                                    << "";
+    QTest::newRow("after a gallery and its fallback picture")
+        << "<html><head></head><body><!-- Start tesra.org BODY section id=tesra1 -->\n<div id=\"tesra1\">"
+           "<noscript><img src=\"a.jpg\"></noscript></div><!-- End tesra.org BODY section -->\n\n"
+           "<img id=t src=\"b.jpg\"></body></html>"
+        << "HEAD,BODY(TESRA1,IMG*)"
+        << "<img id=t";
     QTest::newRow("no tags for head and body") << "<p>a</p><p id=t>b</p>"
                                                << "HEAD,BODY(P,P*)"
                                                << "<p id=t>";
