@@ -52,7 +52,9 @@ private slots:
     void undoClearsInsertion();
     void placeInsideFormReportsError();
     void linkDoesNotNavigate();
-    void closeChangesNothing();
+    void editHtmlResults_data();
+    void editHtmlResults();
+    void unreadablePage();
 
 private:
     std::unique_ptr<ExpGalleryDlg> open(const QString& path);
@@ -397,9 +399,34 @@ void TestExpGalleryDlg::linkDoesNotNavigate()
              QStringLiteral("Notes from the coast"));
 }
 
-void TestExpGalleryDlg::closeChangesNothing()
+void TestExpGalleryDlg::editHtmlResults_data()
 {
-    const QString path = copyPage(QStringLiteral("blog.html"));
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("selector");
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("charset");
+    QTest::newRow("closed") << "blog.html" << QString() << "btnClose" << 0 << "none"
+                            << "none";
+    QTest::newRow("inserted") << "sjis.html"
+                              << "#end"
+                              << "btnInsert" << 1 << "1"
+                              << "Shift_JIS";
+    QTest::newRow("only deleted") << "galleries.html"
+                                  << "#tesra1"
+                                  << "btnDelete" << 2 << "none"
+                                  << "none";
+}
+
+void TestExpGalleryDlg::editHtmlResults()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, selector);
+    QFETCH(QString, button);
+    QFETCH(int, result);
+
+    const QString path = copyPage(file);
     const QByteArray original = readBytes(path);
     // A file of the user's with the copy's name is none of the dialog's business.
     QFile own(dir->filePath(pageStrings().strTempFileName));
@@ -407,29 +434,62 @@ void TestExpGalleryDlg::closeChangesNothing()
     own.write("mine");
     own.close();
 
-    QTimer closer;
-    closer.setInterval(100);
-    connect(&closer, &QTimer::timeout, this, [] {
+    // The dialog runs modally inside editHtml; the user's steps come from a timer.
+    QString failure;
+    QTimer user;
+    user.setInterval(100);
+    connect(&user, &QTimer::timeout, this, [&] {
         auto* dlg = qobject_cast<ExpGalleryDlg*>(QApplication::activeModalWidget());
-        if (dlg && dlg->isReady() && dlg->isEnabled())
-            dlg->findChild<QPushButton*>(QStringLiteral("btnClose"))->click();
+        if (!dlg || !dlg->isReady() || !dlg->isEnabled())
+            return;
+        user.stop();
+        if (!selector.isEmpty()) {
+            if (!click(dlg, selector) ||
+                !QTest::qWaitFor([dlg] { return dlg->tree()->currentItem(); }, webTimeout))
+                failure = QStringLiteral("no element selected");
+        }
+        dlg->findChild<QPushButton*>(button)->click();
+        if (button != QLatin1String("btnClose"))
+            dlg->findChild<QPushButton*>(QStringLiteral("btnPublish"))->click();
+        if (dlg->isVisible()) {
+            failure += QStringLiteral(" the dialog stayed open");
+            dlg->reject();
+        }
     });
-    closer.start();
+    user.start();
     QString number = QStringLiteral("none");
     QString charset = QStringLiteral("none");
     const PageStrings& s = pageStrings();
-    const int result =
+    const int code =
         editHtml(nullptr, path, s.strTempFileName, s.strClassIDPrefix, s.strTreeIDName, s.strStartTag,
                  s.strCodeHeadSection, s.strCodeBodySection, s.strSampleBodySection, s.strGalleryDisableStyle,
                  s.strHeadReplacedStrings, s.strDeleteGalDirs, s.strDeleteGalFiles, s.strSampleImageTag,
                  s.strHTMLCommment, number, charset);
-    QCOMPARE(result, 0);
-    QCOMPARE(number, QStringLiteral("none"));
-    QCOMPARE(readBytes(path), original);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    QCOMPARE(code, result);
+    QTEST(number, "number");
+    QTEST(charset, "charset");
+    QCOMPARE(readBytes(path) == original, result == 0);
     QCOMPARE(readBytes(own.fileName()), QByteArray("mine"));
     QStringList files = QDir(dir->path()).entryList(QDir::Files);
     files.sort();
-    QCOMPARE(files, (QStringList{QStringLiteral("blog.html"), s.strTempFileName}));
+    QStringList expected{file, s.strTempFileName};
+    if (result != 0)
+        expected << file + QStringLiteral(".bak01");
+    expected.sort();
+    QCOMPARE(files, expected);
+}
+
+void TestExpGalleryDlg::unreadablePage()
+{
+    auto dlg = std::make_unique<ExpGalleryDlg>(pageStrings());
+    const QString path = dir->filePath(QStringLiteral("missing.html"));
+    dlg->setUrl(QUrl::fromLocalFile(path));
+    QCOMPARE(messages.size(), 1);
+    QCOMPARE(messages.first().title, QStringLiteral("Unable to open file\"%1\"").arg(path));
+    QVERIFY(!messages.first().text.isEmpty());
+    QVERIFY(!dlg->isReady());
+    QVERIFY(QDir(dir->path()).entryList(QDir::Files).isEmpty());
 }
 
 int main(int argc, char** argv)
