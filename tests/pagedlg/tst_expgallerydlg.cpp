@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -12,6 +13,7 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include <functional>
 #include <memory>
 
 #include "expgallerydlg.h"
@@ -28,6 +30,24 @@ struct Message
     QString title;
     QString text;
 };
+
+// Waits in a real event loop: Chromium's work, driven through Qt's event loop, advances there much
+// faster than between the sleeps of QTest::qWaitFor.
+bool waitUntil(const std::function<bool()>& done, int timeout = webTimeout)
+{
+    if (done())
+        return true;
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer::singleShot(timeout, &loop, &QEventLoop::quit);
+    poll.start(5);
+    loop.exec();
+    return done();
+}
 
 QByteArray readBytes(const QString& path)
 {
@@ -91,11 +111,11 @@ QString TestExpGalleryDlg::copyPage(const QString& name)
 std::unique_ptr<ExpGalleryDlg> TestExpGalleryDlg::open(const QString& path)
 {
     auto dlg = std::make_unique<ExpGalleryDlg>(pageStrings());
+    dlg->setUrl(QUrl::fromLocalFile(path));
     dlg->show();
     if (!QTest::qWaitForWindowExposed(dlg.get()))
         return nullptr;
-    dlg->setUrl(QUrl::fromLocalFile(path));
-    if (!QTest::qWaitFor([&] { return dlg->isReady() && dlg->isEnabled(); }, webTimeout))
+    if (!waitUntil([&] { return dlg->isReady() && dlg->isEnabled(); }))
         return nullptr;
     return dlg;
 }
@@ -108,7 +128,7 @@ QVariant TestExpGalleryDlg::js(ExpGalleryDlg* dlg, const QString& code)
         result = value;
         done = true;
     });
-    return QTest::qWaitFor([&] { return done; }, webTimeout) ? result : QVariant();
+    return waitUntil([&] { return done; }) ? result : QVariant();
 }
 
 // A real mouse click in the middle of the element, as the user would do it.
@@ -268,17 +288,23 @@ void TestExpGalleryDlg::clickInsertPublish()
     auto dlg = open(path);
     QVERIFY(dlg);
     QVERIFY(click(dlg.get(), selector));
-    QTRY_VERIFY_WITH_TIMEOUT(dlg->tree()->currentItem(), webTimeout);
+    QVERIFY(waitUntil([&] { return bool(dlg->tree()->currentItem()); }));
     auto* insert = dlg->findChild<QPushButton*>(QStringLiteral("btnInsert"));
-    QTRY_VERIFY(insert->isEnabled());
-    QTRY_VERIFY(js(dlg.get(),
-                   QStringLiteral("document.querySelector('%1').getAttribute('style') || ''").arg(selector))
-                    .toString()
-                    .contains(QLatin1String("outline-style: solid")));
+    QVERIFY(waitUntil([&] { return bool(insert->isEnabled()); }));
+    QVERIFY(waitUntil([&] {
+        return bool(
+            js(dlg.get(),
+               QStringLiteral("document.querySelector('%1').getAttribute('style') || ''").arg(selector))
+                .toString()
+                .contains(QLatin1String("outline-style: solid")));
+    }));
 
     QTest::mouseClick(insert, Qt::LeftButton);
     QCOMPARE(dlg->tree()->currentItem()->text(0), item);
-    QTRY_COMPARE(js(dlg.get(), QStringLiteral("document.querySelectorAll('#he_example').length")).toInt(), 1);
+    QVERIFY(waitUntil([&] {
+        return (js(dlg.get(), QStringLiteral("document.querySelectorAll('#he_example').length")).toInt()) ==
+               (1);
+    }));
 
     auto* publish = dlg->findChild<QPushButton*>(QStringLiteral("btnPublish"));
     QVERIFY(publish->isEnabled());
@@ -310,14 +336,15 @@ void TestExpGalleryDlg::deleteGallery()
     auto* remove = dlg->findChild<QPushButton*>(QStringLiteral("btnDelete"));
 
     QVERIFY(click(dlg.get(), QStringLiteral("#tesra4")));
-    QTRY_VERIFY_WITH_TIMEOUT(dlg->tree()->currentItem(), webTimeout);
+    QVERIFY(waitUntil([&] { return bool(dlg->tree()->currentItem()); }));
     QCOMPARE(dlg->tree()->currentItem()->text(0), QStringLiteral("TESRA4"));
     QVERIFY(remove->isEnabled());
     QVERIFY(!insert->isEnabled());
     QTest::mouseClick(remove, Qt::LeftButton);
-    QTRY_COMPARE(
-        js(dlg.get(), QStringLiteral("document.getElementById('tesra4').getAttribute('style')")).toString(),
-        QStringLiteral("display:none"));
+    QVERIFY(waitUntil([&] {
+        return (js(dlg.get(), QStringLiteral("document.getElementById('tesra4').getAttribute('style')"))
+                    .toString()) == (QStringLiteral("display:none"));
+    }));
     QVERIFY(dlg->tree()->topLevelItem(1)->child(3)->isDisabled());
 
     QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("btnPublish")), Qt::LeftButton);
@@ -341,22 +368,25 @@ void TestExpGalleryDlg::undoClearsInsertion()
                                             "return s ? s.parentElement.id : ''; })()");
 
     QVERIFY(click(dlg.get(), QStringLiteral("#first")));
-    QTRY_VERIFY_WITH_TIMEOUT(insert->isEnabled(), webTimeout);
+    QVERIFY(waitUntil([&] { return bool(insert->isEnabled()); }));
     QTest::mouseClick(insert, Qt::LeftButton);
-    QTRY_COMPARE(js(dlg.get(), sampleIn).toString(), QStringLiteral("first"));
+    QVERIFY(waitUntil([&] { return (js(dlg.get(), sampleIn).toString()) == (QStringLiteral("first")); }));
 
     // A second place moves the sample: one insertion point at a time.
     QVERIFY(click(dlg.get(), QStringLiteral("#last")));
-    QTRY_COMPARE(dlg->tree()->currentItem()->text(0), QStringLiteral("P"));
-    QTRY_VERIFY(js(dlg.get(), QStringLiteral("document.getElementById('last').getAttribute('style') || ''"))
-                    .toString()
-                    .contains(QLatin1String("outline")));
+    QVERIFY(waitUntil([&] { return (dlg->tree()->currentItem()->text(0)) == (QStringLiteral("P")); }));
+    QVERIFY(waitUntil([&] {
+        return bool(
+            js(dlg.get(), QStringLiteral("document.getElementById('last').getAttribute('style') || ''"))
+                .toString()
+                .contains(QLatin1String("outline")));
+    }));
     QTest::mouseClick(insert, Qt::LeftButton);
-    QTRY_COMPARE(js(dlg.get(), sampleIn).toString(), QStringLiteral("last"));
+    QVERIFY(waitUntil([&] { return (js(dlg.get(), sampleIn).toString()) == (QStringLiteral("last")); }));
     QCOMPARE(js(dlg.get(), QStringLiteral("document.querySelectorAll('#he_example').length")).toInt(), 1);
 
     QTest::mouseClick(undo, Qt::LeftButton);
-    QTRY_COMPARE(js(dlg.get(), sampleIn).toString(), QString());
+    QVERIFY(waitUntil([&] { return (js(dlg.get(), sampleIn).toString()) == (QString()); }));
     QVERIFY(!publish->isEnabled());
     QVERIFY(!undo->isEnabled());
 }
@@ -368,7 +398,7 @@ void TestExpGalleryDlg::placeInsideFormReportsError()
     auto dlg = open(path);
     QVERIFY(dlg);
     QVERIFY(click(dlg.get(), QStringLiteral("#inform label")));
-    QTRY_VERIFY_WITH_TIMEOUT(dlg->tree()->currentItem(), webTimeout);
+    QVERIFY(waitUntil([&] { return bool(dlg->tree()->currentItem()); }));
     QCOMPARE(dlg->tree()->currentItem()->text(0), QStringLiteral("LABEL"));
     QCOMPARE(dlg->tree()->currentItem()->parent()->parent()->text(0), QStringLiteral("FORM"));
     QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("btnInsert")), Qt::LeftButton);
@@ -390,7 +420,7 @@ void TestExpGalleryDlg::linkDoesNotNavigate()
     QVERIFY(dlg);
     const QUrl shown = dlg->view()->url();
     QVERIFY(click(dlg.get(), QStringLiteral("nav a")));
-    QTRY_VERIFY_WITH_TIMEOUT(dlg->tree()->currentItem(), webTimeout);
+    QVERIFY(waitUntil([&] { return bool(dlg->tree()->currentItem()); }));
     QCOMPARE(dlg->tree()->currentItem()->text(0), QStringLiteral("A"));
     QCOMPARE(dlg->tree()->currentItem()->parent()->text(0), QStringLiteral("NAV"));
     QTest::qWait(300);
@@ -444,8 +474,7 @@ void TestExpGalleryDlg::editHtmlResults()
             return;
         user.stop();
         if (!selector.isEmpty()) {
-            if (!click(dlg, selector) ||
-                !QTest::qWaitFor([dlg] { return dlg->tree()->currentItem(); }, webTimeout))
+            if (!click(dlg, selector) || !waitUntil([dlg] { return dlg->tree()->currentItem() != nullptr; }))
                 failure = QStringLiteral("no element selected");
         }
         dlg->findChild<QPushButton*>(button)->click();
