@@ -288,22 +288,20 @@ void TestExpGalleryDlg::clickInsertPublish()
     auto dlg = open(path);
     QVERIFY(dlg);
     QVERIFY(click(dlg.get(), selector));
-    QVERIFY(waitUntil([&] { return bool(dlg->tree()->currentItem()); }));
+    QVERIFY(waitUntil([&] { return dlg->tree()->currentItem() != nullptr; }));
     auto* insert = dlg->findChild<QPushButton*>(QStringLiteral("btnInsert"));
-    QVERIFY(waitUntil([&] { return bool(insert->isEnabled()); }));
+    QVERIFY(waitUntil([&] { return insert->isEnabled(); }));
     QVERIFY(waitUntil([&] {
-        return bool(
-            js(dlg.get(),
-               QStringLiteral("document.querySelector('%1').getAttribute('style') || ''").arg(selector))
-                .toString()
-                .contains(QLatin1String("outline-style: solid")));
+        return js(dlg.get(),
+                  QStringLiteral("document.querySelector('%1').getAttribute('style') || ''").arg(selector))
+            .toString()
+            .contains(QLatin1String("outline-style: solid"));
     }));
 
     QTest::mouseClick(insert, Qt::LeftButton);
     QCOMPARE(dlg->tree()->currentItem()->text(0), item);
     QVERIFY(waitUntil([&] {
-        return (js(dlg.get(), QStringLiteral("document.querySelectorAll('#he_example').length")).toInt()) ==
-               (1);
+        return js(dlg.get(), QStringLiteral("document.querySelectorAll('#he_example').length")).toInt() == 1;
     }));
 
     auto* publish = dlg->findChild<QPushButton*>(QStringLiteral("btnPublish"));
@@ -336,14 +334,14 @@ void TestExpGalleryDlg::deleteGallery()
     auto* remove = dlg->findChild<QPushButton*>(QStringLiteral("btnDelete"));
 
     QVERIFY(click(dlg.get(), QStringLiteral("#tesra4")));
-    QVERIFY(waitUntil([&] { return bool(dlg->tree()->currentItem()); }));
+    QVERIFY(waitUntil([&] { return dlg->tree()->currentItem() != nullptr; }));
     QCOMPARE(dlg->tree()->currentItem()->text(0), QStringLiteral("TESRA4"));
     QVERIFY(remove->isEnabled());
     QVERIFY(!insert->isEnabled());
     QTest::mouseClick(remove, Qt::LeftButton);
     QVERIFY(waitUntil([&] {
-        return (js(dlg.get(), QStringLiteral("document.getElementById('tesra4').getAttribute('style')"))
-                    .toString()) == (QStringLiteral("display:none"));
+        return js(dlg.get(), QStringLiteral("document.getElementById('tesra4').getAttribute('style')"))
+                   .toString() == QStringLiteral("display:none");
     }));
     QVERIFY(dlg->tree()->topLevelItem(1)->child(3)->isDisabled());
 
@@ -368,25 +366,24 @@ void TestExpGalleryDlg::undoClearsInsertion()
                                             "return s ? s.parentElement.id : ''; })()");
 
     QVERIFY(click(dlg.get(), QStringLiteral("#first")));
-    QVERIFY(waitUntil([&] { return bool(insert->isEnabled()); }));
+    QVERIFY(waitUntil([&] { return insert->isEnabled(); }));
     QTest::mouseClick(insert, Qt::LeftButton);
-    QVERIFY(waitUntil([&] { return (js(dlg.get(), sampleIn).toString()) == (QStringLiteral("first")); }));
+    QVERIFY(waitUntil([&] { return js(dlg.get(), sampleIn).toString() == QStringLiteral("first"); }));
 
     // A second place moves the sample: one insertion point at a time.
     QVERIFY(click(dlg.get(), QStringLiteral("#last")));
-    QVERIFY(waitUntil([&] { return (dlg->tree()->currentItem()->text(0)) == (QStringLiteral("P")); }));
+    QVERIFY(waitUntil([&] { return dlg->tree()->currentItem()->text(0) == QStringLiteral("P"); }));
     QVERIFY(waitUntil([&] {
-        return bool(
-            js(dlg.get(), QStringLiteral("document.getElementById('last').getAttribute('style') || ''"))
-                .toString()
-                .contains(QLatin1String("outline")));
+        return js(dlg.get(), QStringLiteral("document.getElementById('last').getAttribute('style') || ''"))
+            .toString()
+            .contains(QLatin1String("outline"));
     }));
     QTest::mouseClick(insert, Qt::LeftButton);
-    QVERIFY(waitUntil([&] { return (js(dlg.get(), sampleIn).toString()) == (QStringLiteral("last")); }));
+    QVERIFY(waitUntil([&] { return js(dlg.get(), sampleIn).toString() == QStringLiteral("last"); }));
     QCOMPARE(js(dlg.get(), QStringLiteral("document.querySelectorAll('#he_example').length")).toInt(), 1);
 
     QTest::mouseClick(undo, Qt::LeftButton);
-    QVERIFY(waitUntil([&] { return (js(dlg.get(), sampleIn).toString()) == (QString()); }));
+    QVERIFY(waitUntil([&] { return js(dlg.get(), sampleIn).toString() == QString(); }));
     QVERIFY(!publish->isEnabled());
     QVERIFY(!undo->isEnabled());
 }
@@ -398,7 +395,7 @@ void TestExpGalleryDlg::placeInsideFormReportsError()
     auto dlg = open(path);
     QVERIFY(dlg);
     QVERIFY(click(dlg.get(), QStringLiteral("#inform label")));
-    QVERIFY(waitUntil([&] { return bool(dlg->tree()->currentItem()); }));
+    QVERIFY(waitUntil([&] { return dlg->tree()->currentItem() != nullptr; }));
     QCOMPARE(dlg->tree()->currentItem()->text(0), QStringLiteral("LABEL"));
     QCOMPARE(dlg->tree()->currentItem()->parent()->parent()->text(0), QStringLiteral("FORM"));
     QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("btnInsert")), Qt::LeftButton);
@@ -420,7 +417,7 @@ void TestExpGalleryDlg::linkDoesNotNavigate()
     QVERIFY(dlg);
     const QUrl shown = dlg->view()->url();
     QVERIFY(click(dlg.get(), QStringLiteral("nav a")));
-    QVERIFY(waitUntil([&] { return bool(dlg->tree()->currentItem()); }));
+    QVERIFY(waitUntil([&] { return dlg->tree()->currentItem() != nullptr; }));
     QCOMPARE(dlg->tree()->currentItem()->text(0), QStringLiteral("A"));
     QCOMPARE(dlg->tree()->currentItem()->parent()->text(0), QStringLiteral("NAV"));
     QTest::qWait(300);
