@@ -304,6 +304,13 @@ void TestExpGalleryDlg::clickInsertPublish()
         return js(dlg.get(), QStringLiteral("document.querySelectorAll('#he_example').length")).toInt() == 1;
     }));
 
+    if (QTest::currentDataTag() == QLatin1String("paragraph")) {
+        // The dialog with the place chosen, for a person to look at.
+        QDir().mkpath(QStringLiteral(TESRA_ARTIFACTS));
+        // Give the view time to paint the changed page.
+        QVERIFY(!waitUntil([] { return false; }, 700));
+        QVERIFY(dlg->grab().save(QStringLiteral(TESRA_ARTIFACTS "/page-dialog.png")));
+    }
     auto* publish = dlg->findChild<QPushButton*>(QStringLiteral("btnPublish"));
     QVERIFY(publish->isEnabled());
     QTest::mouseClick(publish, Qt::LeftButton);

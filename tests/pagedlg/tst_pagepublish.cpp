@@ -228,6 +228,23 @@ void TestPagePublish::publishedPagePlays()
     // The name reached the player whole: escaped in the page, it could not end the configuration early.
     QVERIFY2(element.contains(QLatin1String("aria-label=\"Coast &lt;/script&gt; &amp; cliffs\"")),
              qPrintable(element));
+    // A picture of the page with its gallery, for a person to look at.
+    if (!overHttp) {
+        QDir().mkpath(QStringLiteral(TESRA_ARTIFACTS));
+        const QString shot =
+            QStringLiteral(TESRA_ARTIFACTS "/page-%1.png").arg(QFileInfo(file).completeBaseName());
+        QFile::remove(shot);
+        QProcess camera;
+        camera.start(chromium,
+                     {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
+                      QStringLiteral("--disable-gpu"), QStringLiteral("--disable-background-networking"),
+                      QStringLiteral("--no-first-run"), QStringLiteral("--user-data-dir=") + profile.path(),
+                      QStringLiteral("--hide-scrollbars"), QStringLiteral("--window-size=1200,1100"),
+                      QStringLiteral("--virtual-time-budget=3000"), QStringLiteral("--screenshot=") + shot,
+                      address.toString()});
+        QVERIFY(camera.waitForFinished(90000));
+        QVERIFY(QFileInfo::exists(shot));
+    }
     // The page's own content is still there, after the gallery.
     QVERIFY(dom.indexOf(QStringLiteral("id=\"%1\"").arg(selector.mid(1))) > dom.indexOf(element));
 }
