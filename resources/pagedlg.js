@@ -23,7 +23,11 @@
         return i;
     }
 
-    window.selectNode = function (obj, ev) {
+    // The elements a click may select. The page's scripts are off, so instead of handler
+    // attributes one listener finds the innermost of them.
+    var pickable = new WeakSet();
+
+    function selectNode(obj, ev) {
         ev.stopPropagation();
         ev.preventDefault();
         var path = [];
@@ -32,7 +36,15 @@
         }
         if (window.App) window.App.getWebIndexes(path.join(','));
         return false;
-    };
+    }
+
+    document.addEventListener('click', function (ev) {
+        for (var n = ev.target; n && n.nodeType === 1; n = n.parentElement) {
+            if (pickable.has(n)) return selectNode(n, ev);
+        }
+        // Nothing to select, but a link must still not lead away.
+        ev.preventDefault();
+    }, true);
 
     function child(el, index) {
         for (var c = el.firstElementChild; c; c = c.nextElementSibling) {
@@ -77,7 +89,7 @@
             if (tag === 'HEAD' || tag === 'BR' || tag === 'OBJECT' || tag === 'EMBED') {
                 item.disabled = true;
             } else if (item.gallery) {
-                e.setAttribute('onclick', 'selectNode(this, event)');
+                pickable.add(e);
             } else {
                 if (tag === 'INPUT' || tag === 'FORM') {
                     e.setAttribute('disabled', 'disabled');
@@ -85,7 +97,7 @@
                 } else if (tag === 'NOSCRIPT' || tag === 'IFRAME') {
                     item.disabled = true;
                 } else if (tag !== 'BODY') {
-                    e.setAttribute('onclick', 'selectNode(this, event)');
+                    pickable.add(e);
                 }
                 item.children = examine(e, cfg);
             }

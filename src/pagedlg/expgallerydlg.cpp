@@ -74,17 +74,20 @@ ExpGalleryDlg::ExpGalleryDlg(const PageStrings& pageStrings, QWidget* parent)
     // Links take no keyboard focus: Tab would otherwise walk through the page's links.
     page->settings()->setAttribute(QWebEngineSettings::LinksIncludedInFocusChain, false);
     page->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+    // The page's own scripts (event handler attributes and javascript: links, which blanking leaves
+    // in place) never run; the dialog's script lives in a world of its own, which still may.
+    page->settings()->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
     page->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, false);
     webView->setPage(page);
 
     reporter = new ClickReporter(this);
     auto* channel = new QWebChannel(page);
     channel->registerObject(QStringLiteral("App"), reporter);
-    page->setWebChannel(channel);
+    page->setWebChannel(channel, QWebEngineScript::ApplicationWorld);
     QWebEngineScript script;
     script.setName(QStringLiteral("tesra-page-dialog"));
     script.setInjectionPoint(QWebEngineScript::DocumentCreation);
-    script.setWorldId(QWebEngineScript::MainWorld);
+    script.setWorldId(QWebEngineScript::ApplicationWorld);
     script.setRunsOnSubFrames(false);
     script.setSourceCode(resourceText(QStringLiteral(":/qtwebchannel/qwebchannel.js")) + QLatin1Char('\n') +
                          resourceText(QStringLiteral(":/pagedlg.js")));
@@ -274,7 +277,7 @@ void ExpGalleryDlg::slotWebLoadFinished(bool ok)
     cfg.insert(QStringLiteral("sample"), strings.strSampleImageTag);
     QPointer<ExpGalleryDlg> self(this);
     webView->page()->runJavaScript(QStringLiteral("tesraPage.build(%1)").arg(jsonValue(cfg)),
-                                   [self](const QVariant& result) {
+                                   QWebEngineScript::ApplicationWorld, [self](const QVariant& result) {
                                        if (self)
                                            self->buildTree(result);
                                    });
@@ -443,7 +446,8 @@ void ExpGalleryDlg::findWebElementByTree(QTreeWidgetItem* item, WebOperation ope
     webView->page()->runJavaScript(QStringLiteral("tesraPage.apply(%1, %2, %3)")
                                        .arg(jsonValue(path))
                                        .arg(int(operation))
-                                       .arg(jsonValue(argument)));
+                                       .arg(jsonValue(argument)),
+                                   QWebEngineScript::ApplicationWorld);
 }
 
 bool ExpGalleryDlg::exactlyOneSelected()

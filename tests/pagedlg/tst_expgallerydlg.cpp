@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <QWebEngineView>
 
 #include <functional>
@@ -124,7 +125,7 @@ QVariant TestExpGalleryDlg::js(ExpGalleryDlg* dlg, const QString& code)
 {
     QVariant result;
     bool done = false;
-    dlg->view()->page()->runJavaScript(code, [&](const QVariant& value) {
+    dlg->view()->page()->runJavaScript(code, QWebEngineScript::ApplicationWorld, [&](const QVariant& value) {
         result = value;
         done = true;
     });
@@ -170,9 +171,11 @@ void TestExpGalleryDlg::pageAndTree_data()
                            << "Results are on the events page.";
     QTest::newRow("comments and scripts")
         << "scripts.html"
-        << "UTF-8" << QStringList{"DIV", "DIV", "DIV"}
-        << QStringList{"#oldbanner", "#written", "#retired", "#counter"} << "#item"
-        << "New pictures from the trip.";
+        << "UTF-8"
+        << QStringList{"DIV", "DIV", "DIV"}
+        // Its body's onload handler would rename it: the page's own scripts never run here.
+        << QStringList{"#oldbanner", "#written", "#retired", "#counter"} << "title"
+        << "Old homepage";
     QTest::newRow("unclosed comment") << "unclosed.html"
                                       << "UTF-8" << QStringList{"DIV"} << QStringList{"#lost"} << "#visible"
                                       << "This part shows.";

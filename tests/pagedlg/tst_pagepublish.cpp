@@ -16,6 +16,7 @@
 #include <QTextCodec>
 #include <QTreeWidget>
 #include <QWebEnginePage>
+#include <QWebEngineScript>
 #include <QWebEngineView>
 
 #include "appinfo.h"
@@ -35,7 +36,7 @@ QVariant runJs(QWebEnginePage* page, const QString& code)
 {
     QVariant result;
     bool done = false;
-    page->runJavaScript(code, [&](const QVariant& value) {
+    page->runJavaScript(code, QWebEngineScript::ApplicationWorld, [&](const QVariant& value) {
         result = value;
         done = true;
     });
