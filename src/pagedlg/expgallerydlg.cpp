@@ -70,7 +70,7 @@ ExpGalleryDlg::ExpGalleryDlg(const PageStrings& pageStrings, QWidget* parent)
     webView = new QWebEngineView(this);
     webView->setObjectName(QStringLiteral("webView"));
     webView->setContextMenuPolicy(Qt::NoContextMenu);
-    auto* page = new PreviewPage(webView);
+    auto* page = previewPage = new PreviewPage(webView);
     // Links take no keyboard focus: Tab would otherwise walk through the page's links.
     page->settings()->setAttribute(QWebEngineSettings::LinksIncludedInFocusChain, false);
     page->settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
@@ -256,6 +256,7 @@ void ExpGalleryDlg::setUrl(const QUrl& url)
     QTextCodec* codec = QTextCodec::codecForName(m_charset.toLatin1());
     file.write(source.byteOrderMark + (codec ? codec->fromUnicode(cleaned) : cleaned.toUtf8()));
     file.close();
+    previewPage->setShownUrl(QUrl::fromLocalFile(copy));
     webView->load(QUrl::fromLocalFile(copy));
 }
 

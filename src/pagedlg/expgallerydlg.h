@@ -22,6 +22,7 @@ class QTreeWidgetItem;
 class QVariant;
 class QWebEngineView;
 class ClickReporter;
+class PreviewPage;
 
 // Shows one of the user's HTML pages, lets the user pick the element before which a gallery goes
 // (by clicking in the page or in its structure tree) and galleries to take out, and rewrites the page.
@@ -101,6 +102,7 @@ private:
     QTreeWidget* treeWidget = nullptr;
     QProgressBar* pbrProgress = nullptr;
     QWebEngineView* webView = nullptr;
+    PreviewPage* previewPage = nullptr;
     QToolButton* lblSelection = nullptr;
     QPushButton* btnInsert = nullptr;
     QPushButton* btnDelete = nullptr;

@@ -2,9 +2,9 @@
 
 bool PreviewPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame)
 {
-    if (type == NavigationTypeLinkClicked || type == NavigationTypeFormSubmitted)
-        return false;
-    return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+    if (isMainFrame)
+        return url == shownUrl;
+    return type != NavigationTypeLinkClicked && type != NavigationTypeFormSubmitted;
 }
 
 QWebEnginePage* PreviewPage::createWindow(WebWindowType)

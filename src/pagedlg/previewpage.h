@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QUrl>
 #include <QWebEnginePage>
 
 // The web page of the insert-into-page dialog: the user's page is shown to be pointed at, so a
@@ -11,9 +12,15 @@ class PreviewPage : public QWebEnginePage
 public:
     using QWebEnginePage::QWebEnginePage;
 
+    // The only address the view may show; a refresh or a script of the page cannot take it elsewhere.
+    void setShownUrl(const QUrl& url) { shownUrl = url; }
+
 protected:
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override;
     QWebEnginePage* createWindow(WebWindowType type) override;
     void javaScriptAlert(const QUrl& securityOrigin, const QString& msg) override;
     bool javaScriptConfirm(const QUrl& securityOrigin, const QString& msg) override;
+
+private:
+    QUrl shownUrl;
 };
