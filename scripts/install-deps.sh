@@ -10,8 +10,9 @@ packages=(
     libcrypto++-dev
     xvfb xauth
     python3-pyftpdlib python3-openssl
-    chromium
+    chromium firefox-esr
     libvips-tools imagemagick time
+    qt6-svg-dev
 )
 
 missing=()

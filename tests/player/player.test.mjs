@@ -11,8 +11,10 @@ import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
-import { distance, drawPicture, launch, pixelsOf, serve } from './lib/browser.mjs';
-import { publish } from './lib/publish.mjs';
+import { launch } from './lib/browser.mjs';
+import { distance, pixelsOf } from './lib/pixels.mjs';
+import { publishDrawn } from './lib/publish.mjs';
+import { serve } from './lib/site.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const templates = path.resolve(process.env.TESRA_TEMPLATES || path.join(here, '../../bundle/templates'));
@@ -103,20 +105,7 @@ let pair;
 
 // Draws the gallery's pictures, writes its project and publishes it into site/<folder>.
 async function publishGallery(gallery, { folder = gallery.name, suffix = '1', keep = false } = {}) {
-    const sources = path.join(work, `${gallery.name}-pictures`);
-    fs.mkdirSync(sources, { recursive: true });
-    const images = [];
-    for (const p of gallery.pictures) {
-        const source = path.join(sources, p.file);
-        fs.writeFileSync(source, await drawPicture(browser.helper, { width: W, height: H, colors: p.colors }));
-        images.push({ ...p, source });
-    }
-    const out = path.join(work, 'site', folder);
-    const settings = { ...gallery.settings, GallerySuffix: suffix };
-    await publish({ ...gallery, settings, images, out, project: path.join(work, `${folder}-${suffix}.qvg`) },
-        { templates, publisher, keep });
-    gallery.out = out;
-    gallery.published = images.map((p) => path.join(out, `data/images${suffix}`, p.file.toLowerCase()));
+    await publishDrawn(browser.helper, gallery, { work, templates, publisher, folder, suffix, keep });
 }
 
 // Two galleries in one page of someone else's, each carrying its configuration in a script
@@ -451,6 +440,8 @@ describe('turns', () => {
         const indices = await record(s.page, 'data-tesra-index');
         await player(s.page, () => tesra.players['1'].play());
         await s.page.clock.runFor(15000);
+        // The last picture is shown once the browser has decoded it, which takes real time.
+        await waitFor(s.page, 'idle', 4);
         assert.deepEqual(await indices(), ['4'], 'autoplay went on to the last picture only');
         assert.equal(await s.page.locator('.tesra-next').isDisabled(), true);
         await s.page.locator('.tesra-gallery').focus();

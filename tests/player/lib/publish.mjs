@@ -6,6 +6,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { promisify } from 'node:util';
 
+import { drawPicture } from './pixels.mjs';
+
 const run = promisify(execFile);
 
 // Player and project settings as a freshly reset gallery has them, in their saved text form.
@@ -72,4 +74,27 @@ export async function publish(gallery, { templates, publisher, keep = false }) {
     } catch (error) {
         throw new Error(`tesra-publish failed: ${error.stderr || error.message}`);
     }
+}
+
+// Draws a gallery's pictures (gallery.pictures: file, colors and the record's fields) with the
+// helper page, writes its project and publishes it into <work>/site/<folder>. Sets gallery.out
+// and gallery.published, the published picture files in order.
+export async function publishDrawn(helper, gallery, { work, templates, publisher, folder = gallery.name, suffix = '1',
+    keep = false }) {
+    const width = Number(gallery.script.ImageWidth);
+    const height = Number(gallery.script.ImageHeight);
+    const sources = path.join(work, `${gallery.name}-pictures`);
+    fs.mkdirSync(sources, { recursive: true });
+    const images = [];
+    for (const p of gallery.pictures) {
+        const source = path.join(sources, p.file);
+        fs.writeFileSync(source, await drawPicture(helper, { width, height, colors: p.colors }));
+        images.push({ ...p, source });
+    }
+    const out = path.join(work, 'site', folder);
+    const settings = { ...gallery.settings, GallerySuffix: suffix };
+    await publish({ ...gallery, settings, images, out, project: path.join(work, `${folder}-${suffix}.qvg`) },
+        { templates, publisher, keep });
+    gallery.out = out;
+    gallery.published = images.map((p) => path.join(out, `data/images${suffix}`, p.file.toLowerCase()));
 }

@@ -1,0 +1,1174 @@
+#include "mainwindow.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDataWidgetMapper>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QFileOpenEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QMutexLocker>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSettings>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QtConcurrent/QtConcurrentMap>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "appinfo.h"
+#include "filedialog.h"
+#include "galleryexport.h"
+#include "imagedownloader.h"
+#include "imageview.h"
+#include "messagebox.h"
+#include "osimage.h"
+#include "platform.h"
+#include "progressdlg.h"
+#include "qimagelistitemdelegate.h"
+#include "qlineeditex.h"
+#include "qplaintexteditex.h"
+#include "settingskeys.h"
+#include "updatethread.h"
+#include "widgethelpers.h"
+
+namespace {
+
+const QString projectSuffix = QStringLiteral("qvg");
+
+struct Direction
+{
+    const char* value;
+    const char* name;
+};
+
+// The rotation directions in the order of their values.
+const Direction directions[] = {{"down", QT_TRANSLATE_NOOP("MainWindow", "Down")},
+                                {"left", QT_TRANSLATE_NOOP("MainWindow", "Left")},
+                                {"random", QT_TRANSLATE_NOOP("MainWindow", "Random")},
+                                {"right", QT_TRANSLATE_NOOP("MainWindow", "Right")},
+                                {"up", QT_TRANSLATE_NOOP("MainWindow", "Up")}};
+
+} // namespace
+
+MainWindow::MainWindow(const QStringList& arguments, QWidget* parent) : QMainWindow(parent)
+{
+    imageFilters = OSImage::imageDecodersFilters();
+    setupUi();
+    loadAppSettings();
+    updateRecentFileActions();
+    newGallery();
+
+    if (arguments.size() > 1) {
+        const QString path = arguments.at(1);
+        const QFileInfo info(path);
+        if (info.exists() && info.suffix() == projectSuffix)
+            loadGallery(path);
+    }
+}
+
+MainWindow::~MainWindow()
+{
+    updateContext.stopThreads();
+    saveAppSettings();
+}
+
+void MainWindow::setupUi()
+{
+    setObjectName(QStringLiteral("MainWindow"));
+    resize(765, 515);
+    setAcceptDrops(true);
+    setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
+    setWindowIcon(QIcon(QStringLiteral(":/tesra_256.png")));
+
+    splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("splitter"));
+    videoListView = new ImageView(splitter);
+    viewDelegate = new QImageListItemDelegate(videoListView->gridSize(), videoListView);
+    videoListView->setItemDelegate(viewDelegate);
+    m_gallery.images()->setPlaceholder(QPixmap(QStringLiteral(":/itemicon.png")));
+    videoListView->setModel(m_gallery.images());
+
+    itemInfoPanel = new QGroupBox(splitter);
+    itemInfoPanel->setObjectName(QStringLiteral("itemInfoPanel"));
+    lblThumb = new QLabel(itemInfoPanel);
+    lblThumb->setObjectName(QStringLiteral("lblThumb"));
+    lblThumb->setFixedSize(48, 48);
+    lblThumb->setAlignment(Qt::AlignCenter);
+
+    grpHeadline = new QGroupBox(itemInfoPanel);
+    pteTitle = new QPlainTextEditEx(grpHeadline);
+    pteTitle->setObjectName(QStringLiteral("pteTitle"));
+    pteTitle->setTabChangesFocus(true);
+    lblTitleHint = new QLabel;
+    pteTitle->setDefaultLabel(lblTitleHint);
+    (new QVBoxLayout(grpHeadline))->addWidget(pteTitle);
+
+    grpParagraph = new QGroupBox(itemInfoPanel);
+    pteDescription = new QPlainTextEditEx(grpParagraph);
+    pteDescription->setObjectName(QStringLiteral("pteDescription"));
+    pteDescription->setTabChangesFocus(true);
+    lblDescriptionHint = new QLabel;
+    pteDescription->setDefaultLabel(lblDescriptionHint);
+    (new QVBoxLayout(grpParagraph))->addWidget(pteDescription);
+    // The hints are drawn with their background, which must be the editors' own.
+    for (QLabel* hint : {lblTitleHint, lblDescriptionHint}) {
+        setColor(hint, QPalette::Window, pteTitle->palette().color(QPalette::Base));
+        setColor(hint, QPalette::WindowText, Qt::gray);
+    }
+
+    lblLink = new QLabel(itemInfoPanel);
+    edLink = new QLineEditEx(itemInfoPanel);
+    edLink->setObjectName(QStringLiteral("edLink"));
+    // Quotes, commas and white space would break the player's configuration.
+    edLink->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^'\",\\s]*")), edLink));
+    lblTarget = new QLabel(itemInfoPanel);
+    cbTarget = new QComboBox(itemInfoPanel);
+    cbTarget->setObjectName(QStringLiteral("cbTarget"));
+    cbTarget->setEditable(true);
+    cbTarget->addItems({QStringLiteral("_blank"), QStringLiteral("_self")});
+
+    grpEffect = new QGroupBox(itemInfoPanel);
+    cbEffects = new QComboBox(grpEffect);
+    cbEffects->setObjectName(QStringLiteral("cbEffects"));
+    lblSegments = new QLabel(grpEffect);
+    seSegments = new QSpinBox(grpEffect);
+    seSegments->setObjectName(QStringLiteral("seSegments"));
+    seSegments->setRange(1, 99);
+    seSegments->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
+    auto* effectLayout = new QGridLayout(grpEffect);
+    effectLayout->addWidget(cbEffects, 0, 0, 1, 2);
+    effectLayout->addWidget(lblSegments, 1, 0);
+    effectLayout->addWidget(seSegments, 1, 1);
+
+    auto* linkLayout = new QGridLayout;
+    linkLayout->addWidget(lblLink, 0, 0);
+    linkLayout->addWidget(edLink, 0, 1);
+    linkLayout->addWidget(lblTarget, 1, 0);
+    linkLayout->addWidget(cbTarget, 1, 1);
+
+    auto* panelLayout = new QVBoxLayout(itemInfoPanel);
+    panelLayout->addWidget(lblThumb, 0, Qt::AlignHCenter);
+    panelLayout->addWidget(grpHeadline, 1);
+    panelLayout->addWidget(grpParagraph, 2);
+    panelLayout->addLayout(linkLayout);
+    panelLayout->addWidget(grpEffect);
+    panelLayout->addStretch();
+
+    splitter->addWidget(videoListView);
+    splitter->addWidget(itemInfoPanel);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 0);
+    splitter->setSizes({500, 265});
+    setCentralWidget(splitter);
+
+    mapperDelegate = new QImageListItemDelegate(QSize(2147483647, 2147483647), this);
+    mapper = new QDataWidgetMapper(this);
+    mapper->setModel(m_gallery.images());
+    mapper->setItemDelegate(mapperDelegate);
+    mapper->setSubmitPolicy(QDataWidgetMapper::AutoSubmit);
+    mapper->addMapping(pteTitle, ImageListModel::TitleColumn);
+    mapper->addMapping(pteDescription, ImageListModel::DescriptionColumn);
+    mapper->addMapping(cbEffects, ImageListModel::EffectColumn);
+    mapper->addMapping(seSegments, ImageListModel::SegmentsColumn);
+    mapper->addMapping(cbTarget, ImageListModel::TargetColumn);
+    mapper->addMapping(edLink, ImageListModel::TargetLinkColumn);
+    // A choice from a list is finished when it is made; text fields commit when they lose focus.
+    connect(cbEffects, &QComboBox::activated, mapper, &QDataWidgetMapper::submit);
+    connect(cbTarget, &QComboBox::activated, mapper, &QDataWidgetMapper::submit);
+
+    statusCount = new QLabel(this);
+    statusCount->setObjectName(QStringLiteral("statusCount"));
+    statusDetails = new QLabel(this);
+    statusDetails->setObjectName(QStringLiteral("statusDetails"));
+    statusBar()->setStyleSheet(QStringLiteral("QStatusBar::item {border-style:none;}"));
+    statusBar()->addPermanentWidget(statusCount);
+    statusBar()->addWidget(statusDetails, 1);
+
+    createActions();
+    createMenus();
+    createToolBar();
+    retranslateUi();
+
+    connect(videoListView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &MainWindow::selectionChanged);
+    connect(videoListView, &ImageView::topItemChanged, this, &MainWindow::topItemChanged);
+    connect(videoListView, &ImageView::doubleClicked, this, &MainWindow::itemDoubleClicked);
+    connect(videoListView->selectionModel(), &QItemSelectionModel::currentRowChanged, mapper,
+            &QDataWidgetMapper::setCurrentModelIndex);
+    // Rows that come and go change the counts and what the move actions may do.
+    connect(m_gallery.images(), &QAbstractItemModel::rowsInserted, this, &MainWindow::updateToolbar);
+    connect(m_gallery.images(), &QAbstractItemModel::rowsRemoved, this, &MainWindow::updateToolbar);
+    connect(m_gallery.images(), &QAbstractItemModel::layoutChanged, this, &MainWindow::updateToolbar);
+    // The panel's picture follows its item's thumbnail as it arrives.
+    connect(m_gallery.images(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight) {
+                const QModelIndexList rows = selectedRows();
+                if (rows.size() == 1 && rows.first().row() >= topLeft.row() &&
+                    rows.first().row() <= bottomRight.row())
+                    updateToolbar();
+            });
+}
+
+void MainWindow::createActions()
+{
+    auto make = [this](const char* name, const QString& icon) {
+        auto* action = new QAction(this);
+        action->setObjectName(QLatin1String(name));
+        if (!icon.isEmpty())
+            action->setIcon(QIcon(icon));
+        return action;
+    };
+    actNewGallery = make("actNewGallery", QStringLiteral(":/toolbar/document_48.png"));
+    actNewGallery->setShortcut(QKeySequence(QStringLiteral("Ctrl+N")));
+    actLoadGallery = make("actLoadGallery", QStringLiteral(":/toolbar/file_48.png"));
+    actLoadGallery->setShortcut(QKeySequence(QStringLiteral("Ctrl+O")));
+    actSaveGallery = make("actSaveGallery", QStringLiteral(":/toolbar/save_48.png"));
+    actSaveGallery->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
+    actSaveAsGallery = make("actSaveAsGallery", QString());
+    actExit = make("actExit", QString());
+    actExit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
+    actProp = make("actProp", QStringLiteral(":/toolbar/prop_48.png"));
+    actPublish = make("actPublish", QStringLiteral(":/toolbar/publish_48.png"));
+    actAddImages = make("actAddImages", QStringLiteral(":/toolbar/add_48.png"));
+    actAddImagesFolder = make("actAddImagesFolder", QStringLiteral(":/toolbar/add_folder_16.png"));
+    actAddImagesFlickr = make("actAddImagesFlickr", QStringLiteral(":/toolbar/add_flickr_16.png"));
+    actAddImagesPhotobucket =
+        make("actAddImagesPhotobucket", QStringLiteral(":/toolbar/add_photobucket_16.png"));
+    actAddImagesPicasa = make("actAddImagesPicasa", QStringLiteral(":/toolbar/add_picasa.png"));
+    actDeleteImages = make("actDeleteImages", QStringLiteral(":/toolbar/delete_48.png"));
+    actMoveUp = make("actMoveUp", QStringLiteral(":/toolbar/up_48.png"));
+    actMoveDown = make("actMoveDown", QStringLiteral(":/toolbar/down_48.png"));
+    actRotateCW = make("actRotateCW", QStringLiteral(":/toolbar/rotate_cw_48.png"));
+    actRotateCCW = make("actRotateCCW", QStringLiteral(":/toolbar/rotate_ccw_48.png"));
+    actSortByCaption = make("actSortByCaption", QString());
+    actSortByFilename = make("actSortByFilename", QString());
+    actSortByFileSize = make("actSortByFileSize", QString());
+    actSortByDate = make("actSortByDate", QString());
+    actSortAsc = make("actSortAsc", QString());
+    actSortAsc->setCheckable(true);
+    actSortAsc->setChecked(true);
+    actSortDesc = make("actSortDesc", QString());
+    actSortDesc->setCheckable(true);
+    auto* sortOrder = new QActionGroup(this);
+    sortOrder->setExclusive(true);
+    sortOrder->addAction(actSortAsc);
+    sortOrder->addAction(actSortDesc);
+    actHelp = make("actHelp", QStringLiteral(":/toolbar/help_16.png"));
+    actHelp->setShortcut(QKeySequence(QStringLiteral("F1")));
+    actAbout = make("actAbout", QString());
+    actAboutQt = make("actAboutQt", QString());
+
+    for (int i = 0; i < SettingsKey::RecentFilesMax; ++i) {
+        auto* action = new QAction(this);
+        action->setObjectName(QStringLiteral("actRecentFile%1").arg(i));
+        action->setVisible(false);
+        connect(action, &QAction::triggered, this, &MainWindow::openRecentFile);
+        recentFileActions << action;
+    }
+
+    // The photo-service importers and the gallery properties dialog are not part of this program
+    // yet; their actions stay visible but cannot be chosen.
+    for (QAction* action : {actAddImagesFlickr, actAddImagesPhotobucket, actAddImagesPicasa, actProp})
+        action->setEnabled(false);
+
+    connect(actNewGallery, &QAction::triggered, this, &MainWindow::newGallery);
+    connect(actLoadGallery, &QAction::triggered, this, qOverload<>(&MainWindow::loadGallery));
+    connect(actSaveGallery, &QAction::triggered, this, &MainWindow::saveGallery);
+    connect(actSaveAsGallery, &QAction::triggered, this, &MainWindow::saveAsGallery);
+    connect(actExit, &QAction::triggered, this, &MainWindow::close);
+    connect(actPublish, &QAction::triggered, this, &MainWindow::publishGallery);
+    connect(actAddImages, &QAction::triggered, this, qOverload<>(&MainWindow::addImages));
+    connect(actAddImagesFolder, &QAction::triggered, this, &MainWindow::addImagesFolder);
+    connect(actDeleteImages, &QAction::triggered, this, &MainWindow::deleteSelected);
+    connect(actMoveUp, &QAction::triggered, this, &MainWindow::moveUp);
+    connect(actMoveDown, &QAction::triggered, this, &MainWindow::moveDown);
+    connect(actRotateCW, &QAction::triggered, this, &MainWindow::rotateCW);
+    connect(actRotateCCW, &QAction::triggered, this, &MainWindow::rotateCCW);
+    connect(actSortByCaption, &QAction::triggered, this, [this] { sortImages(0); });
+    connect(actSortByFilename, &QAction::triggered, this, [this] { sortImages(1); });
+    connect(actSortByFileSize, &QAction::triggered, this, [this] { sortImages(2); });
+    connect(actSortByDate, &QAction::triggered, this, [this] { sortImages(3); });
+    connect(actHelp, &QAction::triggered, this, &MainWindow::showHelp);
+    connect(actAbout, &QAction::triggered, this, &MainWindow::showAbout);
+    connect(actAboutQt, &QAction::triggered, qApp, &QApplication::aboutQt);
+}
+
+void MainWindow::createMenus()
+{
+    menuGallery = menuBar()->addMenu(QString());
+    menuGallery->setObjectName(QStringLiteral("menuGallery"));
+    menuGallery->addAction(actNewGallery);
+    menuGallery->addAction(actLoadGallery);
+    menuRecent = menuGallery->addMenu(QString());
+    menuRecent->setObjectName(QStringLiteral("menuRecent"));
+    menuRecent->addActions(recentFileActions);
+    menuGallery->addAction(actSaveGallery);
+    menuGallery->addAction(actSaveAsGallery);
+    menuGallery->addSeparator();
+    menuGallery->addAction(actProp);
+    menuGallery->addSeparator();
+    menuGallery->addAction(actPublish);
+    menuGallery->addSeparator();
+    menuGallery->addAction(actExit);
+
+    menuImages = menuBar()->addMenu(QString());
+    menuImages->setObjectName(QStringLiteral("menuImages"));
+    menuImages->addActions({actAddImages, actAddImagesFolder, actAddImagesFlickr, actAddImagesPhotobucket,
+                            actAddImagesPicasa, actDeleteImages});
+    menuImages->addSeparator();
+    menuImages->addActions({actRotateCW, actRotateCCW, actMoveUp, actMoveDown});
+    menuImages->addSeparator();
+    menuSortBy = menuImages->addMenu(QString());
+    menuSortBy->setObjectName(QStringLiteral("menuSortBy"));
+    menuSortBy->setIcon(QIcon(QStringLiteral(":/toolbar/sortby_16.png")));
+    menuSortBy->addActions({actSortByCaption, actSortByFilename, actSortByFileSize, actSortByDate});
+    menuSortBy->addSeparator();
+    menuSortBy->addActions({actSortAsc, actSortDesc});
+
+    menuOptions = menuBar()->addMenu(QString());
+    menuOptions->setObjectName(QStringLiteral("menuOptions"));
+    menuLanguage = menuOptions->addMenu(QString());
+    menuLanguage->setObjectName(QStringLiteral("menuLanguage"));
+
+    menuHelp = menuBar()->addMenu(QString());
+    menuHelp->setObjectName(QStringLiteral("menuHelp"));
+    menuHelp->addAction(actHelp);
+    menuHelp->addSeparator();
+    menuHelp->addAction(actAboutQt);
+    menuHelp->addAction(actAbout);
+
+    menuAddImages = new QMenu(this);
+    menuAddImages->addActions(
+        {actAddImages, actAddImagesFolder, actAddImagesFlickr, actAddImagesPhotobucket, actAddImagesPicasa});
+}
+
+void MainWindow::createToolBar()
+{
+    QToolBar* toolBar = addToolBar(QString());
+    toolBar->setObjectName(QStringLiteral("toolBar"));
+    toolBar->setMovable(false);
+    toolBar->setFloatable(false);
+    toolBar->setIconSize(QSize(32, 32));
+    toolBar->addActions({actNewGallery, actLoadGallery, actSaveGallery});
+    toolBar->addSeparator();
+    toolBar->addAction(actProp);
+    toolBar->addAction(actPublish);
+    if (auto* publishButton = qobject_cast<QToolButton*>(toolBar->widgetForAction(actPublish)))
+        publishButton->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    toolBar->addSeparator();
+
+    btnAddImages = new QToolButton(toolBar);
+    btnAddImages->setObjectName(QStringLiteral("btnAddImages"));
+    btnAddImages->setMenu(menuAddImages);
+    btnAddImages->setDefaultAction(actAddImages);
+    btnAddImages->setPopupMode(QToolButton::MenuButtonPopup);
+    toolBar->addWidget(btnAddImages);
+    toolBar->addActions({actDeleteImages, actMoveUp, actMoveDown});
+    toolBar->addSeparator();
+
+    btnSortBy = new QToolButton(toolBar);
+    btnSortBy->setObjectName(QStringLiteral("btnSortBy"));
+    btnSortBy->setMenu(menuSortBy);
+    btnSortBy->setPopupMode(QToolButton::InstantPopup);
+    QIcon sortIcon(QStringLiteral(":/toolbar/sortby_48.png"));
+    sortIcon.addFile(QStringLiteral(":/toolbar/sortby_16.png"));
+    btnSortBy->setIcon(sortIcon);
+    toolBar->addWidget(btnSortBy);
+    toolBar->addActions({actRotateCCW, actRotateCW});
+}
+
+void MainWindow::retranslateUi()
+{
+    itemInfoPanel->setTitle(tr("Description"));
+    grpHeadline->setTitle(tr("Headline"));
+    grpParagraph->setTitle(tr("Paragraph"));
+    grpEffect->setTitle(tr("Effect"));
+    lblTitleHint->setText(tr("Add headline"));
+    lblDescriptionHint->setText(tr("Add description"));
+    lblTitleHint->adjustSize();
+    lblDescriptionHint->adjustSize();
+    lblLink->setText(tr("Target link"));
+    lblTarget->setText(tr("target"));
+    lblSegments->setText(tr("Segments:"));
+
+    actNewGallery->setText(tr("New"));
+    actLoadGallery->setText(tr("Open..."));
+    actSaveGallery->setText(tr("Save"));
+    actSaveAsGallery->setText(tr("Save as..."));
+    actExit->setText(tr("Exit"));
+    actProp->setText(tr("Properties"));
+    actPublish->setText(tr("Publish"));
+    actPublish->setToolTip(tr("Publish Gallery"));
+    actAddImages->setText(tr("Add images..."));
+    actAddImages->setToolTip(tr("Add images to gallery"));
+    actAddImagesFolder->setText(tr("Add images from folder..."));
+    actAddImagesFlickr->setText(tr("Add images from Flickr..."));
+    actAddImagesPhotobucket->setText(tr("Add images from Photobucket..."));
+    actAddImagesPicasa->setText(tr("Add images from Picasa..."));
+    actAddImagesPicasa->setToolTip(tr("Add images from Picasa"));
+    actDeleteImages->setText(tr("Delete selected"));
+    actDeleteImages->setToolTip(tr("Delete selected images"));
+    actMoveUp->setText(tr("Move up"));
+    actMoveUp->setToolTip(tr("Move up selected images"));
+    actMoveDown->setText(tr("Move down"));
+    actMoveDown->setToolTip(tr("Move down selected images"));
+    actRotateCW->setText(tr("Rotate right"));
+    actRotateCCW->setText(tr("Rotate left"));
+    actSortByCaption->setText(tr("Caption"));
+    actSortByFilename->setText(tr("File name"));
+    actSortByFileSize->setText(tr("File size"));
+    actSortByDate->setText(tr("Date"));
+    actSortAsc->setText(tr("Ascending"));
+    actSortDesc->setText(tr("Descending"));
+    actHelp->setText(tr("Help"));
+    actAbout->setText(tr("About"));
+    actAboutQt->setText(tr("About Qt"));
+
+    menuGallery->setTitle(tr("Gallery"));
+    menuRecent->setTitle(tr("Open recent"));
+    menuImages->setTitle(tr("Images"));
+    menuSortBy->setTitle(tr("Sort by"));
+    menuOptions->setTitle(tr("Options"));
+    menuLanguage->setTitle(tr("Language"));
+    menuHelp->setTitle(tr("Help"));
+    btnSortBy->setText(tr("Sort by"));
+    btnSortBy->setToolTip(tr("Sort by"));
+
+    videoListView->retranslateUi();
+    updateMainWindowTitle();
+    updateToolbar();
+    updateRecentFileActions();
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange && menuGallery) {
+        retranslateUi();
+        setEffectList();
+    }
+    QMainWindow::changeEvent(event);
+}
+
+void MainWindow::loadAppSettings()
+{
+    QSettings settings;
+    m_language = settings.value(SettingsKey::Language).toString();
+    const int height = settings.value(SettingsKey::MainWindowHeight, this->height()).toInt();
+    const int width = settings.value(SettingsKey::MainWindowWidth, this->width()).toInt();
+    resize(width, height);
+    if (settings.value(SettingsKey::MainWindowMaximized, 0).toInt() != 0)
+        setWindowState(windowState() | Qt::WindowMaximized);
+    if (settings.contains(SettingsKey::MainWindowSplitter))
+        splitter->restoreState(settings.value(SettingsKey::MainWindowSplitter).toByteArray());
+
+    m_recentFiles.clear();
+    settings.beginGroup(SettingsKey::RecentFilesGroup);
+    for (int i = 0; i < SettingsKey::RecentFilesMax; ++i) {
+        const QString path = settings.value(QString::number(i)).toString();
+        if (!path.isEmpty())
+            m_recentFiles << path;
+    }
+    settings.endGroup();
+
+    m_lastImagesPath = settings.value(SettingsKey::LastImagesPath).toString();
+    if (m_lastImagesPath.isEmpty())
+        m_lastImagesPath = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    m_lastProjectPath = settings.value(SettingsKey::LastProjectPath).toString();
+    if (m_lastProjectPath.isEmpty())
+        m_lastProjectPath = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (m_language.isEmpty())
+        m_language = SettingsKey::DefaultLanguage;
+}
+
+void MainWindow::saveAppSettings()
+{
+    QSettings settings;
+    settings.setValue(SettingsKey::Language, m_language);
+    const QRect normal = normalGeometry().isValid() ? normalGeometry() : geometry();
+    settings.setValue(SettingsKey::MainWindowWidth, normal.width());
+    settings.setValue(SettingsKey::MainWindowHeight, normal.height());
+    settings.setValue(SettingsKey::MainWindowMaximized, isMaximized() ? 1 : 0);
+    settings.setValue(SettingsKey::MainWindowSplitter, splitter->saveState());
+    settings.beginGroup(SettingsKey::RecentFilesGroup);
+    for (int i = 0; i < m_recentFiles.size(); ++i)
+        settings.setValue(QString::number(i), m_recentFiles.at(i));
+    settings.endGroup();
+    settings.setValue(SettingsKey::LastImagesPath, m_lastImagesPath);
+    settings.setValue(SettingsKey::LastProjectPath, m_lastProjectPath);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FileOpen) {
+        const QString path = static_cast<QFileOpenEvent*>(event)->file();
+        if (QFileInfo(path).suffix().toLower() == projectSuffix && closeQuery()) {
+            loadGallery(path);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+QModelIndexList MainWindow::selectedRows() const
+{
+    // The view selects only the first column, so selectedRows() (whole rows) would find none.
+    QModelIndexList rows;
+    for (const QModelIndex& index : videoListView->selectionModel()->selectedIndexes()) {
+        if (index.column() == 0)
+            rows << index;
+    }
+    std::sort(rows.begin(), rows.end(),
+              [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
+    return rows;
+}
+
+// ---- adding pictures
+
+void MainWindow::addImages()
+{
+    const QString filter = QStringLiteral("%1 (%2)").arg(tr("Images"), imageFilters.join(QLatin1Char(' ')));
+    const QStringList files =
+        FileDialog::getOpenFileNames(this, tr("Select one or more images to open"), m_lastImagesPath, filter);
+    if (files.isEmpty())
+        return;
+    addImages(files);
+    m_lastImagesPath = QFileInfo(files.first()).absolutePath();
+}
+
+void MainWindow::addImages(const QStringList& paths)
+{
+    QList<QSharedPointer<ImageItem>> added;
+    ImageListModel* model = m_gallery.images();
+    for (const QString& path : paths) {
+        if (model->findItemByFilename(path) >= 0)
+            continue;
+        QSharedPointer<ImageItem> item(new LocalImage(path));
+        item->setTitle(QFileInfo(path).completeBaseName());
+        model->insert(item);
+        added << item;
+    }
+    queueThumbnails(added);
+    updateToolbar();
+}
+
+void MainWindow::addImagesFolder()
+{
+    const QString folder =
+        FileDialog::getExistingDirectory(this, tr("Select folder with images"), m_lastImagesPath);
+    if (folder.isEmpty())
+        return;
+    addImagesFromPath(folder);
+    m_lastImagesPath = folder;
+}
+
+void MainWindow::addImagesFromPath(const QString& folder)
+{
+    QDir dir(folder);
+    dir.setNameFilters(imageFilters);
+    dir.setFilter(QDir::Files);
+    dir.setSorting(QDir::Name | QDir::IgnoreCase);
+    QStringList paths;
+    const QStringList names = dir.entryList();
+    for (const QString& name : names)
+        paths << dir.path() + QLatin1Char('/') + name;
+    addImages(paths);
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event)
+{
+    if (!event->mimeData()->hasUrls())
+        return;
+    event->acceptProposedAction();
+    QStringList files;
+    const QList<QUrl> urls = event->mimeData()->urls();
+    for (const QUrl& url : urls) {
+        if (url.scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) != 0)
+            continue;
+        const QString path = url.toLocalFile();
+        const QFileInfo info(path);
+        if (info.isDir()) {
+            addImagesFromPath(path);
+            continue;
+        }
+        const QString suffix = info.suffix().toLower();
+        if (suffix == projectSuffix) {
+            if (closeQuery())
+                loadGallery(path);
+            return;
+        }
+        if (imageFilters.contains(QStringLiteral("*.") + suffix))
+            files << path;
+    }
+    addImages(files);
+}
+
+// ---- thumbnails
+
+void MainWindow::queueThumbnails(const QList<QSharedPointer<ImageItem>>& items)
+{
+    if (items.isEmpty())
+        return;
+    {
+        QMutexLocker lock(&updateContext.mutex);
+        updateContext.queue << items;
+    }
+    runUpdateImages();
+}
+
+void MainWindow::runUpdateImages()
+{
+    updateContext.setModel(m_gallery.images());
+    if (updateContext.threads.isEmpty()) {
+        const int count = qMax(1, QThread::idealThreadCount());
+        for (int i = 0; i < count; ++i) {
+            QSharedPointer<UpdateThread> thread(new UpdateThread(videoListView->iconSize()));
+            // A worker may end just as new items are queued; it then picks them up here.
+            connect(thread.data(), &QThread::finished, this, [this] {
+                if (updateContext.isActive())
+                    updateContext.runThreads();
+            });
+            updateContext.threads << thread;
+        }
+    }
+    updateContext.runThreads();
+}
+
+void MainWindow::topItemChanged(const QModelIndex& top)
+{
+    if (!top.isValid())
+        return;
+    {
+        QMutexLocker lock(&updateContext.mutex);
+        if (updateContext.queue.isEmpty())
+            return;
+    }
+    // Count the cells the viewport can show from the top item's row on: whole columns across,
+    // and every row that is at least partly visible down.
+    const QSize grid = videoListView->gridSize();
+    const QSize viewport = videoListView->viewport()->size();
+    const QRect topRect = videoListView->visualRect(top);
+    const int perLine = qMax(1, viewport.width() / qMax(1, grid.width()));
+    const int lines = (viewport.height() - topRect.top() + grid.height() - 1) / qMax(1, grid.height());
+    const int last = qMin(top.row() + perLine * qMax(1, lines) - 1, m_gallery.images()->rowCount() - 1);
+
+    QMutexLocker lock(&updateContext.mutex);
+    for (int row = last; row >= top.row(); --row) {
+        const QSharedPointer<ImageItem> item = m_gallery.images()->item(row);
+        const int at = updateContext.queue.indexOf(item);
+        if (at > 0)
+            updateContext.queue.move(at, 0);
+    }
+}
+
+// ---- editing the list
+
+void MainWindow::deleteSelected()
+{
+    QList<int> rows;
+    for (const QModelIndex& index : selectedRows())
+        rows << index.row();
+    std::sort(rows.begin(), rows.end(), std::greater<int>());
+    int i = 0;
+    while (i < rows.size()) {
+        int j = i;
+        while (j + 1 < rows.size() && rows.at(j + 1) == rows.at(j) - 1)
+            ++j;
+        m_gallery.images()->removeRows(rows.at(j), j - i + 1);
+        i = j + 1;
+    }
+    updateToolbar();
+    m_gallery.setChanged(true);
+}
+
+void MainWindow::moveUp()
+{
+    if (m_gallery.images()->move(selectedRows(), -1)) {
+        m_gallery.setChanged(true);
+        updateToolbar();
+    }
+}
+
+void MainWindow::moveDown()
+{
+    if (m_gallery.images()->move(selectedRows(), 1)) {
+        m_gallery.setChanged(true);
+        updateToolbar();
+    }
+}
+
+void MainWindow::rotateSelected(bool clockwise)
+{
+    for (const QModelIndex& index : selectedRows()) {
+        const QSharedPointer<ImageItem> item = m_gallery.images()->item(index.row());
+        Rotate angle = item->rotate();
+        if (clockwise)
+            angle.rotateCW(1);
+        else
+            angle.rotateCCW(1);
+        item->setRotate(angle);
+        m_gallery.images()->itemChanged(item);
+    }
+    m_gallery.setChanged(true);
+    updateToolbar();
+}
+
+void MainWindow::rotateCW()
+{
+    rotateSelected(true);
+}
+
+void MainWindow::rotateCCW()
+{
+    rotateSelected(false);
+}
+
+void MainWindow::sortImages(int key)
+{
+    m_gallery.images()->sort(key, actSortAsc->isChecked() ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+void MainWindow::itemDoubleClicked(const QModelIndex& index)
+{
+    if (const QSharedPointer<ImageItem> item = m_gallery.images()->item(index.row()))
+        openFile(item->url());
+}
+
+// ---- projects
+
+bool MainWindow::closeQuery()
+{
+    if (!m_gallery.hasChanges())
+        return true;
+    switch (MessageBox::question(this, QString(), tr("Do you want to save the project?"),
+                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    case QMessageBox::Yes:
+        // A save that failed or was abandoned must not let the unsaved project go.
+        return save();
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (closeQuery())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void MainWindow::newGallery()
+{
+    if (!closeQuery())
+        return;
+    updateContext.clearUpdates();
+    m_gallery.reset();
+    m_currentFile.clear();
+    updateToolbar();
+    updateMainWindowTitle();
+    setEffectList();
+}
+
+void MainWindow::loadGallery()
+{
+    const QString path = FileDialog::getOpenFileName(this, tr("Open Gallery"), m_lastProjectPath,
+                                                     tr("Image gallery (*.%1)").arg(projectSuffix));
+    if (path.isEmpty() || !closeQuery())
+        return;
+    loadGallery(path);
+}
+
+void MainWindow::loadGallery(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    if (!m_gallery.load(path)) {
+        MessageBox::information(
+            this, QString(),
+            tr("Can't open the gallery %1\n%2").arg(QDir::toNativeSeparators(path), m_gallery.errorString()));
+        m_gallery.setChanged(false);
+        updateContext.clearUpdates();
+        m_gallery.reset();
+        m_currentFile.clear();
+        updateToolbar();
+        updateMainWindowTitle();
+        setEffectList();
+        return;
+    }
+    // What could be read stays; the user learns that the rest is missing.
+    if (!m_gallery.errorString().isEmpty())
+        MessageBox::information(this, QString(),
+                                tr("The gallery %1 could not be read completely\n%2")
+                                    .arg(QDir::toNativeSeparators(path), m_gallery.errorString()));
+    m_currentFile = path;
+    setCurrentFile(path);
+    m_gallery.setChanged(false);
+    updateMainWindowTitle();
+    updateToolbar();
+
+    {
+        QMutexLocker lock(&updateContext.mutex);
+        updateContext.queue.clear();
+        for (const auto& item : m_gallery.images()->allItems()) {
+            if (item->thumb().isNull())
+                updateContext.queue << item;
+        }
+    }
+    runUpdateImages();
+    m_lastProjectPath = QFileInfo(path).absolutePath();
+    setEffectList();
+}
+
+void MainWindow::saveGallery()
+{
+    save();
+}
+
+bool MainWindow::save()
+{
+    if (m_currentFile.isEmpty())
+        return saveAs();
+    if (!m_gallery.save(m_currentFile)) {
+        MessageBox::information(this, QString(),
+                                tr("Can't save the gallery to %1\n%2")
+                                    .arg(QDir::toNativeSeparators(m_currentFile), m_gallery.errorString()));
+        return false;
+    }
+    m_gallery.setChanged(false);
+    setCurrentFile(m_currentFile);
+    return true;
+}
+
+void MainWindow::saveAsGallery()
+{
+    saveAs();
+}
+
+bool MainWindow::saveAs()
+{
+    const QString start = m_currentFile.isEmpty() ? m_lastProjectPath : m_currentFile;
+    QString path = FileDialog::getSaveFileName(this, tr("Save Gallery as..."), start,
+                                               tr("Image gallery (*.%1)").arg(projectSuffix));
+    if (path.isEmpty())
+        return false;
+    if (!path.endsWith(projectSuffix, Qt::CaseInsensitive))
+        path += QLatin1Char('.') + projectSuffix;
+    const QString previousFile = m_currentFile;
+    m_currentFile = path;
+    QSharedPointer<Properties> settings = m_gallery.settings();
+    if (settings->value(QStringLiteral("GalleryName")).toString().isEmpty())
+        settings->setProperty(QStringLiteral("GalleryName"), QFileInfo(path).baseName());
+    const bool saved = save();
+    // A name that could not be written does not become the project's file.
+    if (!saved)
+        m_currentFile = previousFile;
+    updateMainWindowTitle();
+    m_lastProjectPath = QFileInfo(path).absolutePath();
+    return saved;
+}
+
+void MainWindow::setCurrentFile(const QString& path)
+{
+    m_recentFiles.removeAll(path);
+    m_recentFiles.prepend(path);
+    while (m_recentFiles.size() > SettingsKey::RecentFilesMax)
+        m_recentFiles.removeLast();
+    updateRecentFileActions();
+}
+
+void MainWindow::updateRecentFileActions()
+{
+    const int count = qMin(int(SettingsKey::RecentFilesMax), int(m_recentFiles.size()));
+    for (int i = 0; i < recentFileActions.size(); ++i) {
+        QAction* action = recentFileActions.at(i);
+        if (i < count) {
+            action->setText(tr("&%1 %2").arg(i + 1).arg(strippedName(m_recentFiles.at(i))));
+            action->setData(m_recentFiles.at(i));
+            action->setVisible(true);
+        } else {
+            action->setVisible(false);
+        }
+    }
+    if (menuRecent)
+        menuRecent->menuAction()->setVisible(count > 0);
+}
+
+void MainWindow::openRecentFile()
+{
+    auto* action = qobject_cast<QAction*>(sender());
+    if (action && closeQuery())
+        loadGallery(action->data().toString());
+}
+
+QString MainWindow::strippedName(const QString& path)
+{
+    return QFileInfo(path).fileName();
+}
+
+void MainWindow::updateMainWindowTitle()
+{
+    const QString name =
+        m_currentFile.isEmpty() ? tr("New gallery") : QFileInfo(m_currentFile).completeBaseName();
+    setWindowTitle(
+        QStringLiteral("%1 %2 - %3").arg(AppInfo::applicationName, AppInfo::applicationVersion, name));
+}
+
+// ---- status
+
+void MainWindow::selectionChanged(const QItemSelection&, const QItemSelection&)
+{
+    updateToolbar();
+}
+
+void MainWindow::updateToolbar()
+{
+    if (!actPublish)
+        return;
+    const ImageListModel* model = m_gallery.images();
+    const int count = model->rowCount();
+    const QModelIndexList rows = selectedRows();
+    const bool any = !rows.isEmpty();
+    actPublish->setEnabled(count > 0);
+    actDeleteImages->setEnabled(any);
+    actRotateCW->setEnabled(any);
+    actRotateCCW->setEnabled(any);
+    actMoveUp->setEnabled(any && rows.first().row() != 0);
+    actMoveDown->setEnabled(any && rows.last().row() != count - 1);
+
+    if (any)
+        statusCount->setText(tr("%1 of %n items selected", "", count).arg(rows.size()));
+    else
+        statusCount->setText(tr("%n items", "", count));
+
+    if (rows.size() == 1) {
+        const QSharedPointer<ImageItem> item = model->item(rows.first().row());
+        QImage thumb = item->thumb();
+        if (thumb.width() > 48 || thumb.height() > 48)
+            thumb = thumb.scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        lblThumb->setPixmap(QPixmap::fromImage(thumb));
+        QStringList details{item->url()};
+        if (item->size() != 0)
+            details << fileSize(item->size());
+        if (item->date().isValid())
+            details << QLocale::system().toString(item->date(), QLocale::ShortFormat);
+        statusDetails->setText(details.join(QStringLiteral(", ")));
+    } else {
+        statusDetails->clear();
+    }
+    itemInfoPanel->setVisible(rows.size() == 1);
+}
+
+QString MainWindow::fileSize(qint64 bytes)
+{
+    constexpr double kb = 1024.0;
+    if (bytes < 0)
+        return tr("%1 bytes").arg(bytes);
+    if (bytes < 1024)
+        return tr("%n bytes", "", int(bytes));
+    QString unit;
+    double value;
+    if (bytes < 1024 * 1024) {
+        value = bytes / kb;
+        unit = tr("KB");
+    } else if (bytes < 1024LL * 1024 * 1024) {
+        value = bytes / (kb * kb);
+        unit = tr("MB");
+    } else {
+        value = bytes / (kb * kb * kb);
+        unit = tr("GB");
+    }
+    return tr("%1 %2").arg(QString::number(value, 'f', 2), unit);
+}
+
+void MainWindow::setEffectList()
+{
+    const QString remembered = cbEffects->currentText().section(QLatin1Char(' '), 0, 0);
+    cbEffects->clear();
+    const QSharedPointer<Properties> script = m_gallery.scriptSettings();
+    const QString galleryDirection = script->value(QStringLiteral("RDirection")).toString();
+    for (const Direction& direction : directions) {
+        QString text = tr(direction.name);
+        if (galleryDirection == QLatin1String(direction.value))
+            text += QStringLiteral(" (") + tr("default") + QLatin1Char(')');
+        cbEffects->addItem(text, QString::fromLatin1(direction.value));
+    }
+    const int segments = script->value(QStringLiteral("Segments")).toInt();
+    mapperDelegate->setDefaultSegments(segments);
+
+    const QModelIndexList rows = selectedRows();
+    if (rows.size() == 1) {
+        for (int i = 0; i < cbEffects->count(); ++i) {
+            if (!remembered.isEmpty() && cbEffects->itemText(i).startsWith(remembered)) {
+                cbEffects->setCurrentIndex(i);
+                break;
+            }
+        }
+        const int own = m_gallery.images()->item(rows.first().row())->segments();
+        if (own < 1 || own > 99)
+            seSegments->setValue(segments);
+    }
+
+    const QString link = m_gallery.settings()->value(QStringLiteral("DefaultTargetLink")).toString();
+    edLink->setDefaultText((link.isEmpty() ? tr("none") : link) + QStringLiteral(" (") + tr("default") +
+                           QLatin1Char(')'));
+}
+
+// ---- publishing, help
+
+void MainWindow::publishGallery()
+{
+    publish();
+}
+
+bool MainWindow::downloadImages()
+{
+    QList<QSharedPointer<ImageItem>> missing;
+    for (const auto& item : m_gallery.images()->allItems()) {
+        if (!QFile::exists(item->getName()))
+            missing << item;
+    }
+    if (missing.isEmpty())
+        return true;
+
+    const QString folder = QDir::tempPath() + QDir::separator() +
+                           m_gallery.settings()->value(QStringLiteral("GalleryUuid")).toString();
+    QDir().mkpath(folder);
+
+    ProgressDlg dialog(this);
+    dialog.stepLabel()->setText(tr("Loading images"));
+    connect(&dialog, &QDialog::rejected, &downloadWatcher, &QFutureWatcher<void>::cancel);
+    connect(dialog.cancelButton(), &QPushButton::clicked, &downloadWatcher, &QFutureWatcher<void>::cancel);
+    connect(&downloadWatcher, &QFutureWatcher<void>::finished, &dialog, &QDialog::accept);
+    connect(&downloadWatcher, &QFutureWatcher<void>::progressRangeChanged, dialog.progressBar(),
+            &QProgressBar::setRange);
+    connect(&downloadWatcher, &QFutureWatcher<void>::progressValueChanged, dialog.progressBar(),
+            &QProgressBar::setValue);
+    connect(&downloadWatcher, &QFutureWatcher<void>::progressTextChanged, dialog.itemLabel(),
+            &QLabel::setText);
+
+    QSharedPointer<ImageDownloader> downloader(new ImageDownloader(QDir(folder)));
+    connect(downloader.data(), &ImageDownloader::error, this, &MainWindow::downloadError,
+            Qt::BlockingQueuedConnection);
+    skipAllErrors = false;
+    downloadWatcher.setFuture(QtConcurrent::map(missing, ImageDownloaderWrapper(downloader)));
+    dialog.exec();
+    downloadWatcher.waitForFinished();
+    disconnect(&downloadWatcher, nullptr, &dialog, nullptr);
+    disconnect(&downloadWatcher, nullptr, dialog.progressBar(), nullptr);
+    disconnect(&downloadWatcher, nullptr, dialog.itemLabel(), nullptr);
+    if (downloadWatcher.isCanceled())
+        return false;
+    m_gallery.setChanged(true);
+    return true;
+}
+
+void MainWindow::downloadError(const QString& url, const QString& errorText)
+{
+    if (skipAllErrors)
+        return;
+    const QString text = QStringLiteral("%1\n%2\n%3")
+                             .arg(tr("Can't download image %1").arg(url), errorText, tr("Skip this image?"));
+    switch (MessageBox::question(nullptr, QString(), text,
+                                 QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::Cancel)) {
+    case QMessageBox::Cancel:
+        downloadWatcher.cancel();
+        skipAllErrors = true;
+        break;
+    case QMessageBox::YesToAll:
+        skipAllErrors = true;
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::publish()
+{
+    QPointer<ProgressDlg> progress = new ProgressDlg(this);
+    updateContext.stopThreads();
+    if (!downloadImages()) {
+        delete progress;
+        runUpdateImages();
+        return;
+    }
+
+    GalleryExport exporter;
+    connect(&exporter, &GalleryExport::exportProgress, progress->progressBar(), &QProgressBar::setValue);
+    connect(&exporter, &GalleryExport::exportStep, progress->stepLabel(), &QLabel::setText);
+    connect(&exporter, &GalleryExport::processItem, progress->itemLabel(), &QLabel::setText);
+    connect(progress->cancelButton(), &QPushButton::pressed, &exporter, &GalleryExport::cancel);
+    connect(&exporter, &QThread::finished, progress.data(), &QDialog::accept);
+    exporter.publish(&m_gallery);
+    progress->exec();
+    if (exporter.isRunning()) {
+        exporter.cancel();
+        exporter.wait();
+    }
+    delete progress;
+
+    const QSharedPointer<Properties> settings = m_gallery.settings();
+    if (exporter.failed()) {
+        if (!exporter.errorText().isEmpty())
+            MessageBox::information(this, QString(), exporter.errorText(), QMessageBox::Ok);
+    } else if (exporter.completed() && settings->value(QStringLiteral("PublishPreview")).toBool()) {
+        const QString type = settings->value(QStringLiteral("PublishType")).toString();
+        if (type == QLatin1String("page") || type == QLatin1String("file")) {
+            QString path =
+                QDir::fromNativeSeparators(settings->value(QStringLiteral("PublishPath")).toString());
+            if (!path.endsWith(QLatin1Char('/')))
+                path += QLatin1Char('/');
+            // A relative folder was written relative to the working folder; the desktop needs it whole.
+            openFile(QFileInfo(path + settings->value(QStringLiteral("PublishIndex")).toString())
+                         .absoluteFilePath());
+        }
+    }
+    runUpdateImages();
+}
+
+void MainWindow::showHelp()
+{
+    openFile(getResourcesPath() + QStringLiteral("/help.url"));
+}
+
+void MainWindow::showAbout()
+{
+    const QString text =
+        tr("<h3>%1 %2</h3>"
+           "<p>%1 builds animated image galleries for web pages: a slideshow whose pictures are cut into "
+           "segments that turn in 3-D, published to a folder, an FTP server or an existing page.</p>"
+           "<p>Built with Qt %3, used under the GNU Lesser General Public License version 3.<br>"
+           "Uses Crypto++, used under the Boost Software License 1.0.</p>")
+            .arg(AppInfo::applicationName, AppInfo::applicationVersion, QString::fromLatin1(qVersion()));
+    QMessageBox box(this);
+    box.setObjectName(QStringLiteral("aboutBox"));
+    box.setWindowTitle(tr("About %1").arg(AppInfo::applicationName));
+    box.setIconPixmap(QPixmap(QStringLiteral(":/tesra_64.png")));
+    box.setTextFormat(Qt::RichText);
+    box.setText(text);
+    box.exec();
+}

@@ -1,0 +1,179 @@
+#pragma once
+
+#include <QFutureWatcher>
+#include <QItemSelection>
+#include <QMainWindow>
+#include <QPointer>
+#include <QStringList>
+
+#include "gallery.h"
+#include "updatethreadcontext.h"
+
+class QAction;
+class QComboBox;
+class QDataWidgetMapper;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QSpinBox;
+class QSplitter;
+class QToolButton;
+class ImageView;
+class QImageListItemDelegate;
+class QLineEditEx;
+class QPlainTextEditEx;
+
+// The application's only top-level window: owns the gallery for the whole run and everything the
+// user does with it, from collecting and describing pictures to saving and publishing.
+class MainWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // arguments: the command line; a project file after the program path is opened.
+    explicit MainWindow(const QStringList& arguments, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    Gallery* gallery() { return &m_gallery; }
+    ImageView* imageView() const { return videoListView; }
+    QString currentFile() const { return m_currentFile; }
+    QStringList recentFiles() const { return m_recentFiles; }
+    QString lastImagesPath() const { return m_lastImagesPath; }
+    QString lastProjectPath() const { return m_lastProjectPath; }
+    QString language() const { return m_language; }
+
+    bool closeQuery();
+    void loadGallery(const QString& path);
+    void addImages(const QStringList& paths);
+    void addImagesFromPath(const QString& folder);
+    static QString fileSize(qint64 bytes);
+    static QString strippedName(const QString& path);
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private slots:
+    void addImages();
+    void addImagesFolder();
+    void deleteSelected();
+    void moveUp();
+    void moveDown();
+    void newGallery();
+    void loadGallery();
+    void saveGallery();
+    void saveAsGallery();
+    void publishGallery();
+    void openRecentFile();
+    void showAbout();
+    void showHelp();
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected);
+    void topItemChanged(const QModelIndex& top);
+    void itemDoubleClicked(const QModelIndex& index);
+    void sortImages(int key);
+    void rotateCW();
+    void rotateCCW();
+    void downloadError(const QString& url, const QString& errorText);
+
+private:
+    void setupUi();
+    void createActions();
+    void createMenus();
+    void createToolBar();
+    void retranslateUi();
+    void loadAppSettings();
+    void saveAppSettings();
+    // Saves to currentFile, or through "Save as" when there is none; false when nothing was saved.
+    bool save();
+    bool saveAs();
+    void setCurrentFile(const QString& path);
+    void updateRecentFileActions();
+    void updateMainWindowTitle();
+    void updateToolbar();
+    void setEffectList();
+    void runUpdateImages();
+    void queueThumbnails(const QList<QSharedPointer<ImageItem>>& items);
+    void rotateSelected(bool clockwise);
+    void publish();
+    // False when the user cancelled the download of pictures that have no local file yet.
+    bool downloadImages();
+    QModelIndexList selectedRows() const;
+
+    Gallery m_gallery;
+    QString m_currentFile;
+    QStringList m_recentFiles;
+    QString m_lastImagesPath;
+    QString m_lastProjectPath;
+    QString m_language;
+    QStringList imageFilters;
+    UpdateThreadContext updateContext;
+    QFutureWatcher<void> downloadWatcher;
+    bool skipAllErrors = false;
+
+    QSplitter* splitter = nullptr;
+    ImageView* videoListView = nullptr;
+    QGroupBox* itemInfoPanel = nullptr;
+    QLabel* lblThumb = nullptr;
+    QGroupBox* grpHeadline = nullptr;
+    QGroupBox* grpParagraph = nullptr;
+    QGroupBox* grpEffect = nullptr;
+    QPlainTextEditEx* pteTitle = nullptr;
+    QPlainTextEditEx* pteDescription = nullptr;
+    QLabel* lblTitleHint = nullptr;
+    QLabel* lblDescriptionHint = nullptr;
+    QLabel* lblLink = nullptr;
+    QLineEditEx* edLink = nullptr;
+    QLabel* lblTarget = nullptr;
+    QComboBox* cbTarget = nullptr;
+    QComboBox* cbEffects = nullptr;
+    QLabel* lblSegments = nullptr;
+    QSpinBox* seSegments = nullptr;
+    QLabel* statusCount = nullptr;
+    QLabel* statusDetails = nullptr;
+    QDataWidgetMapper* mapper = nullptr;
+    QImageListItemDelegate* viewDelegate = nullptr;
+    QImageListItemDelegate* mapperDelegate = nullptr;
+
+    QAction* actNewGallery = nullptr;
+    QAction* actLoadGallery = nullptr;
+    QAction* actSaveGallery = nullptr;
+    QAction* actSaveAsGallery = nullptr;
+    QAction* actExit = nullptr;
+    QAction* actProp = nullptr;
+    QAction* actPublish = nullptr;
+    QAction* actAddImages = nullptr;
+    QAction* actAddImagesFolder = nullptr;
+    QAction* actAddImagesFlickr = nullptr;
+    QAction* actAddImagesPhotobucket = nullptr;
+    QAction* actAddImagesPicasa = nullptr;
+    QAction* actDeleteImages = nullptr;
+    QAction* actMoveUp = nullptr;
+    QAction* actMoveDown = nullptr;
+    QAction* actRotateCW = nullptr;
+    QAction* actRotateCCW = nullptr;
+    QAction* actSortByCaption = nullptr;
+    QAction* actSortByFilename = nullptr;
+    QAction* actSortByFileSize = nullptr;
+    QAction* actSortByDate = nullptr;
+    QAction* actSortAsc = nullptr;
+    QAction* actSortDesc = nullptr;
+    QAction* actHelp = nullptr;
+    QAction* actAbout = nullptr;
+    QAction* actAboutQt = nullptr;
+    QList<QAction*> recentFileActions;
+
+    QMenu* menuGallery = nullptr;
+    QMenu* menuRecent = nullptr;
+    QMenu* menuImages = nullptr;
+    QMenu* menuSortBy = nullptr;
+    QMenu* menuOptions = nullptr;
+    QMenu* menuLanguage = nullptr;
+    QMenu* menuHelp = nullptr;
+    QMenu* menuAddImages = nullptr;
+    QToolButton* btnAddImages = nullptr;
+    QToolButton* btnSortBy = nullptr;
+};

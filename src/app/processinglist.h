@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QSharedPointer>
+
+class ImageItem;
+
+// Where a thumbnail worker takes its items from and reports them done. Called on worker threads.
+class ProcessingList
+{
+public:
+    virtual ~ProcessingList() = default;
+    // The next item to process; null when there is none.
+    virtual QSharedPointer<ImageItem> getItem() = 0;
+    virtual void itemProcessed(const QSharedPointer<ImageItem>& item) = 0;
+};

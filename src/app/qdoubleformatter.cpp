@@ -1,0 +1,6 @@
+#include "qdoubleformatter.h"
+
+void QDoubleFormatter::put(double value)
+{
+    emit provide(format.arg(value, 0, numberFormat, precision));
+}

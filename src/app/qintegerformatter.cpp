@@ -1,0 +1,6 @@
+#include "qintegerformatter.h"
+
+void QIntegerFormatter::put(int value)
+{
+    emit provide(format.arg(value));
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QLineEdit>
+
+// A line edit that shows a grey hint while it is empty and not focused.
+class QLineEditEx : public QLineEdit
+{
+    Q_OBJECT
+
+public:
+    using QLineEdit::QLineEdit;
+
+    void setDefaultText(const QString& text);
+    QString defaultText() const { return m_defaultText; }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_defaultText;
+};

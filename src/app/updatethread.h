@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QSize>
+#include <QThread>
+
+#include <atomic>
+
+class ProcessingList;
+
+// One thumbnail worker: takes items from its processing list until the list runs dry or it is
+// told to stop, and makes the thumbnail of each item that has none yet.
+class UpdateThread : public QThread
+{
+    Q_OBJECT
+
+public:
+    explicit UpdateThread(const QSize& thumbnailSize, QObject* parent = nullptr);
+
+    // GUI thread, while the worker is not running.
+    void setProcessingList(ProcessingList* list) { processingList = list; }
+    // Any thread: the worker ends after the item it is loading.
+    void stop() { stopped = true; }
+
+protected:
+    void run() override;
+
+private:
+    ProcessingList* processingList = nullptr;
+    std::atomic<bool> stopped{false};
+    QSize thumbnailSize;
+};
