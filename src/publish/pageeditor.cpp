@@ -1,0 +1,393 @@
+#include "pageeditor.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTextCodec>
+
+namespace {
+
+const QByteArray utf8Bom("\xEF\xBB\xBF");
+
+QRegularExpression caseless(const QString& pattern)
+{
+    return QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption);
+}
+
+// An opening tag of the given name; the name must end there, so that "p" does not find "<pre".
+QRegularExpression openingTag(const QString& tag)
+{
+    return caseless(QStringLiteral("<(\\s)*%1(?![\\w:-])").arg(QRegularExpression::escape(tag.toLower())));
+}
+
+QTextCodec* codecFor(const QString& charset)
+{
+    QTextCodec* codec = QTextCodec::codecForName(charset.toLatin1());
+    return codec ? codec : QTextCodec::codecForName("UTF-8");
+}
+
+// True when the page's bytes can be edited as they are: ASCII comes out as itself and no byte of
+// a tag or marker can be part of another character. Then everything outside the changed stretches
+// stays byte for byte, even bytes the codec would not read back the same (a page declaring UTF-8
+// but written in another set).
+bool asciiCompatible(QTextCodec* codec)
+{
+    static const QByteArray probe = [] {
+        QByteArray bytes("\t\n\r");
+        for (char c = 0x20; c < 0x7f; ++c)
+            bytes += c;
+        return bytes;
+    }();
+    // Stateful sets (ISO-2022, HZ) and UTF-7 use ASCII bytes inside other characters.
+    static const int stateful[] = {37, 39, 40, 104, 105, 1012, 2085};
+    for (int mib : stateful) {
+        if (codec->mibEnum() == mib)
+            return false;
+    }
+    return codec->fromUnicode(QString::fromLatin1(probe)) == probe;
+}
+
+// Text in the byte view: one character per byte of its encoding.
+QString byteView(QTextCodec* codec, const QString& text)
+{
+    return QString::fromLatin1(codec->fromUnicode(text));
+}
+
+PageNode byteView(QTextCodec* codec, const PageNode& node)
+{
+    PageNode copy;
+    copy.text = byteView(codec, node.text);
+    copy.insertionPoint = node.insertionPoint;
+    for (const PageNode& child : node.children)
+        copy.children.push_back(byteView(codec, child));
+    return copy;
+}
+
+void collectGalleries(const PageNode& node, const QString& treeIdName, QStringList* numbers)
+{
+    for (const PageNode& child : node.children) {
+        if (child.text.startsWith(treeIdName))
+            numbers->append(child.text.mid(treeIdName.size()));
+        collectGalleries(child, treeIdName, numbers);
+    }
+}
+
+bool hasInsertionPoint(const PageNode& node)
+{
+    for (const PageNode& child : node.children) {
+        if (child.insertionPoint || hasInsertionPoint(child))
+            return true;
+    }
+    return false;
+}
+
+struct SearchState
+{
+    const QString& text;
+    const QString& cleaned;
+    const PageStrings& strings;
+    qsizetype& pos;
+};
+
+// Walks the children of item; insertion points inside forms and galleries are not accepted, but
+// their tags are still walked so that the siblings after them are found at their own tags.
+bool searchChildren(const PageNode& item, SearchState& s, bool accept, bool* stop)
+{
+    for (const PageNode& child : item.children) {
+        const bool gallery = child.text.startsWith(s.strings.strTreeIDName);
+        const QString tag = gallery ? s.strings.strStartTag : child.text;
+        const bool implicitOk = tag == QLatin1String("HEAD") || tag == QLatin1String("BODY");
+        if (!(tag == QLatin1String("TBODY") && !child.insertionPoint)) {
+            qsizetype from = s.pos;
+            if (tag != QLatin1String("HEAD"))
+                from += 1;
+            const QRegularExpressionMatch match = openingTag(tag).match(s.cleaned, from);
+            if (match.hasMatch()) {
+                s.pos = match.capturedStart();
+            } else if (implicitOk) {
+                // A browser makes head and body without tags in the source: the next tag may then
+                // be the very next one.
+                s.pos = from - 1;
+            } else {
+                *stop = true;
+                return false;
+            }
+        }
+        if (gallery) {
+            // Our gallery code holds further tags (the fallback picture); continue after its end marker.
+            const PageEditor editor(s.strings);
+            const QString end = editor.marker(QStringLiteral("End"), QStringLiteral("BODY"));
+            // What every gallery's start marker begins with, whatever its id.
+            QString start = editor.marker(QStringLiteral("Start"), QStringLiteral("BODY"));
+            start.truncate(start.indexOf(QLatin1String(" -->")));
+            const qsizetype e = s.text.indexOf(end, s.pos, Qt::CaseInsensitive);
+            const qsizetype nextStart = s.text.indexOf(start, s.pos, Qt::CaseInsensitive);
+            // Without its own markers (edited by hand) the gallery is passed at its opening tag only.
+            if (e >= 0 && (nextStart < 0 || nextStart > e))
+                s.pos = e;
+        }
+        if (child.insertionPoint) {
+            if (accept)
+                return true;
+            *stop = true;
+            return false;
+        }
+        const bool closed = child.text == QLatin1String("HEAD") || child.text == QLatin1String("FORM") ||
+                            child.text == QLatin1String("INPUT") || gallery;
+        if (searchChildren(child, s, accept && !closed, stop))
+            return true;
+        if (*stop)
+            return false;
+    }
+    return false;
+}
+
+} // namespace
+
+void replReg(const QString& start, const QString& end, QString* text)
+{
+    const QRegularExpression startRe = caseless(start);
+    const QRegularExpression endRe = caseless(end);
+    QRegularExpressionMatch m = startRe.match(*text);
+    while (m.hasMatch()) {
+        const qsizetype p = m.capturedStart();
+        const QRegularExpressionMatch e = endRe.match(*text, p + 2);
+        if (!e.hasMatch()) {
+            text->truncate(p);
+            return;
+        }
+        const qsizetype len = e.capturedEnd() - p;
+        const QString found = text->mid(p, len);
+        text->replace(found, QString(len, QLatin1Char(' ')));
+        m = startRe.match(*text, p);
+    }
+}
+
+void prepareSource(QString* text)
+{
+    replReg(QStringLiteral("<!--"), QStringLiteral("-->"), text);
+    replReg(QStringLiteral("<(\\s)*script"), QStringLiteral("<(\\s)*/(\\s)*script(\\s)*>"), text);
+}
+
+bool removeDir(const QString& path)
+{
+    QDir dir(path);
+    if (!dir.exists())
+        return true;
+    const QFileInfoList entries = dir.entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::DirsFirst);
+    for (const QFileInfo& entry : entries) {
+        // A link to a folder is removed as a link: what it points to is not ours.
+        if (entry.isDir() && !entry.isSymLink()) {
+            if (!removeDir(entry.absoluteFilePath()))
+                return false;
+        } else if (!QFile::remove(entry.absoluteFilePath())) {
+            return false;
+        }
+    }
+    return dir.rmdir(dir.absolutePath());
+}
+
+bool searchInFileWEByTW(const PageNode& item, const QString& text, const QString& cleaned, qsizetype& pos,
+                        const PageStrings& strings)
+{
+    SearchState state{text, cleaned, strings, pos};
+    bool stop = false;
+    return searchChildren(item, state, true, &stop);
+}
+
+bool readPage(const QString& path, PageSource* page, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        *error = file.errorString();
+        return false;
+    }
+    page->bytes = file.readAll();
+    QTextCodec* codec = QTextCodec::codecForHtml(page->bytes, QTextCodec::codecForName("UTF-8"));
+    page->charset = QString::fromLatin1(codec->name());
+    page->byteOrderMark.clear();
+    if (codec->mibEnum() == 106 && page->bytes.startsWith(utf8Bom))
+        page->byteOrderMark = utf8Bom;
+    page->text = codec->toUnicode(page->bytes.mid(page->byteOrderMark.size()));
+    return true;
+}
+
+QString nextBackupPath(const QString& path)
+{
+    for (int n = 1;; ++n) {
+        const QString candidate = QStringLiteral("%1.bak%2").arg(path).arg(n, 2, 10, QLatin1Char('0'));
+        if (!QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink())
+            return candidate;
+    }
+}
+
+bool isGalleryNumber(const QString& number)
+{
+    static const QRegularExpression digits(QStringLiteral("^[0-9]+$"));
+    return digits.match(number).hasMatch();
+}
+
+QString PageEditor::marker(const QString& which, const QString& section, const QString& id) const
+{
+    return strings.strHTMLCommment.arg(which, section, id);
+}
+
+bool PageEditor::fail(Error error, const QString& title, const QString& message)
+{
+    m_error = error;
+    m_errorTitle = title;
+    m_errorString = message;
+    return false;
+}
+
+bool PageEditor::editText(QString* text, const PageNode& root, const QString& galleryNumber,
+                          const QStringList& deleted, QString* newNumber) const
+{
+    const bool inserting = hasInsertionPoint(root);
+    if (inserting) {
+        QString cleaned = *text;
+        prepareSource(&cleaned);
+        // An unclosed comment cuts the cleaned text short; the cut part cannot hold the place.
+        cleaned += QString(text->size() - cleaned.size(), QLatin1Char(' '));
+        qsizetype pos = 0;
+        if (!searchInFileWEByTW(root, *text, cleaned, pos, strings))
+            return false;
+        const QString number = QString::number(galleryNumber.toInt() + 1);
+        const QString code = QStringLiteral("\n\n") +
+                             marker(QStringLiteral("Start"), QStringLiteral("BODY"),
+                                    QStringLiteral(" id=") + strings.strClassIDPrefix + number) +
+                             strings.strCodeBodySection +
+                             marker(QStringLiteral("End"), QStringLiteral("BODY")) + QStringLiteral("\n");
+        text->insert(pos, code);
+        *newNumber = number;
+    }
+
+    for (const QString& n : deleted) {
+        if (!isGalleryNumber(n))
+            continue;
+        const QString start = marker(QStringLiteral("Start"), QStringLiteral("BODY"),
+                                     QStringLiteral(" id=") + strings.strClassIDPrefix + n);
+        const QString end = marker(QStringLiteral("End"), QStringLiteral("BODY"));
+        const qsizetype s = text->indexOf(start, 0, Qt::CaseInsensitive);
+        if (s <= 0)
+            continue;
+        const qsizetype e = text->indexOf(end, s, Qt::CaseInsensitive);
+        if (e < 0)
+            continue;
+        text->remove(text->mid(s, e + end.size() + 1 - s));
+    }
+
+    static const QRegularExpression closingHead = caseless(QStringLiteral("<[\\s]*/[\\s]*head"));
+    const qsizetype h = closingHead.match(*text).capturedStart();
+    if (h < 0)
+        return true;
+    QStringList left;
+    collectGalleries(root, strings.strTreeIDName, &left);
+    for (const QString& n : deleted)
+        left.removeAll(n);
+    const QString headStart = marker(QStringLiteral("Start"), QStringLiteral("HEAD"));
+    const qsizetype m = text->indexOf(headStart, 0, Qt::CaseInsensitive);
+    const bool oldHead = m > 0 && m < h;
+    if (inserting) {
+        qsizetype at = h;
+        if (oldHead) {
+            text->remove(m, h - m);
+            at = m;
+        }
+        text->insert(at, QStringLiteral("\n\n") + headStart + strings.strCodeHeadSection +
+                             marker(QStringLiteral("End"), QStringLiteral("HEAD")) + QStringLiteral("\n"));
+    } else if (left.isEmpty() && oldHead) {
+        text->remove(m, h - m);
+    }
+    return true;
+}
+
+bool PageEditor::publish(const QString& path, const QString& charset, const PageNode& root,
+                         const QString& galleryNumber, const QStringList& deleted, QString* newNumber)
+{
+    m_error = NoError;
+    m_errorTitle.clear();
+    m_errorString.clear();
+    m_backupPath.clear();
+
+    QFile page(path);
+    // Unbuffered: a refused write shows at once, and nothing half-written lingers for the restore.
+    if (!page.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return fail(OpenPageError, tr("Unable to open file \"%1\"").arg(path), page.errorString());
+    const QByteArray original = page.readAll();
+    if (page.error() != QFileDevice::NoError)
+        return fail(OpenPageError, tr("Unable to open file \"%1\"").arg(path), page.errorString());
+
+    QTextCodec* codec = codecFor(charset);
+    QString number;
+    QByteArray updated;
+    // Everything is worked out before the page is touched: a place that cannot be found changes nothing.
+    if (asciiCompatible(codec)) {
+        PageStrings view = strings;
+        for (QString* s : {&view.strClassIDPrefix, &view.strTreeIDName, &view.strStartTag,
+                           &view.strCodeHeadSection, &view.strCodeBodySection, &view.strHTMLCommment})
+            *s = byteView(codec, *s);
+        QString text = QString::fromLatin1(original);
+        if (!PageEditor(view).editText(&text, byteView(codec, root), galleryNumber, deleted, &number))
+            return fail(PlaceNotFound, tr("Error"), tr("Tesra publishing error"));
+        updated = text.toLatin1();
+    } else {
+        const QByteArray bom =
+            codec->mibEnum() == 106 && original.startsWith(utf8Bom) ? utf8Bom : QByteArray();
+        QString text = codec->toUnicode(original.mid(bom.size()));
+        if (!editText(&text, root, galleryNumber, deleted, &number))
+            return fail(PlaceNotFound, tr("Error"), tr("Tesra publishing error"));
+        updated = bom + codec->fromUnicode(text);
+    }
+
+    // The backup holds the page byte for byte, and is read back before the page is changed.
+    m_backupPath = nextBackupPath(path);
+    QFile backup(m_backupPath);
+    if (!backup.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return fail(OpenBackupError, tr("Unable to open file\"%1\"").arg(m_backupPath), backup.errorString());
+    const bool written = backup.write(original) == original.size() && backup.flush();
+    const QString backupError = backup.errorString();
+    backup.close();
+    QByteArray check;
+    if (written && backup.open(QIODevice::ReadOnly))
+        check = backup.readAll();
+    backup.close();
+    if (!written || check != original) {
+        QFile::remove(m_backupPath);
+        return fail(OpenBackupError, tr("Unable to open file\"%1\"").arg(m_backupPath),
+                    written ? tr("The backup does not match the page.") : backupError);
+    }
+
+    auto writeAll = [&page](const QByteArray& bytes) {
+        return page.resize(0) && page.seek(0) && page.write(bytes) == bytes.size() && page.flush();
+    };
+    if (!writeAll(updated)) {
+        const QString reason = page.errorString();
+        if (writeAll(original)) {
+            return fail(WriteError, tr("Error writing to file \"%1\"").arg(path),
+                        tr("The page could not be written (%1). It has been restored from its backup \"%2\".")
+                            .arg(reason, m_backupPath));
+        }
+        return fail(WriteError, tr("Error writing to file \"%1\"").arg(path),
+                    tr("The page could not be written (%1), nor restored. Its previous content is in the "
+                       "backup \"%2\".")
+                        .arg(reason, m_backupPath));
+    }
+    page.close();
+
+    // Only once the page no longer refers to them are a deleted gallery's files removed.
+    const QString folder = QFileInfo(path).absolutePath() + QLatin1Char('/');
+    for (const QString& n : deleted) {
+        if (!isGalleryNumber(n))
+            continue;
+        for (const QString& dir : strings.strDeleteGalDirs.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            removeDir(folder + dir.arg(n));
+        for (const QString& file : strings.strDeleteGalFiles.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            QFile::remove(folder + file.arg(n));
+    }
+    if (!number.isEmpty())
+        *newNumber = number;
+    return true;
+}

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+#include "htmlsnippets.h"
+
+// One item of the page-structure tree: its text (a tag name, or the tree's gallery name followed by
+// the gallery's number) and the items of its element children, in document order.
+struct PageNode
+{
+    QString text;
+    bool insertionPoint = false;
+    std::vector<PageNode> children;
+};
+
+// Blanks every stretch from a match of start to the next match of end (both regular expressions,
+// letter case ignored); a start without an end cuts the text from there on. Every other character
+// keeps its offset.
+void replReg(const QString& start, const QString& end, QString* text);
+// Blanks comments and scripts, so that neither shows nor runs in the dialog's view of the page.
+void prepareSource(QString* text);
+// Removes a folder with everything in it; true when it is gone (or was never there).
+bool removeDir(const QString& path);
+
+// Finds the "<" of the insertion point's opening tag in text, walking the tree below item in step
+// with the tags of the page. cleaned is text with comments and scripts blanked (same offsets): tags
+// in there do not exist for the browser and must not be counted. pos starts at 0.
+bool searchInFileWEByTW(const PageNode& item, const QString& text, const QString& cleaned, qsizetype& pos,
+                        const PageStrings& strings);
+
+// A page read from disk: its bytes and their text in the character set the page declares.
+struct PageSource
+{
+    QByteArray bytes;
+    QString text;
+    QString charset;
+    // A UTF-8 byte order mark the codec drops; written back in front of the page.
+    QByteArray byteOrderMark;
+};
+
+// Reads a page and detects its character set (UTF-8 when it declares none).
+bool readPage(const QString& path, PageSource* page, QString* error);
+
+// Writes a gallery and its marker comments into a page, removes deleted galleries, and keeps a
+// numbered backup of the page as it was.
+class PageEditor
+{
+    Q_DECLARE_TR_FUNCTIONS(PageEditor)
+
+public:
+    enum Error
+    {
+        NoError,
+        OpenPageError,
+        OpenBackupError,
+        PlaceNotFound,
+        WriteError,
+    };
+
+    explicit PageEditor(const PageStrings& strings) : strings(strings) {}
+
+    // galleryNumber: the largest gallery number in the page; deleted: numbers of galleries to take
+    // out. On success newNumber is the inserted gallery's number (when the tree has an insertion
+    // point). On failure the page is as it was.
+    bool publish(const QString& path, const QString& charset, const PageNode& root,
+                 const QString& galleryNumber, const QStringList& deleted, QString* newNumber);
+
+    // The page's text after the changes, without writing anything; false when the place is not found.
+    bool editText(QString* text, const PageNode& root, const QString& galleryNumber,
+                  const QStringList& deleted, QString* newNumber) const;
+
+    QString marker(const QString& which, const QString& section, const QString& id = QString()) const;
+
+    Error error() const { return m_error; }
+    // Title and message for the box the user sees.
+    QString errorTitle() const { return m_errorTitle; }
+    QString errorString() const { return m_errorString; }
+    QString backupPath() const { return m_backupPath; }
+
+private:
+    bool fail(Error error, const QString& title, const QString& message);
+
+    PageStrings strings;
+    Error m_error = NoError;
+    QString m_errorTitle;
+    QString m_errorString;
+    QString m_backupPath;
+};
+
+// The first free backup name: path.bak01, path.bak02, ...
+QString nextBackupPath(const QString& path);
+// True for a gallery number the dialog can have written: decimal digits only. Anything else
+// (an id that merely starts with the prefix, or a path) is no gallery of ours.
+bool isGalleryNumber(const QString& number);
