@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>ExpGalleryDlg</name>
+    <message>
+        <source>Page structure</source>
+        <translation>Структура страницы</translation>
+    </message>
+    <message>
+        <source>Selection color</source>
+        <translation>Цвет выделения</translation>
+    </message>
+    <message>
+        <source>Click inside the page to select where you want your gallery to appear</source>
+        <translation>Щёлкните по странице, чтобы выбрать, где должна появиться галерея</translation>
+    </message>
+    <message>
+        <source>Insert before</source>
+        <translation>Вставить перед</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Опубликовать</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Unable to open file&quot;%1&quot;</source>
+        <translation>Не удаётся открыть файл &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
     <name>FtpClient</name>
     <message>
         <source>Aborted</source>
@@ -658,6 +697,41 @@
 %2</source>
         <translation>Галерею %1 не удалось прочитать полностью
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>PageEditor</name>
+    <message>
+        <source>Unable to open file &quot;%1&quot;</source>
+        <translation>Не удаётся открыть файл &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+    <message>
+        <source>Tesra publishing error</source>
+        <translation>Ошибка публикации Tesra</translation>
+    </message>
+    <message>
+        <source>Unable to open file&quot;%1&quot;</source>
+        <translation>Не удаётся открыть файл &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The backup does not match the page.</source>
+        <translation>Резервная копия не совпадает со страницей.</translation>
+    </message>
+    <message>
+        <source>Error writing to file &quot;%1&quot;</source>
+        <translation>Ошибка записи в файл &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The page could not be written (%1). It has been restored from its backup &quot;%2&quot;.</source>
+        <translation>Не удалось записать страницу (%1). Она восстановлена из резервной копии &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The page could not be written (%1), nor restored. Its previous content is in the backup &quot;%2&quot;.</source>
+        <translation>Не удалось ни записать страницу (%1), ни восстановить её. Её прежнее содержимое находится в резервной копии &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>

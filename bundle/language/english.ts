@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>ExpGalleryDlg</name>
+    <message>
+        <source>Page structure</source>
+        <translation>Page structure</translation>
+    </message>
+    <message>
+        <source>Selection color</source>
+        <translation>Selection color</translation>
+    </message>
+    <message>
+        <source>Click inside the page to select where you want your gallery to appear</source>
+        <translation>Click inside the page to select where you want your gallery to appear</translation>
+    </message>
+    <message>
+        <source>Insert before</source>
+        <translation>Insert before</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Publish</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Unable to open file&quot;%1&quot;</source>
+        <translation>Unable to open file&quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
     <name>FtpClient</name>
     <message>
         <source>Aborted</source>
@@ -655,6 +694,41 @@
 %2</source>
         <translation>The gallery %1 could not be read completely
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>PageEditor</name>
+    <message>
+        <source>Unable to open file &quot;%1&quot;</source>
+        <translation>Unable to open file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Tesra publishing error</source>
+        <translation>Tesra publishing error</translation>
+    </message>
+    <message>
+        <source>Unable to open file&quot;%1&quot;</source>
+        <translation>Unable to open file&quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The backup does not match the page.</source>
+        <translation>The backup does not match the page.</translation>
+    </message>
+    <message>
+        <source>Error writing to file &quot;%1&quot;</source>
+        <translation>Error writing to file &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The page could not be written (%1). It has been restored from its backup &quot;%2&quot;.</source>
+        <translation>The page could not be written (%1). It has been restored from its backup &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The page could not be written (%1), nor restored. Its previous content is in the backup &quot;%2&quot;.</source>
+        <translation>The page could not be written (%1), nor restored. Its previous content is in the backup &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ExpGalleryDlg</name>
+    <message>
+        <source>Page structure</source>
+        <translation>Structure de la page</translation>
+    </message>
+    <message>
+        <source>Selection color</source>
+        <translation>Couleur de sélection</translation>
+    </message>
+    <message>
+        <source>Click inside the page to select where you want your gallery to appear</source>
+        <translation>Cliquez dans la page pour choisir où la galerie doit apparaître</translation>
+    </message>
+    <message>
+        <source>Insert before</source>
+        <translation>Insérer avant</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Publier</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Unable to open file&quot;%1&quot;</source>
+        <translation>Impossible d'ouvrir le fichier &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
     <name>FtpClient</name>
     <message>
         <source>Aborted</source>
@@ -655,6 +694,41 @@
 %2</source>
         <translation>La galerie %1 n’a pas pu être lue entièrement
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>PageEditor</name>
+    <message>
+        <source>Unable to open file &quot;%1&quot;</source>
+        <translation>Impossible d'ouvrir le fichier &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <source>Tesra publishing error</source>
+        <translation>Erreur de publication Tesra</translation>
+    </message>
+    <message>
+        <source>Unable to open file&quot;%1&quot;</source>
+        <translation>Impossible d'ouvrir le fichier &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The backup does not match the page.</source>
+        <translation>La copie de sauvegarde ne correspond pas à la page.</translation>
+    </message>
+    <message>
+        <source>Error writing to file &quot;%1&quot;</source>
+        <translation>Erreur d'écriture dans le fichier &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The page could not be written (%1). It has been restored from its backup &quot;%2&quot;.</source>
+        <translation>La page n'a pas pu être écrite (%1). Elle a été restaurée depuis sa sauvegarde &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The page could not be written (%1), nor restored. Its previous content is in the backup &quot;%2&quot;.</source>
+        <translation>La page n'a pu être ni écrite (%1) ni restaurée. Son contenu précédent se trouve dans la sauvegarde &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>

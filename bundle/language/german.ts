@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>ExpGalleryDlg</name>
+    <message>
+        <source>Page structure</source>
+        <translation>Seitenstruktur</translation>
+    </message>
+    <message>
+        <source>Selection color</source>
+        <translation>Auswahlfarbe</translation>
+    </message>
+    <message>
+        <source>Click inside the page to select where you want your gallery to appear</source>
+        <translation>Klicken Sie in die Seite, um zu wählen, wo die Galerie erscheinen soll</translation>
+    </message>
+    <message>
+        <source>Insert before</source>
+        <translation>Davor einfügen</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Veröffentlichen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Unable to open file&quot;%1&quot;</source>
+        <translation>Die Datei &quot;%1&quot; kann nicht geöffnet werden</translation>
+    </message>
+</context>
+<context>
     <name>FtpClient</name>
     <message>
         <source>Aborted</source>
@@ -655,6 +694,41 @@
 %2</source>
         <translation>Die Galerie %1 konnte nicht vollständig gelesen werden
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>PageEditor</name>
+    <message>
+        <source>Unable to open file &quot;%1&quot;</source>
+        <translation>Die Datei &quot;%1&quot; kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <source>Tesra publishing error</source>
+        <translation>Tesra-Veröffentlichungsfehler</translation>
+    </message>
+    <message>
+        <source>Unable to open file&quot;%1&quot;</source>
+        <translation>Die Datei &quot;%1&quot; kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>The backup does not match the page.</source>
+        <translation>Die Sicherungskopie stimmt nicht mit der Seite überein.</translation>
+    </message>
+    <message>
+        <source>Error writing to file &quot;%1&quot;</source>
+        <translation>Fehler beim Schreiben der Datei &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The page could not be written (%1). It has been restored from its backup &quot;%2&quot;.</source>
+        <translation>Die Seite konnte nicht geschrieben werden (%1). Sie wurde aus ihrer Sicherungskopie &quot;%2&quot; wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>The page could not be written (%1), nor restored. Its previous content is in the backup &quot;%2&quot;.</source>
+        <translation>Die Seite konnte weder geschrieben (%1) noch wiederhergestellt werden. Ihr vorheriger Inhalt liegt in der Sicherungskopie &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,45 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>ExpGalleryDlg</name>
+    <message>
+        <source>Page structure</source>
+        <translation>Estructura de la página</translation>
+    </message>
+    <message>
+        <source>Selection color</source>
+        <translation>Color de selección</translation>
+    </message>
+    <message>
+        <source>Click inside the page to select where you want your gallery to appear</source>
+        <translation>Haga clic en la página para elegir dónde debe aparecer la galería</translation>
+    </message>
+    <message>
+        <source>Insert before</source>
+        <translation>Insertar antes</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Publish</source>
+        <translation>Publicar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Unable to open file&quot;%1&quot;</source>
+        <translation>No se puede abrir el archivo &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
     <name>FtpClient</name>
     <message>
         <source>Aborted</source>
@@ -655,6 +694,41 @@
 %2</source>
         <translation>No se pudo leer completa la galería %1
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>PageEditor</name>
+    <message>
+        <source>Unable to open file &quot;%1&quot;</source>
+        <translation>No se puede abrir el archivo &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Tesra publishing error</source>
+        <translation>Error de publicación de Tesra</translation>
+    </message>
+    <message>
+        <source>Unable to open file&quot;%1&quot;</source>
+        <translation>No se puede abrir el archivo &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The backup does not match the page.</source>
+        <translation>La copia de seguridad no coincide con la página.</translation>
+    </message>
+    <message>
+        <source>Error writing to file &quot;%1&quot;</source>
+        <translation>Error al escribir el archivo &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>The page could not be written (%1). It has been restored from its backup &quot;%2&quot;.</source>
+        <translation>No se pudo escribir la página (%1). Se ha restaurado desde su copia de seguridad &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The page could not be written (%1), nor restored. Its previous content is in the backup &quot;%2&quot;.</source>
+        <translation>No se pudo escribir la página (%1) ni restaurarla. Su contenido anterior está en la copia de seguridad &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>

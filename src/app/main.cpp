@@ -5,6 +5,8 @@
 
 int main(int argc, char** argv)
 {
+    // The page dialog's web view shares its GL context with the rest of the program.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     setApplicationIdentity();
     MainWindow window(app.arguments());

@@ -32,6 +32,7 @@
 #include <QVBoxLayout>
 
 #include "appinfo.h"
+#include "expgallerydlg.h"
 #include "filedialog.h"
 #include "galleryexport.h"
 #include "imagedownloader.h"
@@ -1068,6 +1069,10 @@ void MainWindow::ensurePropDlgCreated()
         return;
     propDlg = new PropDlg(this);
     propDlg->initialize();
+    propDlg->setPageEditor([](QWidget* parent, const QString& pagePath) {
+        const PageInsertion insertion = insertIntoPage(parent, pagePath);
+        return PropDlg::PageEdit{insertion.result, insertion.galleryNumber.toInt(), insertion.charset};
+    });
     connect(propDlg, &QDialog::finished, this, &MainWindow::propDlgFinished);
 }
 

@@ -186,8 +186,8 @@ int main(int argc, char* argv[])
     QString index = gallery.settings()->value(QStringLiteral("PublishIndex")).toString();
     if (index.isEmpty())
         index = QStringLiteral("index.html");
-    QTextStream(stdout) << "Published "
-                        << QDir(gallery.settings()->value(QStringLiteral("PublishPath")).toString()).filePath(index)
-                        << "\n";
+    QTextStream(stdout)
+        << "Published "
+        << QDir(gallery.settings()->value(QStringLiteral("PublishPath")).toString()).filePath(index) << "\n";
     return Published;
 }
