@@ -103,6 +103,7 @@ private slots:
     void cancelDuringImages();
     void pageCharset();
     void htmlSafeNames();
+    void republishingIntoPageAddsNoSecondLink();
     void publishPathNormalised();
 
 private:
@@ -486,14 +487,43 @@ void TestGalleryExport::htmlSafeNames()
     gallery.settings()->setProperty(QStringLiteral("PublishType"), QStringLiteral("file"));
     gallery.settings()->setProperty(QStringLiteral("PublishPath"), out.path());
     gallery.settings()->setProperty(QStringLiteral("GalleryName"), QStringLiteral("Tom & \"Jerry\" <3"));
+    gallery.scriptSettings()->setProperty(QStringLiteral("LogoText"), QStringLiteral("a </script> b"));
     addPicture(gallery, pictures.filePath(QStringLiteral("Beach.jpg")));
     const Outcome r = publish(gallery);
     QVERIFY2(r.completed, qPrintable(r.errorText));
     const QString page = readText(out.filePath(QStringLiteral("index.html")));
+    QVERIFY(page.contains(QLatin1String("<meta name=\"author\" content=\"a &lt;/script&gt; b\">")));
     QVERIFY2(
         page.contains(QLatin1String("<meta name=\"description\" content=\"Tom &amp; &quot;Jerry&quot; &lt;3 "
                                     "created with tesra\">")),
         qPrintable(page));
+}
+
+void TestGalleryExport::republishingIntoPageAddsNoSecondLink()
+{
+    QTemporaryDir site;
+    const QString pagePath = site.filePath(QStringLiteral("home.html"));
+    QFile page(pagePath);
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write(
+        "<html><body><p>Mine</p><div id=\"tesra$KRT_SUFFIX$\"></div><noscript>x</noscript></body></html>");
+    page.close();
+    Gallery gallery;
+    gallery.reset();
+    gallery.settings()->setProperty(QStringLiteral("PublishType"), QStringLiteral("page"));
+    gallery.settings()->setProperty(QStringLiteral("PublishPath"), site.path());
+    gallery.settings()->setProperty(QStringLiteral("PublishIndex"), QStringLiteral("home.html"));
+    gallery.settings()->setProperty(QStringLiteral("PublishFileName"), pagePath);
+    gallery.settings()->setProperty(QStringLiteral("GallerySuffix"), 2);
+    addPicture(gallery, pictures.filePath(QStringLiteral("Beach.jpg")));
+    for (int run = 0; run < 2; ++run) {
+        const Outcome r = publish(gallery);
+        QVERIFY2(r.completed, qPrintable(r.errorText));
+    }
+    const QString text = readText(pagePath);
+    QVERIFY(text.contains(QLatin1String("<p>Mine</p><div id=\"tesra2\">")));
+    QCOMPARE(text.count(QLatin1String("style=\"display:none\"")), 1);
+    QVERIFY(QFile::exists(site.filePath(QStringLiteral("data/images2/beach.jpg"))));
 }
 
 void TestGalleryExport::publishPathNormalised()
