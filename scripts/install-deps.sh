@@ -6,12 +6,12 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-    qt6-5compat-dev qt6-webengine-dev qt6-webchannel-dev qt6-image-formats-plugins
+    qt6-5compat-dev qt6-webengine-dev qt6-webchannel-dev qt6-image-formats-plugins qt6-qpa-plugins
     libcrypto++-dev
     xvfb xauth
     python3-pyftpdlib python3-openssl
     chromium firefox-esr
-    libvips-tools imagemagick time
+    libvips-tools imagemagick time bc
     qt6-svg-dev
 )
 
@@ -32,5 +32,6 @@ if [ ${#missing[@]} -gt 0 ]; then
     [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
     echo "Installing: ${missing[*]}"
     "${sudo_cmd[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+    # With recommends: the Qt GUI library only recommends its platform plugins (offscreen included).
+    DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -qq "${missing[@]}" >/dev/null
 fi
