@@ -29,10 +29,16 @@ QWebColorPicker::QWebColorPicker(QWidget* parent, const QColor& color, const QSt
     layout->addWidget(m_caption);
     layout->addWidget(m_edit);
 
-    // Room for seven characters ("#" and six digits), as the style sizes a line edit.
+    // Room for "#" and six of the widest hexadecimal digits, plus the line edit's own inner margins
+    // and cursor (a few pixels the style does not count), as the style sizes a line edit.
     const QFontMetrics metrics = m_edit->fontMetrics();
     const QMargins margins = m_edit->textMargins();
-    QSize contents(metrics.horizontalAdvance(QString(7, QLatin1Char('0'))) + margins.left() + margins.right(),
+    int digits = 0;
+    for (const QChar c : QStringLiteral("0123456789abcdefABCDEF"))
+        digits = qMax(digits, metrics.horizontalAdvance(c));
+    const int innerMargins = 6;
+    QSize contents(metrics.horizontalAdvance(QLatin1Char('#')) + 6 * digits + innerMargins + margins.left() +
+                       margins.right(),
                    metrics.height() + margins.top() + margins.bottom());
     QStyleOptionFrame option;
     option.initFrom(m_edit);
