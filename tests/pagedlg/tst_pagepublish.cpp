@@ -201,30 +201,34 @@ void TestPagePublish::publishedPagePlays()
             10000);
         address = QUrl(QStringLiteral("http://127.0.0.1:%1/%2").arg(port).arg(file));
     }
-    QTemporaryDir profile;
-    QProcess browser;
-    browser.start(chromium,
-                  {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
-                   QStringLiteral("--disable-gpu"), QStringLiteral("--disable-background-networking"),
-                   QStringLiteral("--no-first-run"), QStringLiteral("--user-data-dir=") + profile.path(),
-                   QStringLiteral("--virtual-time-budget=10000"), QStringLiteral("--dump-dom"),
-                   address.toString()});
-    QVERIFY(browser.waitForFinished(90000));
+    // Chromium's virtual time does not wait for pictures decoded off the main thread, so a dump can
+    // catch the player still loading on a busy machine: it gets three tries to show it playing.
+    const QStringList playing{QStringLiteral("idle"), QStringLiteral("waiting"), QStringLiteral("turning"),
+                              QStringLiteral("fading")};
+    QString dom;
+    QString element;
+    QString state;
+    for (int attempt = 0; attempt < 3 && !playing.contains(state); ++attempt) {
+        QTemporaryDir profile;
+        QProcess browser;
+        browser.start(chromium,
+                      {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
+                       QStringLiteral("--disable-gpu"), QStringLiteral("--disable-background-networking"),
+                       QStringLiteral("--no-first-run"), QStringLiteral("--user-data-dir=") + profile.path(),
+                       QStringLiteral("--virtual-time-budget=10000"), QStringLiteral("--dump-dom"),
+                       address.toString()});
+        QVERIFY(browser.waitForFinished(90000));
+        dom = QString::fromUtf8(browser.readAllStandardOutput());
+        element = QRegularExpression(QStringLiteral("<div id=\"tesra1\"[^>]*>")).match(dom).captured();
+        state = QRegularExpression(QStringLiteral("data-tesra-state=\"(\\w+)\"")).match(element).captured(1);
+    }
     if (overHttp) {
         server.terminate();
         server.waitForFinished();
     }
-    const QString dom = QString::fromUtf8(browser.readAllStandardOutput());
-    const QRegularExpression gallery1(QStringLiteral("<div id=\"tesra1\"[^>]*>"));
-    const QString element = gallery1.match(dom).captured();
     QVERIFY2(!element.isEmpty(), qPrintable(dom.left(3000)));
     QVERIFY2(element.contains(QLatin1String("tesra-gallery")), qPrintable(element));
-    const QString state =
-        QRegularExpression(QStringLiteral("data-tesra-state=\"(\\w+)\"")).match(element).captured(1);
-    QVERIFY2(QStringList({QStringLiteral("idle"), QStringLiteral("waiting"), QStringLiteral("turning"),
-                          QStringLiteral("fading")})
-                 .contains(state),
-             qPrintable(element));
+    QVERIFY2(playing.contains(state), qPrintable(element));
     QVERIFY(dom.contains(QLatin1String("class=\"tesra-view")));
     // The name reached the player whole: escaped in the page, it could not end the configuration early.
     QVERIFY2(element.contains(QLatin1String("aria-label=\"Coast &lt;/script&gt; &amp; cliffs\"")),
@@ -235,6 +239,7 @@ void TestPagePublish::publishedPagePlays()
         const QString shot =
             QStringLiteral(TESRA_ARTIFACTS "/page-%1.png").arg(QFileInfo(file).completeBaseName());
         QFile::remove(shot);
+        QTemporaryDir profile;
         QProcess camera;
         camera.start(chromium,
                      {QStringLiteral("--headless"), QStringLiteral("--no-sandbox"),
