@@ -115,11 +115,24 @@
                     attributes[name] = decodeEntities(value).replace(HARD_SPACE, ' ').trim();
                 }
             }
-            parts.push({ text: decodeEntities(rest.slice(match.index + match[0].length, end)), link: attributes });
+            var content = decodeEntities(rest.slice(match.index + match[0].length, end));
+            // A link that may not be followed keeps its text.
+            if (attributes.href !== undefined && !isAllowedLink(attributes.href)) parts.push({ text: content });
+            else parts.push({ text: content, link: attributes });
             rest = rest.slice(end + 4);
         }
         if (rest) parts.push({ text: decodeEntities(rest) });
         return parts;
+    }
+
+    // Only web and mail links and links within the site are followed. A configuration written by
+    // hand or by an older publisher may hold script or data links, which would run in the page.
+    // Browsers drop tabs and line breaks inside a link and control characters before it, so
+    // these do not hide a scheme.
+    function isAllowedLink(link) {
+        var text = String(link).replace(/[\t\n\r]/g, '').replace(/^[\u0000-\u0020]+/, '');
+        var scheme = /^([A-Za-z][A-Za-z0-9+.-]*):/.exec(text);
+        return !scheme || /^(https?|mailto)$/i.test(scheme[1]);
     }
 
     function isPlaceholder(value) {
@@ -133,6 +146,7 @@
         if (go) {
             record.target = decodeEntities(go[1] || '').replace(HARD_SPACE, ' ').trim();
             record.link = decodeEntities(go[2]).replace(HARD_SPACE, ' ').trim();
+            if (!isAllowedLink(record.link)) record.link = '';
         }
         var dir = /<rDirection>([\s\S]*?)<\/rDirection>/.exec(body);
         if (dir) record.direction = decodeEntities(dir[1]).replace(HARD_SPACE, ' ').trim().toLowerCase();
@@ -436,7 +450,7 @@
             var mark = element('a', 'tesra-watermark', view);
             mark.textContent = s.text('LogoText', '');
             var logoLink = s.text('LogoLink', '');
-            if (logoLink) {
+            if (logoLink && isAllowedLink(logoLink)) {
                 mark.href = logoLink;
                 mark.target = '_blank';
                 mark.rel = 'noopener';

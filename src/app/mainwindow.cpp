@@ -1285,6 +1285,10 @@ void MainWindow::publish()
         if (!exporter.errorText().isEmpty())
             MessageBox::information(this, QString(), exporter.errorText(), QMessageBox::Ok);
     } else if (exporter.completed()) {
+        // A missing logo or a page of the user's kept as a backup: worth a word before the page opens.
+        if (!exporter.warnings().isEmpty())
+            MessageBox::information(this, QString(), exporter.warnings().join(QLatin1Char('\n')),
+                                    QMessageBox::Ok);
         openPublishedPage();
     }
     runUpdateImages();

@@ -169,6 +169,8 @@ int main(int argc, char* argv[])
     app.exec();
     exporter.wait();
     printer.finish();
+    for (const QString& warning : exporter.warnings())
+        err << "Warning: " << warning << "\n";
 
     if (exporter.failed()) {
         QString text = exporter.errorText();

@@ -167,12 +167,14 @@ bool Gallery::load(const QString& path)
     projectFolder = QFileInfo(path).absolutePath();
 
     QXmlStreamReader reader(&file);
+    bool haveGallery = false;
     if (reader.readNextStartElement() && reader.name() == QLatin1String("LumenFrame")) {
         while (reader.readNextStartElement()) {
             if (reader.name() != QLatin1String("Gallery")) {
                 reader.skipCurrentElement();
                 continue;
             }
+            haveGallery = true;
             const QString version = reader.attributes().value(QLatin1String("version")).toString();
             if (version == QLatin1String("2.0")) {
                 readVersion20(reader);
@@ -188,6 +190,8 @@ bool Gallery::load(const QString& path)
         reader.readNext();
     if (reader.hasError())
         m_errorString = reader.errorString();
+    else if (!haveGallery) // another program's XML would otherwise open as an empty gallery
+        m_errorString = tr("This file is not a tesra project.");
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "projectfile.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QLocale>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -44,13 +45,20 @@ void writePropertyMap(QXmlStreamWriter& writer, const QVariantMap& map)
     }
 }
 
-QVariantMap readPropertyMap(QXmlStreamReader& reader)
+QVariantMap readPropertyMap(QXmlStreamReader& reader, int depth)
 {
     QVariantMap map;
     while (reader.readNextStartElement()) {
         const QString name = reader.name().toString();
         if (reader.attributes().value(QLatin1String("type")) == QLatin1String("map")) {
-            const QVariantMap inner = readPropertyMap(reader);
+            if (depth >= maxPropertyDepth) {
+                reader.raiseError(QCoreApplication::translate("Gallery",
+                                                              "The settings are nested more than %1 "
+                                                              "levels deep; this is not a tesra project.")
+                                      .arg(maxPropertyDepth));
+                return map;
+            }
+            const QVariantMap inner = readPropertyMap(reader, depth + 1);
             if (!inner.isEmpty())
                 map.insert(name, inner);
         } else {

@@ -17,5 +17,8 @@ inline constexpr const char* projectSuffix = "qvg";
 QString variantText(const QVariant& value);
 void writePropertyMap(QXmlStreamWriter& writer, const QVariantMap& map);
 // Reads the children of the current element up to its end tag. Empty texts and empty maps are
-// left out, so an empty element leaves its key absent.
-QVariantMap readPropertyMap(QXmlStreamReader& reader);
+// left out, so an empty element leaves its key absent. Projects nest one map (the player
+// settings); maps nested deeper than maxPropertyDepth raise an error on the reader instead of
+// exhausting the stack.
+inline constexpr int maxPropertyDepth = 8;
+QVariantMap readPropertyMap(QXmlStreamReader& reader, int depth = 0);

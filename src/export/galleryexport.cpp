@@ -17,12 +17,14 @@
 
 #include "appinfo.h"
 #include "crypt.h"
+#include "exportchecks.h"
 #include "filter.h"
 #include "ftpfilemanager.h"
 #include "gallery.h"
 #include "imagerenderer.h"
 #include "keywords.h"
 #include "localfilemanager.h"
+#include "pageeditor.h"
 #include "platform.h"
 #include "projectfile.h"
 #include "records.h"
@@ -63,14 +65,6 @@ QColor colorFromVariant(const QVariant& value)
     return QColor::fromString(text);
 }
 
-// Properties the engine and the player read as numbers; a text in one of them would publish a
-// broken gallery, so the run refuses it up front.
-const char* const integerProperties[] = {"ImageWidth",   "ImageHeight",   "Segments",   "ZDistance",
-                                         "Expand",       "AutoPlayDelay", "DescHeight", "HeadFontSize",
-                                         "ParaFontSize", "NoLogo",        "AutoLoop",   "ImageQuality",
-                                         "DescWidth",    "DescOffset",    "NoShadow"};
-const char* const doubleProperties[] = {"TweenTime", "TweenDelay"};
-
 } // namespace
 
 GalleryExport::GalleryExport(QObject* parent) : QThread(parent) {}
@@ -92,6 +86,7 @@ void GalleryExport::publish(const Gallery* g)
     m_completed = false;
     cancelled = false;
     m_errorText.clear();
+    m_warnings.clear();
     start(QThread::InheritPriority);
 }
 
@@ -112,48 +107,22 @@ void GalleryExport::advance(double step)
 
 bool GalleryExport::validateProperties()
 {
-    // Empty or absent values are fine: readers fall back to 0 or to their defaults.
-    auto converts = [this](const char* name, bool whole) {
-        const QString text = vars.value(QLatin1String(name)).toString().trimmed();
-        bool ok = true;
-        if (!text.isEmpty())
-            whole ? void(text.toInt(&ok)) : void(text.toDouble(&ok));
-        return ok;
-    };
-    for (const char* name : integerProperties) {
-        if (!converts(name, true)) {
-            m_errorText = tr("The gallery property %1 must be a whole number, not \"%2\".")
-                              .arg(QLatin1String(name), vars.value(QLatin1String(name)).toString());
-            return false;
-        }
-    }
-    for (const char* name : doubleProperties) {
-        if (!converts(name, false)) {
-            m_errorText = tr("The gallery property %1 must be a number, not \"%2\".")
-                              .arg(QLatin1String(name), vars.value(QLatin1String(name)).toString());
-            return false;
-        }
-    }
-    const int width = scriptSettings->value(QStringLiteral("ImageWidth")).toInt();
-    const int height = scriptSettings->value(QStringLiteral("ImageHeight")).toInt();
-    if (width <= 0 || height <= 0) {
-        m_errorText = tr("The image size %1 x %2 is not valid: width and height must be at least 1 pixel.")
-                          .arg(width)
-                          .arg(height);
+    if (!checkPropertyValues(vars, &m_errorText))
         return false;
+    for (const auto& item : gallery->images()->allItems()) {
+        if (!isAllowedLink(item->targetLink())) {
+            m_errorText =
+                tr("The link of the picture %1 must be an http, https, mailto or relative link, not "
+                   "\"%2\".")
+                    .arg(item->url(), item->targetLink().left(60));
+            return false;
+        }
     }
     // The suffix becomes part of folder and file names on the target.
     static const QRegularExpression safeSuffix(QStringLiteral("^[A-Za-z0-9_-]*$"));
     if (!safeSuffix.match(suffix).hasMatch()) {
         m_errorText =
             tr("The gallery number \"%1\" may hold only letters, digits, \"-\" and \"_\".").arg(suffix);
-        return false;
-    }
-    QString charset = vars.value(QStringLiteral("HtmlCharset")).toString();
-    if (charset.isEmpty())
-        charset = QStringLiteral("UTF-8");
-    if (!QTextCodec::codecForName(charset.toLatin1())) {
-        m_errorText = tr("The character set \"%1\" is not known.").arg(charset);
         return false;
     }
     return true;
@@ -212,6 +181,10 @@ void GalleryExport::run()
     const QVariantMap script = scriptSettings->values();
     for (auto it = script.cbegin(); it != script.cend(); ++it)
         vars.insert(it.key(), it.value());
+
+    // The page declares the character set it is written in; a project without one is UTF-8.
+    if (vars.value(QStringLiteral("HtmlCharset")).toString().isEmpty())
+        vars.insert(QStringLiteral("HtmlCharset"), QStringLiteral("UTF-8"));
 
     suffix = settings->value(QStringLiteral("GallerySuffix")).toString();
     if (suffix.isEmpty())
@@ -304,6 +277,14 @@ void GalleryExport::runWithTarget()
         addHtmlVariants();
 
         QDomElement files = root.firstChildElement(QStringLiteral("files"));
+        if (!files.isNull())
+            settleDestinations(files);
+        // The template's defaults are checked like the project's own values, and every file the
+        // run will write is known now: nothing has been written yet.
+        if (!checkPropertyValues(vars, &m_errorText) || !checkOutputs(files)) {
+            m_failed = true;
+            return;
+        }
         if (!files.isNull() && !processFiles(files, 20)) {
             m_failed = true;
             return;
@@ -338,16 +319,110 @@ void GalleryExport::runWithTarget()
 
 void GalleryExport::copyOptionalFile(const QString& fileKey, const QString& pathKey)
 {
-    const QString file = normalizedRelative(scriptSettings->value(fileKey).toString());
+    const QString file = pathInsideRoot(scriptSettings->value(fileKey).toString());
     const QString source = settings->value(pathKey).toString();
-    if (file.isEmpty() || source.isEmpty())
+    // A missing file was reported as a warning before anything was written.
+    if (file.isEmpty() || source.isEmpty() || !isRegularFile(source))
         return;
     const QString destination = publishPath + file;
+    // Published again into the same folder, a logo chosen from there is its own destination.
+    if (settings->value(QStringLiteral("PublishType")).toString() != QLatin1String("ftp") &&
+        QFileInfo(source).canonicalFilePath() == QFileInfo(destination).canonicalFilePath())
+        return;
     if (fileManager->mkpath(directoryPart(destination)))
         fileManager->putfile(destination, source);
 }
 
-bool GalleryExport::processFiles(QDomElement& filesElement, double share)
+bool GalleryExport::checkOptionalFile(const QString& file, const QString& pathKey, bool logo)
+{
+    if (file.isEmpty())
+        return true;
+    const QString source = settings->value(pathKey).toString();
+    if (source.isEmpty() || !QFileInfo::exists(source)) {
+        const QString shown = source.isEmpty() ? file : source;
+        m_warnings << (logo ? tr("The logo %1 was not found; the gallery is published without it.")
+                            : tr("The sound %1 was not found; the gallery is published without it."))
+                          .arg(shown);
+        return true;
+    }
+    return logo ? checkLogoFile(source, &m_errorText) : checkSoundFile(source, &m_errorText);
+}
+
+bool GalleryExport::checkOutputs(const QDomElement& filesElement)
+{
+    // Every file the run writes, relative to the publishing root (local folder or FTP path).
+    QStringList written;
+    if (!filesElement.isNull()) {
+        const QDomNodeList list = filesElement.elementsByTagName(QStringLiteral("file"));
+        for (int i = 0; i < list.size(); ++i)
+            written << list.at(i).toElement().attribute(QStringLiteral("dest"));
+    }
+    QString page = settings->value(QStringLiteral("PublishIndex")).toString();
+    if (page.isEmpty())
+        page = QStringLiteral("index.html");
+    written << page;
+    const QString logo = scriptSettings->value(QStringLiteral("LogoFile")).toString();
+    const QString sound = scriptSettings->value(QStringLiteral("SoundFile")).toString();
+    if (!logo.isEmpty())
+        written << logo;
+    if (!sound.isEmpty())
+        written << sound;
+    for (const QString& path : written) {
+        if (pathInsideRoot(path).isEmpty()) {
+            m_errorText = tr("The file \"%1\" would be written outside the publishing folder %2; nothing was "
+                             "published.")
+                              .arg(path, publishPath);
+            return false;
+        }
+    }
+    if (!checkOptionalFile(logo, QStringLiteral("LogoFilePath"), true) ||
+        !checkOptionalFile(sound, QStringLiteral("SoundFilePath"), false))
+        return false;
+
+    const QString type = settings->value(QStringLiteral("PublishType")).toString();
+    if (type == QLatin1String("ftp"))
+        return true;
+    // On the local disk the output may be where the gallery's own pictures are.
+    QStringList outputs;
+    for (const QString& path : written)
+        outputs << publishPath + pathInsideRoot(path);
+    const QString folder = publishPath + QStringLiteral("data/images") + suffix + QLatin1Char('/');
+    QStringList sources;
+    const auto& items = gallery->images()->allItems();
+    for (int i = 0; i < items.size(); ++i) {
+        if (!items.at(i)->getName().isEmpty())
+            sources << items.at(i)->getName();
+        if (!imageNames.value(i).isEmpty())
+            outputs << folder + imageNames.at(i) + QStringLiteral(".jpg");
+    }
+    const QString overwritten = overwrittenSource(outputs, sources);
+    if (!overwritten.isEmpty()) {
+        m_errorText = tr("Publishing would overwrite %1, a picture of this gallery; nothing was published. "
+                         "Choose another output folder or move the picture.")
+                          .arg(overwritten);
+        return false;
+    }
+    // A page of the user's own that happens to carry the page's name is kept before it is replaced.
+    // Publishing into a page rewrites that page on purpose, with a backup of its own.
+    const QString pagePath = publishPath + pathInsideRoot(page);
+    if (type == QLatin1String("file") && !isOwnPage(pagePath)) {
+        if (!isRegularFile(pagePath)) {
+            m_errorText = tr("%1 is not a regular file; nothing was published.").arg(pagePath);
+            return false;
+        }
+        const QString backup = nextBackupPath(pagePath);
+        if (!QFile::copy(pagePath, backup)) {
+            m_errorText =
+                tr("Can't keep a copy of the page %1 as %2; nothing was published.").arg(pagePath, backup);
+            return false;
+        }
+        m_warnings << tr("The page %1 was not made by tesra; it was kept as %2 before it was replaced.")
+                          .arg(pagePath, backup);
+    }
+    return true;
+}
+
+void GalleryExport::settleDestinations(QDomElement& filesElement)
 {
     // Destinations are settled first, so that every file's text can refer to every other file.
     QDomNodeList list = filesElement.elementsByTagName(QStringLiteral("file"));
@@ -383,8 +458,11 @@ bool GalleryExport::processFiles(QDomElement& filesElement, double share)
             name = fileNamePart(src);
         fileVars.insert(name, dest);
     }
+}
 
-    list = filesElement.elementsByTagName(QStringLiteral("file"));
+bool GalleryExport::processFiles(QDomElement& filesElement, double share)
+{
+    const QDomNodeList list = filesElement.elementsByTagName(QStringLiteral("file"));
     const int count = list.size();
     for (int i = 0; i < count && !cancelled; ++i) {
         const QDomElement element = list.at(i).toElement();
@@ -540,7 +618,8 @@ bool GalleryExport::processImages(double share)
                 pending.emplace_back();
                 continue;
             }
-            RenderJob job{item->getName(), item->rotate(), target, keepAspect, background, quality};
+            RenderJob job{item->getName(), item->rotate(), target,    keepAspect,
+                          background,      quality,        &cancelled};
             pending.push_back(QtConcurrent::run(&pool, [job, &budget] { return renderImage(job, &budget); }));
         }
     };
@@ -553,6 +632,11 @@ bool GalleryExport::processImages(double share)
         if (item->getName().isEmpty() || imageNames.value(i).isEmpty())
             continue;
         emit processItem(item->url());
+        // A cancel takes effect while a large picture is still being decoded, not only after it.
+        while (!future.isFinished() && !cancelled)
+            QThread::msleep(20);
+        if (cancelled)
+            break;
         const RenderResult result = future.result();
         if (!result.ok) {
             m_errorText = QStringLiteral("%1: %2").arg(tr("Can't load image"), item->url());

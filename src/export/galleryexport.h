@@ -42,9 +42,12 @@ public:
     bool failed() const { return m_failed; }
     bool completed() const { return m_completed; }
     QString errorText() const { return m_errorText; }
+    // What the user should know about a run that went through anyway (a missing logo, a page of
+    // theirs that was kept as a backup). Read after the thread has finished.
+    QStringList warnings() const { return m_warnings; }
 
 public slots:
-    // Any thread: the run stops before its next file or image.
+    // Any thread: the run stops before its next file, and a picture in hand stops decoding.
     void cancel();
 
 signals:
@@ -56,6 +59,9 @@ protected:
     void run() override;
 
 private:
+    void settleDestinations(QDomElement& filesElement);
+    bool checkOutputs(const QDomElement& filesElement);
+    bool checkOptionalFile(const QString& file, const QString& pathKey, bool logo);
     bool processFiles(QDomElement& filesElement, double share);
     bool processFile(const QList<QSharedPointer<Filter>>& filters, FileType type, const QString& src,
                      const QString& dest);
@@ -81,6 +87,7 @@ private:
     double progress = 0;
     int lastProgress = -1;
     QString m_errorText;
+    QStringList m_warnings;
     bool m_failed = false;
     bool m_completed = false;
     QString suffix;

@@ -2,7 +2,9 @@
 
 #include <QBuffer>
 #include <QColorSpace>
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
@@ -98,10 +100,11 @@ bool alignAxis(double lo, double hi, int extent, int d, int* start, int* length)
 class BudgetLock
 {
 public:
-    BudgetLock(MemoryBudget* budget, int mebibytes) : budget(budget), units(mebibytes)
+    BudgetLock(MemoryBudget* budget, int mebibytes, const std::atomic<bool>* cancelled)
+        : budget(budget), units(mebibytes)
     {
         if (budget)
-            units = budget->acquire(units);
+            units = budget->acquire(units, cancelled);
     }
     ~BudgetLock()
     {
@@ -118,11 +121,19 @@ private:
 
 } // namespace
 
-int MemoryBudget::acquire(int mebibytes)
+int MemoryBudget::acquire(int mebibytes, const std::atomic<bool>* cancelled)
 {
     // A picture larger than the whole budget still gets through, alone.
     const int units = std::clamp(mebibytes, 1, total);
-    semaphore.acquire(units);
+    if (!cancelled) {
+        semaphore.acquire(units);
+        return units;
+    }
+    // A cancelled export must not sit behind a large decode that is itself giving up.
+    while (!semaphore.tryAcquire(units, 50)) {
+        if (*cancelled)
+            return 0;
+    }
     return units;
 }
 
@@ -147,11 +158,12 @@ QRect cropRect(const QSize& upright, const QSize& target, bool keepAspect)
         return QRect(0, 0, W, H);
     const int width = target.width();
     const int height = target.height();
+    // A very wide or tall target would otherwise crop a small picture to nothing.
     if (double(W) / H > double(width) / height) {
-        const int cw = int(qint64(H) * width / height);
+        const int cw = std::max(1, int(qint64(H) * width / height));
         return QRect((W - cw) / 2, 0, cw, H);
     }
-    const int ch = int(qint64(W) * height / width);
+    const int ch = std::max(1, int(qint64(W) * height / width));
     return QRect(0, (H - ch) / 2, W, ch);
 }
 
@@ -183,9 +195,15 @@ DecodePlan jpegPlan(const QSize& stored, const QRectF& storedCrop, const QSize& 
     while (d > 1 && (storedCrop.width() / d < need.width() || storedCrop.height() / d < need.height()))
         d /= 2;
     int x = 0, y = 0, w = 0, h = 0;
-    while (!(alignAxis(storedCrop.left(), storedCrop.right(), stored.width(), d, &x, &w) &&
-             alignAxis(storedCrop.top(), storedCrop.bottom(), stored.height(), d, &y, &h)))
-        d /= 2;
+    bool aligned = false;
+    for (; d >= 1 && !aligned; d /= 2) {
+        aligned = alignAxis(storedCrop.left(), storedCrop.right(), stored.width(), d, &x, &w) &&
+                  alignAxis(storedCrop.top(), storedCrop.bottom(), stored.height(), d, &y, &h);
+        if (aligned)
+            break;
+    }
+    if (!aligned)
+        d = 1; // the whole-picture plan below is used instead
     DecodePlan clipPlan;
     clipPlan.clip = QRect(x, y, w, h);
     if (d > 1)
@@ -207,7 +225,7 @@ DecodePlan jpegPlan(const QSize& stored, const QRectF& storedCrop, const QSize& 
     wholePlan.fy = double(wholeSize.height()) / stored.height();
     const qint64 wholePixels = qint64(wholeSize.width()) * wholeSize.height();
 
-    return clipPixels <= wholePixels ? clipPlan : wholePlan;
+    return aligned && clipPixels <= wholePixels ? clipPlan : wholePlan;
 }
 
 // A progressive JPEG keeps every DCT coefficient of the whole picture in memory while it decodes
@@ -259,14 +277,122 @@ QImage failed(const QImageReader& reader, QString* error)
     return QImage();
 }
 
+QImage failed(const QString& reason, QString* error)
+{
+    if (error)
+        *error = reason;
+    return QImage();
+}
+
+// A picture file whose reads fail once the export is cancelled: the decoder then stops at its
+// next read instead of finishing a picture nobody waits for.
+class CancellableFile : public QFile
+{
+public:
+    CancellableFile(const QString& path, const std::atomic<bool>* cancelled)
+        : QFile(path), cancelled(cancelled)
+    {}
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        if (cancelled && *cancelled)
+            return -1;
+        return QFile::readData(data, maxSize);
+    }
+
+private:
+    const std::atomic<bool>* cancelled;
+};
+
+// libjpeg reports a damaged file (cut short, broken entropy data) only as a warning and fills
+// the rest of the picture with grey. The warnings of a decode are collected on the decoding
+// thread, so that such a picture stops the export like any other undecodable one.
+thread_local QStringList* decoderWarnings = nullptr;
+QtMessageHandler previousHandler = nullptr;
+
+void collectDecoderWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (decoderWarnings && context.category && qstrcmp(context.category, "qt.gui.imageio.jpeg") == 0)
+        decoderWarnings->append(message);
+    if (previousHandler)
+        previousHandler(type, context, message);
+}
+
+class DecoderWarnings
+{
+public:
+    DecoderWarnings()
+    {
+        static std::once_flag once;
+        std::call_once(once, [] { previousHandler = qInstallMessageHandler(collectDecoderWarnings); });
+        decoderWarnings = &messages;
+    }
+    ~DecoderWarnings() { decoderWarnings = nullptr; }
+    DecoderWarnings(const DecoderWarnings&) = delete;
+    DecoderWarnings& operator=(const DecoderWarnings&) = delete;
+
+    // The first warning that says the data ends early or is broken; harmless ones (extra bytes
+    // before the end marker, which many cameras write) do not count.
+    QString damage() const
+    {
+        for (const QString& message : messages) {
+            if (message.contains(QLatin1String("premature end"), Qt::CaseInsensitive) ||
+                message.contains(QLatin1String("bad huffman"), Qt::CaseInsensitive))
+                return message;
+        }
+        return QString();
+    }
+
+private:
+    QStringList messages;
+};
+
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("GalleryExport", text);
+}
+
 } // namespace
 
 QImage renderPicture(const RenderJob& job, QString* error, MemoryBudget* budget)
 {
-    QImageReader reader(job.path);
+    const auto isCancelled = [&job] { return job.cancelled && *job.cancelled; };
+    const QString cancelledText = translated(QT_TRANSLATE_NOOP("GalleryExport", "Cancelled"));
+    if (isCancelled())
+        return failed(cancelledText, error);
+    // Opening a FIFO or a device for reading would wait for ever.
+    const QFileInfo info(job.path);
+    if (info.exists() && !info.isFile())
+        return failed(translated(QT_TRANSLATE_NOOP("GalleryExport", "Not a regular file")), error);
+    CancellableFile file(job.path, job.cancelled);
+    if (!file.open(QIODevice::ReadOnly))
+        return failed(file.errorString(), error);
+    QImageReader reader(&file);
     reader.setAutoTransform(false);
     const QSize stored = reader.size();
     const Orientation o = orientationOf(reader.transformation(), job.rotate);
+    DecoderWarnings warnings;
+    // Qt refuses pictures above 128 MiB decoded, so a 40-megapixel PNG would not publish while a
+    // JPEG of that size does. The decode is counted in the memory budget below instead, with a
+    // ceiling for pictures that no export should try; the reader's own limit (process-wide) only
+    // leaves room for pictures of 16 bits per channel, which decode at 8 bytes per pixel.
+    static std::once_flag raiseLimit;
+    std::call_once(raiseLimit,
+                   [] { QImageReader::setAllocationLimit(2 * MemoryBudget::maxDecodeMebibytes); });
+    if (stored.isValid() && !stored.isEmpty()) {
+        const qint64 mebibytes = (qint64(stored.width()) * stored.height() * 4 >> 20) + 1;
+        if (mebibytes > MemoryBudget::maxDecodeMebibytes)
+            return failed(
+                translated(QT_TRANSLATE_NOOP("GalleryExport",
+                                             "The picture is %1 x %2 pixels: decoding it needs %3 MiB, "
+                                             "more than the %4 MiB a picture may take."))
+                    .arg(stored.width())
+                    .arg(stored.height())
+                    .arg(mebibytes)
+                    .arg(MemoryBudget::maxDecodeMebibytes),
+                error);
+    }
 
     QImage result;
     if (stored.isValid() && !stored.isEmpty()) {
@@ -296,10 +422,16 @@ QImage renderPicture(const RenderJob& job, QString* error, MemoryBudget* budget)
             bytes += coefficients;
         else
             bytes *= 2;
-        BudgetLock lock(budget, int(bytes >> 20) + 1);
+        BudgetLock lock(budget, int(bytes >> 20) + 1, job.cancelled);
+        if (isCancelled())
+            return failed(cancelledText, error);
         QImage picture = reader.read();
+        if (isCancelled())
+            return failed(cancelledText, error);
         if (picture.isNull())
             return failed(reader, error);
+        if (!warnings.damage().isEmpty())
+            return failed(warnings.damage(), error);
         if (picture.depth() < 24)
             picture = picture.convertToFormat(picture.hasAlphaChannel() ? QImage::Format_ARGB32
                                                                         : QImage::Format_RGB32);
@@ -324,8 +456,12 @@ QImage renderPicture(const RenderJob& job, QString* error, MemoryBudget* budget)
     } else {
         // Formats that cannot tell their size up front: decode whole.
         QImage picture = reader.read();
+        if (isCancelled())
+            return failed(cancelledText, error);
         if (picture.isNull())
             return failed(reader, error);
+        if (!warnings.damage().isEmpty())
+            return failed(warnings.damage(), error);
         picture = applyOrientation(picture, o);
         const QRect source = cropRect(picture.size(), job.target, job.keepAspect);
         result = picture.copy(source).scaled(job.target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

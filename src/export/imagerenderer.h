@@ -8,6 +8,8 @@
 #include <QSize>
 #include <QString>
 
+#include <atomic>
+
 #include "rotate.h"
 
 // Renders one gallery picture as the published JPEG: upright (EXIF orientation, then the item's
@@ -25,14 +27,20 @@ struct RenderJob
     bool keepAspect = true;
     QColor background; // invalid: transparent parts stay as the encoder writes them
     int quality = -1;  // JPEG quality 0..100, -1 for the encoder's default
+    // When set, the render gives up soon after it turns true, also in the middle of a decode.
+    const std::atomic<bool>* cancelled = nullptr;
 };
 
 // Limits the decoded pixels that concurrent renders hold at once.
 class MemoryBudget
 {
 public:
+    // The most a single decode may allocate; a picture that needs more is refused with its size.
+    static constexpr int maxDecodeMebibytes = 1024;
+
     explicit MemoryBudget(int mebibytes) : semaphore(mebibytes), total(mebibytes) {}
-    int acquire(int mebibytes);
+    // Waits for the units; returns 0 without any when cancelled turns true meanwhile.
+    int acquire(int mebibytes, const std::atomic<bool>* cancelled = nullptr);
     void release(int units);
 
 private:
@@ -58,5 +66,5 @@ QImage renderPicture(const RenderJob& job, QString* error, MemoryBudget* budget 
 void releaseLargeBuffersEagerly();
 
 // The centred crop of an upright W x H picture to the proportions of target, in integer
-// arithmetic; the whole picture when keepAspect is off.
+// arithmetic, at least one pixel on each side; the whole picture when keepAspect is off.
 QRect cropRect(const QSize& upright, const QSize& target, bool keepAspect);

@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include "exportchecks.h"
 #include "imageitem.h"
 #include "properties.h"
 #include "template.h"
@@ -13,6 +14,23 @@ const QString crlf = QStringLiteral("\r\n");
 QString escapedLines(const QString& text, const QString& open, const QString& close)
 {
     return replaceLineEndings(text.toHtmlEscaped(), close + crlf + open);
+}
+
+// False when the anchor start tag links to anything but http, https, mailto or a relative link.
+bool hasAllowedHref(const QString& startTag)
+{
+    static const QRegularExpression attribute(
+        QStringLiteral(R"(([:A-Z_a-z][:A-Z_a-z\-.]*)\s*=\s*("[^<&"]*"|'[^<&']*'))"));
+    auto it = attribute.globalMatch(startTag);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.captured(1).compare(QLatin1String("href"), Qt::CaseInsensitive) != 0)
+            continue;
+        const QString quoted = m.captured(2);
+        if (!isAllowedLink(quoted.mid(1, quoted.size() - 2)))
+            return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -34,9 +52,12 @@ QString makeXml(const QString& tag, const QString& text)
         if (end < 0)
             break;
         result += escapedLines(text.mid(pos, match.capturedStart() - pos), open, close);
-        result += match.captured();
-        result += text.mid(match.capturedEnd(), end - match.capturedEnd()).toHtmlEscaped();
-        result += anchorEnd;
+        const QString content = text.mid(match.capturedEnd(), end - match.capturedEnd()).toHtmlEscaped();
+        // A script or data link would run in the visitor's browser: its text stays, without the link.
+        if (hasAllowedHref(match.captured()))
+            result += match.captured() + content + anchorEnd;
+        else
+            result += content;
         pos = end + anchorEnd.size();
     }
     result += escapedLines(text.mid(pos), open, close);

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <functional>
 
 #include "gallery.h"
 
@@ -67,6 +68,23 @@ QString makeProject(const QTemporaryDir& dir, int count, const QString& publishT
     return gallery.save(project) ? project : QString();
 }
 
+// Loads the project, lets change edit it and saves it again.
+bool editProject(const QString& project, const std::function<void(Gallery&)>& change)
+{
+    Gallery gallery;
+    gallery.reset();
+    if (!gallery.load(project) || !gallery.errorString().isEmpty())
+        return false;
+    change(gallery);
+    return gallery.save(project);
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
 } // namespace
 
 class TestPublishCli : public QObject
@@ -78,6 +96,7 @@ private slots:
     void usesProjectTarget();
     void exitCodes_data();
     void exitCodes();
+    void interruptCancels_data();
     void interruptCancels();
 };
 
@@ -122,6 +141,14 @@ void TestPublishCli::exitCodes_data()
     QTest::newRow("no publishing type") << "notype" << 1 << "Unknown publishing type \"\"";
     QTest::newRow("undecodable picture") << "bad" << 1 << "Can't load image: ";
     QTest::newRow("out folder is a file") << "outfile" << 1 << "Can't create path";
+    QTest::newRow("not a tesra project") << "otherroot" << 2 << "This file is not a tesra project.";
+    QTest::newRow("settings nested too deep") << "deep" << 2 << "nested more than 8 levels deep";
+    QTest::newRow("1x1 picture publishes") << "tiny" << 0 << "";
+    QTest::newRow("script in the watermark link")
+        << "logolink" << 1 << "The gallery property LogoLink must be";
+    QTest::newRow("page above the folder")
+        << "index" << 1 << "would be written outside the publishing folder";
+    QTest::newRow("missing logo warns") << "nologo" << 0 << "Warning: The logo ";
 }
 
 void TestPublishCli::exitCodes()
@@ -150,6 +177,38 @@ void TestPublishCli::exitCodes()
     } else if (kind == QLatin1String("bad")) {
         args << makeProject(dir, 1, QString(), true) << QStringLiteral("--out")
              << dir.filePath(QStringLiteral("o"));
+    } else if (kind == QLatin1String("otherroot")) {
+        args << QStringLiteral(TESRA_TEST_DATA "/projects/otherroot.qvg");
+    } else if (kind == QLatin1String("deep")) {
+        const QString path = dir.filePath(QStringLiteral("p.qvg"));
+        QVERIFY(writeFile(path, "<LumenFrame><Gallery version=\"2.5\"><Settings>" +
+                                    QByteArray("<m type=\"map\">").repeated(50000) +
+                                    QByteArray("</m>").repeated(50000) +
+                                    "</Settings></Gallery></LumenFrame>"));
+        args << path;
+    } else if (kind == QLatin1String("tiny") || kind == QLatin1String("logolink") ||
+               kind == QLatin1String("index") || kind == QLatin1String("nologo")) {
+        const QString project = makeProject(dir, 1, QString());
+        QVERIFY(!project.isEmpty());
+        QVERIFY(editProject(project, [&](Gallery& g) {
+            Properties& script = *g.scriptSettings();
+            if (kind == QLatin1String("tiny")) {
+                const QString tiny = dir.filePath(QStringLiteral("tiny.png"));
+                QImage one(1, 1, QImage::Format_RGB32);
+                one.fill(Qt::red);
+                one.save(tiny);
+                g.images()->insert(QSharedPointer<ImageItem>(new LocalImage(tiny)));
+            } else if (kind == QLatin1String("logolink")) {
+                script.setProperty(QStringLiteral("LogoLink"), QStringLiteral("javascript:alert(1)"));
+            } else if (kind == QLatin1String("index")) {
+                g.settings()->setProperty(QStringLiteral("PublishIndex"), QStringLiteral("../../x.html"));
+            } else {
+                script.setProperty(QStringLiteral("LogoFile"), QStringLiteral("engine/gone.png"));
+                g.settings()->setProperty(QStringLiteral("LogoFilePath"),
+                                          dir.filePath(QStringLiteral("gone.png")));
+            }
+        }));
+        args << project << QStringLiteral("--out") << dir.filePath(QStringLiteral("o"));
     } else if (kind == QLatin1String("outfile")) {
         const QString blocker = dir.filePath(QStringLiteral("blocker"));
         QFile f(blocker);
@@ -162,8 +221,16 @@ void TestPublishCli::exitCodes()
     QVERIFY2(r.err.contains(stderrText), qPrintable(r.err));
 }
 
+void TestPublishCli::interruptCancels_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("Ctrl-C") << int(SIGINT);
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+}
+
 void TestPublishCli::interruptCancels()
 {
+    QFETCH(int, signal);
     QTemporaryDir dir;
     const QString project = makeProject(dir, 40, QStringLiteral("file"), false, 1000);
     QVERIFY(!project.isEmpty());
@@ -175,7 +242,7 @@ void TestPublishCli::interruptCancels()
     QString seen;
     QTRY_VERIFY_WITH_TIMEOUT(
         (seen += QString::fromUtf8(p.readAllStandardOutput())).contains(QLatin1String("pic1.jpg")), 30000);
-    ::kill(pid_t(p.processId()), SIGINT);
+    ::kill(pid_t(p.processId()), signal);
     QVERIFY(p.waitForFinished(30000));
     QCOMPARE(p.exitCode(), 130);
     QVERIFY(QString::fromUtf8(p.readAllStandardError()).contains(QLatin1String("Cancelled.")));

@@ -340,8 +340,18 @@ void TestGallery::loadErrors_data()
     QTest::addColumn<QString>("galleryName");
     QTest::newRow("unsupported version") << TESRA_TEST_DATA "/projects/version30.qvg" << QByteArray()
                                          << "Unsupported project version: 3.0" << 0 << QString();
-    QTest::newRow("other root element")
-        << TESRA_TEST_DATA "/projects/otherroot.qvg" << QByteArray() << QString() << 0 << QString();
+    QTest::newRow("other root element") << TESRA_TEST_DATA "/projects/otherroot.qvg" << QByteArray()
+                                        << "This file is not a tesra project." << 0 << QString();
+    QTest::newRow("no gallery") << QString() << QByteArray("<LumenFrame><Other/></LumenFrame>")
+                                << "This file is not a tesra project." << 0 << QString();
+    // Only one nested map is ever written; a deep one would exhaust the stack.
+    const int depth = 50000;
+    QTest::newRow("settings nested 50000 deep")
+        << QString()
+        << QByteArray("<LumenFrame><Gallery version=\"2.5\"><Settings>") +
+               QByteArray("<m type=\"map\">").repeated(depth) + QByteArray("</m>").repeated(depth) +
+               QByteArray("</Settings></Gallery></LumenFrame>")
+        << "The settings are nested more than 8 levels deep; this is not a tesra project." << 0 << QString();
     QTest::newRow("malformed keeps what was read")
         << QString()
         << QByteArray("<?xml version=\"1.0\"?><LumenFrame><Gallery version=\"2.0\"><Settings>"

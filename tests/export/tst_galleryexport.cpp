@@ -1,8 +1,11 @@
+#include <QBuffer>
 #include <QDirIterator>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCodec>
+
+#include <sys/stat.h>
 
 #include "appinfo.h"
 #include "exportfixtures.h"
@@ -99,8 +102,15 @@ private slots:
     void templateErrors();
     void unknownPublishType();
     void outputFolderNotWritable();
+    void undecodablePictureStops_data();
     void undecodablePictureStops();
     void cancelDuringImages();
+    void refusedBeforeWriting_data();
+    void refusedBeforeWriting();
+    void warnings_data();
+    void warnings();
+    void missingCharsetIsUtf8();
+    void configTextsCannotAddSettings();
     void pageCharset();
     void htmlSafeNames();
     void republishingIntoPageAddsNoSecondLink();
@@ -291,6 +301,35 @@ void TestGalleryExport::refusesBadInput_data()
                                      << "The character set \"no-such-set\" is not known";
     QTest::newRow("suffix leaving the folder")
         << "GallerySuffix" << QVariant(QStringLiteral("/../x")) << "The gallery number \"/../x\"";
+    // Values that land in the page, its style sheet or the player's configuration.
+    QTest::newRow("script in a colour")
+        << "BackgroundColor" << QVariant(QStringLiteral("#fff;}</style><script>alert(1)</script><style>"))
+        << "The gallery property BackgroundColor must be a colour";
+    QTest::newRow("rule in a font name")
+        << "HeadFontFamily" << QVariant(QStringLiteral("Tahoma\"; } body { x: y"))
+        << "The gallery property HeadFontFamily is not a font name";
+    QTest::newRow("rule in a keyword") << "HeadFontWeight" << QVariant(QStringLiteral("bold; color: red"))
+                                       << "The gallery property HeadFontWeight may hold only";
+    QTest::newRow("markup in a flag") << "ShowControls" << QVariant(QStringLiteral("</ShowControls><x>"))
+                                      << "The gallery property ShowControls must be true or false";
+    QTest::newRow("script logo link") << "LogoLink" << QVariant(QStringLiteral("javascript:alert(1)"))
+                                      << "The gallery property LogoLink must be an http, https, mailto";
+    QTest::newRow("scheme hidden by a tab")
+        << "LogoLink" << QVariant(QStringLiteral(" java\tscript:alert(1)"))
+        << "The gallery property LogoLink must be an http";
+    QTest::newRow("data default link")
+        << "DefaultTargetLink" << QVariant(QStringLiteral("data:text/html,<script>alert(1)</script>"))
+        << "The gallery property DefaultTargetLink must be an http";
+    QTest::newRow("vbscript default link")
+        << "DefaultTargetLink" << QVariant(QStringLiteral("VBScript:msgbox(1)"))
+        << "The gallery property DefaultTargetLink must be an http";
+    QTest::newRow("markup in the character set")
+        << "HtmlCharset" << QVariant(QStringLiteral("UTF-8\"><script>")) << "The character set";
+    // A crop of sizes like these once never ended; nobody publishes them on purpose.
+    QTest::newRow("largest int width")
+        << "ImageWidth" << QVariant(2147483647) << "The image size 2147483647 x 360 is not valid";
+    QTest::newRow("height above 16384")
+        << "ImageHeight" << QVariant(16385) << "The image size 640 x 16385 is not valid";
 }
 
 void TestGalleryExport::refusesBadInput()
@@ -414,8 +453,23 @@ void TestGalleryExport::outputFolderNotWritable()
     QVERIFY2(r.errorText.startsWith(QLatin1String("Can't create path\n") + blocked), qPrintable(r.errorText));
 }
 
+void TestGalleryExport::undecodablePictureStops_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("text") << QByteArray("not a picture") << QString();
+    QByteArray jpeg;
+    QBuffer buffer(&jpeg);
+    buffer.open(QIODevice::WriteOnly);
+    photoLike(400, 300).save(&buffer, "JPG");
+    QTest::newRow("jpeg cut short") << jpeg.left(jpeg.size() * 2 / 3) << "\nCorrupt JPEG data: premature end";
+    QTest::newRow("fifo") << QByteArray() << "\nNot a regular file";
+}
+
 void TestGalleryExport::undecodablePictureStops()
 {
+    QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
     QTemporaryDir out;
     QTemporaryDir src;
     Gallery gallery;
@@ -424,17 +478,22 @@ void TestGalleryExport::undecodablePictureStops()
     gallery.settings()->setProperty(QStringLiteral("PublishPath"), out.path());
     addPicture(gallery, pictures.filePath(QStringLiteral("Beach.jpg")));
     const QString bad = src.filePath(QStringLiteral("notes.jpg"));
-    QFile f(bad);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("not a picture");
-    f.close();
+    if (content.isEmpty()) {
+        QCOMPARE(mkfifo(QFile::encodeName(bad).constData(), 0600), 0);
+    } else {
+        QFile f(bad);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        f.close();
+    }
     gallery.images()->insert(QSharedPointer<ImageItem>(new LocalImage(bad)));
     addPicture(gallery, pictures.filePath(QStringLiteral("Hill.jpg")));
 
     const Outcome r = publish(gallery);
     QVERIFY(r.failed);
     QVERIFY(!r.completed);
-    QVERIFY2(r.errorText.startsWith(QStringLiteral("Can't load image: ") + bad), qPrintable(r.errorText));
+    QVERIFY2(r.errorText.startsWith(QStringLiteral("Can't load image: ") + bad + reason),
+             qPrintable(r.errorText));
     QVERIFY(QFile::exists(out.filePath(QStringLiteral("data/images1/beach.jpg"))));
     QVERIFY(!QFile::exists(out.filePath(QStringLiteral("data/images1/hill.jpg"))));
 }
@@ -455,9 +514,213 @@ void TestGalleryExport::cancelDuringImages()
     });
     QVERIFY(!r.failed);
     QVERIFY(!r.completed);
+    // The cancel came while the second picture was in hand: it is not written after all.
     const QStringList images = filesUnder(out.path()).filter(QStringLiteral("data/images1/"));
-    QCOMPARE(images, QStringList({"data/images1/c0.jpg", "data/images1/c1.jpg"}));
+    QCOMPARE(images, QStringList({"data/images1/c0.jpg"}));
     QVERIFY(QFile::exists(out.filePath(QStringLiteral("index.html"))));
+}
+
+void TestGalleryExport::refusedBeforeWriting_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("script link on a picture") << "itemlink"
+                                              << "The link of the picture $SRC/Beach.jpg must be";
+    QTest::newRow("page above the folder")
+        << "index"
+        << "The file \"../../x.html\" would be written outside the publishing folder $OUT/";
+    QTest::newRow("logo above the folder") << "logopath"
+                                           << "The file \"engine/../../logo.png\" would be written";
+    QTest::newRow("sound above the folder") << "soundpath"
+                                            << "The file \"../s.mp3\" would be written";
+    QTest::newRow("template file above the folder") << "dest"
+                                                    << "The file \"engine/../../evil.txt\" would be";
+    QTest::newRow("logo is not a picture") << "logotext"
+                                           << "The logo $SRC/secret.txt is not a picture";
+    QTest::newRow("sound is not audio") << "soundtext"
+                                        << "The sound $SRC/secret.txt is not an audio file";
+    QTest::newRow("picture in the output folder")
+        << "source"
+        << "Publishing would overwrite $OUT/data/images1/beach.jpg, a picture of this gallery";
+}
+
+void TestGalleryExport::refusedBeforeWriting()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, error);
+    QTemporaryDir root;
+    QTemporaryDir src;
+    const QString out = root.filePath(QStringLiteral("a/out"));
+    QVERIFY(QDir().mkpath(out));
+    const QString secret = src.filePath(QStringLiteral("secret.txt"));
+    QFile f(secret);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("root:$6$hash:19000:0:99999:7:::\n");
+    f.close();
+    const QString logo = src.filePath(QStringLiteral("logo.png"));
+    QVERIFY(QImage(QStringLiteral(TESRA_TEST_DATA "/resources/templates/images/copy.png")).save(logo));
+
+    Gallery gallery;
+    gallery.reset();
+    gallery.settings()->setProperty(QStringLiteral("PublishType"), QStringLiteral("file"));
+    gallery.settings()->setProperty(QStringLiteral("PublishPath"), out);
+    QString templatePath = fixtureTemplate;
+    QString picture = src.filePath(QStringLiteral("Beach.jpg"));
+    if (kind == QLatin1String("source")) {
+        QVERIFY(QDir().mkpath(out + QStringLiteral("/data/images1")));
+        picture = out + QStringLiteral("/data/images1/beach.jpg");
+    }
+    auto item = addPicture(gallery, picture);
+    Properties& script = *gallery.scriptSettings();
+    Properties& project = *gallery.settings();
+    if (kind == QLatin1String("itemlink")) {
+        item->setTargetLink(QStringLiteral("javascript:alert(document.cookie)"));
+    } else if (kind == QLatin1String("index")) {
+        project.setProperty(QStringLiteral("PublishIndex"), QStringLiteral("../../x.html"));
+    } else if (kind == QLatin1String("logopath")) {
+        script.setProperty(QStringLiteral("LogoFile"), QStringLiteral("engine/../../logo.png"));
+        project.setProperty(QStringLiteral("LogoFilePath"), logo);
+    } else if (kind == QLatin1String("soundpath")) {
+        script.setProperty(QStringLiteral("SoundFile"), QStringLiteral("../s.mp3"));
+        project.setProperty(QStringLiteral("SoundFilePath"), secret);
+    } else if (kind == QLatin1String("logotext")) {
+        script.setProperty(QStringLiteral("LogoFile"), QStringLiteral("engine/logo.png"));
+        project.setProperty(QStringLiteral("LogoFilePath"), secret);
+    } else if (kind == QLatin1String("soundtext")) {
+        script.setProperty(QStringLiteral("SoundFile"), QStringLiteral("engine/s.mp3"));
+        project.setProperty(QStringLiteral("SoundFilePath"), secret);
+    } else if (kind == QLatin1String("dest")) {
+        templatePath = src.filePath(QStringLiteral("tmpl/"));
+        QVERIFY(QDir().mkpath(templatePath));
+        QFile config(templatePath + QStringLiteral("config.xml"));
+        QVERIFY(config.open(QIODevice::WriteOnly));
+        config.write("<template><files><file src=\"a.txt\"/><file src=\"a.txt\" dest=\"../../evil.txt\"/>"
+                     "</files><html src=\"p.html\"/></template>");
+        config.close();
+        QFile text(templatePath + QStringLiteral("a.txt"));
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("plain");
+        text.close();
+        QFile page(templatePath + QStringLiteral("p.html"));
+        QVERIFY(page.open(QIODevice::WriteOnly));
+        page.write("<html></html>");
+        page.close();
+    }
+    const QStringList before = filesUnder(root.path());
+    const Outcome r = publish(gallery, templatePath);
+    QVERIFY(r.failed);
+    QVERIFY(!r.completed);
+    error.replace(QLatin1String("$SRC"), src.path()).replace(QLatin1String("$OUT"), out);
+    QVERIFY2(r.errorText.startsWith(error), qPrintable(r.errorText));
+    QCOMPARE(filesUnder(root.path()), before);
+}
+
+void TestGalleryExport::warnings_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("page of the user's") << "page"
+                                        << "The page $OUT/index.html was not made by tesra; it was kept as "
+                                           "$OUT/index.html.bak02 before it was replaced.";
+    QTest::newRow("missing logo")
+        << "logo"
+        << "The logo $OUT/gone.png was not found; the gallery is published without it.";
+    QTest::newRow("missing sound")
+        << "sound"
+        << "The sound $OUT/gone.mp3 was not found; the gallery is published without it.";
+}
+
+void TestGalleryExport::warnings()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, warning);
+    QTemporaryDir out;
+    warning.replace(QLatin1String("$OUT"), out.path());
+    const QString page = out.filePath(QStringLiteral("index.html"));
+    const QByteArray mine("<html><body><p>My own page</p></body></html>");
+    if (kind == QLatin1String("page")) {
+        for (const QString& path : {page, page + QStringLiteral(".bak01")}) {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(mine);
+        }
+    }
+    Gallery gallery;
+    gallery.reset();
+    gallery.settings()->setProperty(QStringLiteral("PublishType"), QStringLiteral("file"));
+    gallery.settings()->setProperty(QStringLiteral("PublishPath"), out.path());
+    if (kind == QLatin1String("logo")) {
+        gallery.scriptSettings()->setProperty(QStringLiteral("LogoFile"), QStringLiteral("engine/gone.png"));
+        gallery.settings()->setProperty(QStringLiteral("LogoFilePath"),
+                                        out.filePath(QStringLiteral("gone.png")));
+    } else if (kind == QLatin1String("sound")) {
+        gallery.scriptSettings()->setProperty(QStringLiteral("SoundFile"), QStringLiteral("engine/gone.mp3"));
+        gallery.settings()->setProperty(QStringLiteral("SoundFilePath"),
+                                        out.filePath(QStringLiteral("gone.mp3")));
+    }
+    addPicture(gallery, pictures.filePath(QStringLiteral("Beach.jpg")));
+    GalleryExport exporter;
+    exporter.setTemplatePath(fixtureTemplate);
+    QSignalSpy finished(&exporter, &QThread::finished);
+    exporter.publish(&gallery);
+    QVERIFY(finished.wait(60000));
+    exporter.wait();
+    QVERIFY2(exporter.completed(), qPrintable(exporter.errorText()));
+    QCOMPARE(exporter.warnings(), QStringList{warning});
+    if (kind == QLatin1String("page")) {
+        QFile backup(page + QStringLiteral(".bak02"));
+        QVERIFY(backup.open(QIODevice::ReadOnly));
+        QCOMPARE(backup.readAll(), mine);
+        // The page is ours now: publishing again replaces it without another backup.
+        exporter.publish(&gallery);
+        QVERIFY(finished.wait(60000));
+        exporter.wait();
+        QVERIFY(exporter.completed());
+        QVERIFY(exporter.warnings().isEmpty());
+        QVERIFY(!QFile::exists(page + QStringLiteral(".bak03")));
+    }
+}
+
+void TestGalleryExport::missingCharsetIsUtf8()
+{
+    QTemporaryDir out;
+    Gallery gallery;
+    gallery.reset();
+    gallery.settings()->setProperty(QStringLiteral("PublishType"), QStringLiteral("file"));
+    gallery.settings()->setProperty(QStringLiteral("PublishPath"), out.path());
+    gallery.settings()->remove(QStringLiteral("HtmlCharset"));
+    addPicture(gallery, pictures.filePath(QStringLiteral("Beach.jpg")));
+    const Outcome r = publish(gallery);
+    QVERIFY2(r.completed, qPrintable(r.errorText));
+    QVERIFY(readText(out.filePath(QStringLiteral("index.html")))
+                .contains(QLatin1String("<meta charset=\"UTF-8\">")));
+}
+
+void TestGalleryExport::configTextsCannotAddSettings()
+{
+    // Published with the shipped template: a name or watermark that looks like markup stays text
+    // in the configuration file and in the copy the page carries.
+    QTemporaryDir out;
+    Gallery gallery;
+    gallery.reset();
+    gallery.settings()->setProperty(QStringLiteral("PublishType"), QStringLiteral("file"));
+    gallery.settings()->setProperty(QStringLiteral("PublishPath"), out.path());
+    const QString injected =
+        QStringLiteral("x</GalleryName><LogoLink>javascript:alert(1)</LogoLink><GalleryName>");
+    gallery.settings()->setProperty(QStringLiteral("GalleryName"), injected);
+    gallery.scriptSettings()->setProperty(QStringLiteral("LogoText"),
+                                          QStringLiteral("</LogoText><NoLogo>1</NoLogo>"));
+    addPicture(gallery, pictures.filePath(QStringLiteral("Beach.jpg")));
+    const Outcome r = publish(gallery, QStringLiteral(TESRA_TEST_DATA "/../../bundle/templates/"));
+    QVERIFY2(r.completed, qPrintable(r.errorText));
+    for (const QString& file : {QStringLiteral("engine/tesraXML1.xml"), QStringLiteral("index.html")}) {
+        const QString text = readText(out.filePath(file));
+        QCOMPARE(text.count(QLatin1String("<LogoLink>")), 1);
+        QCOMPARE(text.count(QLatin1String("<NoLogo>")), 1);
+        QVERIFY2(text.contains(QStringLiteral("<GalleryName>") + injected.toHtmlEscaped() +
+                               QStringLiteral("</GalleryName>")),
+                 qPrintable(file));
+    }
 }
 
 void TestGalleryExport::pageCharset()

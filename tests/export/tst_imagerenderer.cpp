@@ -1,9 +1,13 @@
 #include <QBuffer>
 #include <QColorSpace>
 #include <QImageReader>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTransform>
+
+#include <atomic>
+#include <sys/stat.h>
 
 #include "exportfixtures.h"
 #include "imagerenderer.h"
@@ -20,27 +24,65 @@ private slots:
     void transparentPartsTakeBackground();
     void convertsToSrgb();
     void hugePhotoPublishes();
+    void tinyCropsRender_data();
+    void tinyCropsRender();
+    void largePictures_data();
+    void largePictures();
     void undecodable_data();
     void undecodable();
+    void cancelledRenderGivesUp();
 };
 
 void TestImageRenderer::cropGeometry_data()
 {
     QTest::addColumn<QSize>("upright");
+    QTest::addColumn<QSize>("target");
     QTest::addColumn<bool>("keepAspect");
     QTest::addColumn<QRect>("crop");
-    QTest::newRow("wide picture") << QSize(1000, 500) << true << QRect(56, 0, 888, 500);
-    QTest::newRow("tall picture") << QSize(500, 1000) << true << QRect(0, 359, 500, 281);
-    QTest::newRow("aspect off") << QSize(1000, 500) << false << QRect(0, 0, 1000, 500);
-    QTest::newRow("exact proportions") << QSize(1280, 720) << true << QRect(0, 0, 1280, 720);
+    const QSize hd(640, 360);
+    QTest::newRow("wide picture") << QSize(1000, 500) << hd << true << QRect(56, 0, 888, 500);
+    QTest::newRow("tall picture") << QSize(500, 1000) << hd << true << QRect(0, 359, 500, 281);
+    QTest::newRow("aspect off") << QSize(1000, 500) << hd << false << QRect(0, 0, 1000, 500);
+    QTest::newRow("exact proportions") << QSize(1280, 720) << hd << true << QRect(0, 0, 1280, 720);
+    // Crops that would round to nothing keep one pixel.
+    QTest::newRow("1x1 picture") << QSize(1, 1) << hd << true << QRect(0, 0, 1, 1);
+    QTest::newRow("2000x1 gallery") << QSize(800, 450) << QSize(2000, 1) << true << QRect(0, 224, 800, 1);
+    QTest::newRow("1x2000 gallery") << QSize(800, 450) << QSize(1, 2000) << true << QRect(399, 0, 1, 450);
 }
 
 void TestImageRenderer::cropGeometry()
 {
     QFETCH(QSize, upright);
+    QFETCH(QSize, target);
     QFETCH(bool, keepAspect);
     QFETCH(QRect, crop);
-    QCOMPARE(cropRect(upright, QSize(640, 360), keepAspect), crop);
+    QCOMPARE(cropRect(upright, target, keepAspect), crop);
+}
+
+void TestImageRenderer::tinyCropsRender_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<QSize>("target");
+    QTest::newRow("1x1 png") << QSize(1, 1) << QByteArray("png") << QSize(640, 360);
+    QTest::newRow("1x1 jpeg") << QSize(1, 1) << QByteArray("jpg") << QSize(640, 360);
+    QTest::newRow("photo into 2000x1") << QSize(800, 450) << QByteArray("jpg") << QSize(2000, 1);
+    QTest::newRow("photo into 1x2000") << QSize(800, 450) << QByteArray("jpg") << QSize(1, 2000);
+}
+
+void TestImageRenderer::tinyCropsRender()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QByteArray, format);
+    QFETCH(QSize, target);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.") + QString::fromLatin1(format));
+    QVERIFY(photoLike(picture.width(), picture.height()).save(path, format.constData()));
+    const RenderResult r = renderImage(RenderJob{path, Rotate(), target, true, QColor(), 90});
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QImage out;
+    QVERIFY(out.loadFromData(r.jpeg));
+    QCOMPARE(out.size(), target);
 }
 
 void TestImageRenderer::matchesFullDecode_data()
@@ -165,7 +207,7 @@ void TestImageRenderer::hugePhotoPublishes()
     QPainter(&img).fillRect(0, 0, 4350, 5800, QColor(220, 60, 30));
     QVERIFY(saveJpeg(img, path, QImageIOHandler::TransformationNone, 80));
     img = QImage();
-    QVERIFY(qint64(8700) * 5800 * 4 > qint64(QImageReader::allocationLimit()) * 1024 * 1024);
+    QVERIFY(qint64(8700) * 5800 * 4 > qint64(128) * 1024 * 1024); // Qt's default limit, in MiB
 
     const RenderResult r = renderImage(RenderJob{path, Rotate(), QSize(1920, 1080), true, QColor(), 90});
     QVERIFY2(r.ok, qPrintable(r.error));
@@ -176,31 +218,95 @@ void TestImageRenderer::hugePhotoPublishes()
     QVERIFY(out.pixelColor(1800, 500).blue() > 180);
 }
 
+void TestImageRenderer::largePictures_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    // 36 megapixels: above the 128 MiB Qt allows a decode by default.
+    QTest::newRow("png") << QByteArray("png");
+    QTest::newRow("tiff") << QByteArray("tiff");
+    QTest::newRow("webp") << QByteArray("webp");
+}
+
+void TestImageRenderer::largePictures()
+{
+    QFETCH(QByteArray, format);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("large.") + QString::fromLatin1(format));
+    {
+        QImage img(6000, 6000, QImage::Format_RGB32);
+        img.fill(QColor(40, 120, 200));
+        QPainter(&img).fillRect(0, 0, 3000, 6000, QColor(220, 60, 30));
+        QImageWriter writer(path, format);
+        writer.setCompression(1); // keeps the TIFF small
+        QVERIFY2(writer.write(img), qPrintable(writer.errorString()));
+    }
+    MemoryBudget budget(112);
+    const RenderResult r =
+        renderImage(RenderJob{path, Rotate(), QSize(640, 360), true, QColor(), 90}, &budget);
+    QVERIFY2(r.ok, qPrintable(r.error));
+    QImage out;
+    QVERIFY(out.loadFromData(r.jpeg));
+    QCOMPARE(out.size(), QSize(640, 360));
+    QVERIFY(out.pixelColor(100, 180).red() > 180);
+    QVERIFY(out.pixelColor(540, 180).blue() > 180);
+}
+
 void TestImageRenderer::undecodable_data()
 {
     QTest::addColumn<QByteArray>("content");
-    QTest::newRow("zero bytes") << QByteArray();
-    QTest::newRow("text named jpg") << QByteArray("just some text\n");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("zero bytes") << QByteArray() << QString();
+    QTest::newRow("text named jpg") << QByteArray("just some text\n") << QString();
     QByteArray jpeg;
     QBuffer buffer(&jpeg);
     buffer.open(QIODevice::WriteOnly);
     photoLike(400, 300).save(&buffer, "JPG");
-    QTest::newRow("truncated jpeg") << jpeg.left(300);
+    QTest::newRow("truncated jpeg") << jpeg.left(300) << QString();
+    // The decoder only warns about these and would fill the rest with grey.
+    QTest::newRow("jpeg cut in half") << jpeg.left(jpeg.size() / 2) << "premature end";
+    // Opening a FIFO for reading waits for a writer that never comes.
+    QTest::newRow("fifo") << QByteArray("fifo") << "Not a regular file";
 }
 
 void TestImageRenderer::undecodable()
 {
     QFETCH(QByteArray, content);
+    QFETCH(QString, reason);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("bad.jpg"));
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(content);
-    f.close();
+    if (QTest::currentDataTag() == QLatin1String("fifo")) {
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+        f.close();
+    }
     const RenderResult r = renderImage(RenderJob{path, Rotate(), QSize(64, 64), true, QColor(), -1});
     QVERIFY(!r.ok);
     QVERIFY(r.jpeg.isEmpty());
     QVERIFY(!r.error.isEmpty());
+    QVERIFY2(r.error.contains(reason, Qt::CaseInsensitive), qPrintable(r.error));
+}
+
+void TestImageRenderer::cancelledRenderGivesUp()
+{
+    // Everything in the budget is held by a decode elsewhere: a cancelled render must not wait.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.jpg"));
+    QVERIFY(saveJpeg(photoLike(800, 450), path));
+    MemoryBudget budget(4);
+    const int held = budget.acquire(4);
+    std::atomic<bool> cancelled{false};
+    RenderJob job{path, Rotate(), QSize(64, 36), true, QColor(), -1, &cancelled};
+    QFuture<RenderResult> render = QtConcurrent::run([&] { return renderImage(job, &budget); });
+    QTest::qWait(200);
+    QVERIFY(!render.isFinished());
+    cancelled = true;
+    const RenderResult r = render.result();
+    budget.release(held);
+    QVERIFY(!r.ok);
+    QCOMPARE(r.error, QStringLiteral("Cancelled"));
 }
 
 QTEST_MAIN(TestImageRenderer)

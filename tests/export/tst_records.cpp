@@ -49,6 +49,16 @@ void TestRecords::makeXmlText_data()
                                     << "<p>&lt;script&gt;x&lt;/script&gt;</p>";
     QTest::newRow("empty") << ""
                            << "<p></p>";
+    // Links that would run in the visitor's browser keep their text and lose the link.
+    QTest::newRow("script link is text") << "Go <a href='javascript:alert(1)'>there</a>"
+                                         << "<p>Go there</p>";
+    QTest::newRow("data link is text") << "<a title=\"t\" href=\"data:text/html,x\">d & e</a>"
+                                       << "<p>d &amp; e</p>";
+    QTest::newRow("scheme hidden by a tab") << "<a href='java\tscript:x'>t</a>"
+                                            << "<p>t</p>";
+    QTest::newRow("mail and web links pass")
+        << "<a href='mailto:a@b.c'>m</a><a href=\"HTTPS://x.org/\">h</a>"
+        << "<p><a href='mailto:a@b.c'>m</a><a href=\"HTTPS://x.org/\">h</a></p>";
 }
 
 void TestRecords::makeXmlText()

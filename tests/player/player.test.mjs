@@ -590,6 +590,34 @@ describe('page safety and layout', () => {
         await finish(s);
     });
 
+    test('follows no script or data link that a configuration carries', async () => {
+        // Published by hand or by an older publisher: the publisher itself refuses these links.
+        const out = path.join(work, 'site', 'hostile-links');
+        fs.rmSync(out, { recursive: true, force: true });
+        fs.cpSync(main.out, out, { recursive: true });
+        for (const file of ['index.html', 'engine/tesraXML1.xml']) {
+            const target = path.join(out, file);
+            fs.writeFileSync(target, fs.readFileSync(target, 'utf8')
+                .replace('https://example.invalid/map', ' java\tscript:window.__ran=1')
+                .replace('<goLink>data/images1/beach.jpg</goLink>', '<goLink>data:text/html,x</goLink>')
+                .replace(/<LogoLink>[^<]*<\/LogoLink>/, '<LogoLink>VBScript:msgbox(1)</LogoLink>'));
+        }
+        const s = await open({ out }, 'http');
+        const seen = await s.page.evaluate(() => {
+            const images = tesra.players['1'].images;
+            return {
+                beach: images[0].link,
+                hills: images[1].link,
+                captionLinks: images[0].paragraphs.flat().filter((p) => p.link).length,
+                mapIsText: images[0].paragraphs.flat().some((p) => p.text === 'the map'),
+                watermark: document.querySelector('.tesra-watermark').getAttribute('href'),
+            };
+        });
+        assert.deepEqual(seen, { beach: OUTSIDE_LINK, hills: '', captionLinks: 0,
+            mapIsText: true, watermark: null });
+        await finish(s);
+    });
+
     test('scales down to a narrow screen keeping its proportions', async () => {
         const s = await open(main, 'http', { viewport: { width: 360, height: 640 } });
         const size = await s.page.evaluate(() => {
