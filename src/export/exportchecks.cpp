@@ -51,6 +51,8 @@ const char* const keywordProperties[] = {"TweenType",      "RDirection",    "Des
 // Font family names go between quotes in the gallery's style sheet.
 const char* const fontProperties[] = {"HeadFontFamily", "ParaFontFamily"};
 const char* const linkProperties[] = {"LogoLink", "DefaultTargetLink"};
+// Published file names of the logo and the sound; the player loads them as given.
+const char* const fileProperties[] = {"LogoFile", "SoundFile"};
 
 bool isColour(const QString& text)
 {
@@ -154,6 +156,13 @@ bool checkPropertyValues(const QVariantMap& vars, QString* error)
                 QT_TRANSLATE_NOOP("GalleryExport",
                                   "The gallery property %1 must be an http, https, mailto or relative "
                                   "link, not \"%2\"."),
+                name);
+    }
+    static const QRegularExpression fileName(QStringLiteral("^[^\"'<>&:\\\\\\x00-\\x1f]{0,200}$"));
+    for (const char* name : fileProperties) {
+        if (!fileName.match(textOf(vars, name)).hasMatch())
+            return refuse(
+                QT_TRANSLATE_NOOP("GalleryExport", "The gallery property %1 is not a file name: \"%2\"."),
                 name);
     }
     // The character set is written into the page's meta element and the configuration's header.

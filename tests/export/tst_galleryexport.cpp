@@ -323,6 +323,9 @@ void TestGalleryExport::refusesBadInput_data()
     QTest::newRow("vbscript default link")
         << "DefaultTargetLink" << QVariant(QStringLiteral("VBScript:msgbox(1)"))
         << "The gallery property DefaultTargetLink must be an http";
+    QTest::newRow("markup in a file name")
+        << "LogoFile" << QVariant(QStringLiteral("engine/</LogoFile><LogoLink>x</LogoLink>.png"))
+        << "The gallery property LogoFile is not a file name";
     QTest::newRow("markup in the character set")
         << "HtmlCharset" << QVariant(QStringLiteral("UTF-8\"><script>")) << "The character set";
     // A crop of sizes like these once never ended; nobody publishes them on purpose.
