@@ -111,6 +111,12 @@ void ImageItem::setFileInfo(const QDateTime& date, qint64 size)
 
 void LocalImage::loadThumbnail(const QSize& maxSize)
 {
+    // A FIFO or a device would block the worker for ever; only regular files are read.
+    const QFileInfo info(m_url);
+    if (info.exists() && !info.isFile()) {
+        setFileInfo(info.lastModified(), 0);
+        return;
+    }
     QImageReader reader(m_url);
     reader.setAutoTransform(true);
     const bool swapped = reader.transformation() & QImageIOHandler::TransformationRotate90;
@@ -134,7 +140,6 @@ void LocalImage::loadThumbnail(const QSize& maxSize)
         setThumbnail(image);
     }
 
-    const QFileInfo info(m_url);
     if (info.exists())
         setFileInfo(info.lastModified(), info.size());
     else

@@ -1,5 +1,6 @@
 #include "osimage.h"
 
+#include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
 #include <QTransform>
@@ -13,6 +14,11 @@ Qt::TransformationMode toMode(OSImage::QualityMode quality)
 
 bool OSImage::load(const QString& path)
 {
+    // A FIFO or a device would block for ever; only regular files are read.
+    if (QFileInfo(path).exists() && !QFileInfo(path).isFile()) {
+        image = QImage();
+        return false;
+    }
     QImageReader reader(path);
     reader.setAutoTransform(true);
     image = reader.read();

@@ -112,6 +112,7 @@ private slots:
     void publishToFolder();
     void publishCancel();
     void publishError();
+    void publishKeepsUsersPage();
     void publishWithMissingFile();
     void propertiesDialog();
     void pageOnlyResult();
@@ -1092,6 +1093,32 @@ void TestMainWindow::publishError()
     QCOMPARE(MessageBox::answeredTexts().size(), 1);
     QVERIFY(!MessageBox::answeredTexts().first().isEmpty());
     QVERIFY(opened.urls.isEmpty());
+}
+
+void TestMainWindow::publishKeepsUsersPage()
+{
+    window = makeWindow();
+    window->addImages(pictures(1));
+    const QString out = dir->filePath(QStringLiteral("site"));
+    QVERIFY(QDir().mkpath(out));
+    const QString page = out + QStringLiteral("/index.html");
+    QFile file(page);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<html><body>My own page</body></html>");
+    file.close();
+    QSharedPointer<Properties> settings = window->gallery()->settings();
+    settings->setProperty(QStringLiteral("PublishType"), QStringLiteral("file"));
+    settings->setProperty(QStringLiteral("PublishPath"), out);
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    publishFromDialog();
+    // Told before the published page opens, with the backup's name.
+    QCOMPARE(MessageBox::answeredTexts().size(), 1);
+    QVERIFY2(MessageBox::answeredTexts().first().contains(page + QStringLiteral(".bak01")),
+             qPrintable(MessageBox::answeredTexts().first()));
+    QFile backup(page + QStringLiteral(".bak01"));
+    QVERIFY(backup.open(QIODevice::ReadOnly));
+    QCOMPARE(backup.readAll(), QByteArray("<html><body>My own page</body></html>"));
+    QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(page)});
 }
 
 void TestMainWindow::publishWithMissingFile()

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include "imageitem.h"
 #include "osimage.h"
 #include "rotate.h"
@@ -155,6 +157,8 @@ void TestImageItem::thumbnailOfUndecodableFile_data()
     buffer.open(QIODevice::WriteOnly);
     img.save(&buffer, "jpg");
     QTest::newRow("truncated jpeg") << jpeg.left(40) << true;
+    // Reading a FIFO would wait for a writer for ever.
+    QTest::newRow("fifo") << QByteArray() << true;
 }
 
 void TestImageItem::thumbnailOfUndecodableFile()
@@ -163,7 +167,9 @@ void TestImageItem::thumbnailOfUndecodableFile()
     QFETCH(bool, exists);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("broken.jpg"));
-    if (exists) {
+    if (QTest::currentDataTag() == QLatin1String("fifo")) {
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    } else if (exists) {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(content);
