@@ -50,6 +50,8 @@ private slots:
     void initTestCase();
     void sameFilesAsLocalFolder();
     void wrongPasswordFails();
+    void refusedBeforeUploading_data();
+    void refusedBeforeUploading();
     void commandLinePublishesByFtp();
 
 private:
@@ -109,6 +111,50 @@ void TestFtpPublish::wrongPasswordFails()
     QVERIFY2(error.contains(QLatin1String("530")), qPrintable(error));
     QVERIFY(!error.contains(QLatin1String("not the password")));
     QVERIFY(!QFile::exists(server.root() + QStringLiteral("/other")));
+}
+
+void TestFtpPublish::refusedBeforeUploading_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("page above the publish path") << "PublishIndex"
+                                                 << "../../index.html"
+                                                 << "The file \"../../index.html\" would be written outside";
+    QTest::newRow("logo that is no picture") << "LogoFilePath"
+                                             << "secret"
+                                             << "The logo ";
+}
+
+void TestFtpPublish::refusedBeforeUploading()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QString, error);
+    QTemporaryDir dir;
+    const QString secret = dir.filePath(QStringLiteral("shadow"));
+    QFile f(secret);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("root:$6$salt$hash:19000:0:99999:7:::\n");
+    f.close();
+    Gallery hostile;
+    hostile.reset();
+    hostile.images()->insert(gallery.images()->allItems().first());
+    QUrl stored = server.url();
+    stored.setPassword(encrypt(FtpTestServer::password()));
+    hostile.settings()->setProperty(QStringLiteral("PublishType"), QStringLiteral("ftp"));
+    hostile.settings()->setProperty(QStringLiteral("FtpServer"), stored.toString());
+    hostile.settings()->setProperty(QStringLiteral("PublishPath"), QStringLiteral("site/gallery"));
+    hostile.scriptSettings()->setProperty(QStringLiteral("LogoFile"), QStringLiteral("engine/logo.png"));
+    hostile.settings()->setProperty(QStringLiteral("LogoFilePath"), secret);
+    hostile.settings()->setProperty(key, value == QLatin1String("secret") ? secret : value);
+    const QMap<QString, QByteArray> before = tree(server.root());
+    const int mark = server.logMark();
+    QString text;
+    QVERIFY(!runExport(hostile, &text));
+    QVERIFY2(text.startsWith(error), qPrintable(text));
+    QCOMPARE(server.commandsSince(mark, {QStringLiteral("STOR"), QStringLiteral("MKD")}), QStringList());
+    QCOMPARE(tree(server.root()), before);
 }
 
 void TestFtpPublish::commandLinePublishesByFtp()
