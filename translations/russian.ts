@@ -229,6 +229,14 @@
         <source>Unsupported project version</source>
         <translation>Неподдерживаемая версия проекта</translation>
     </message>
+    <message>
+        <source>This file is not a tesra project.</source>
+        <translation>Этот файл не является проектом tesra.</translation>
+    </message>
+    <message>
+        <source>The settings are nested more than %1 levels deep; this is not a tesra project.</source>
+        <translation>Настройки вложены глубже чем на %1 уровней; это не проект tesra.</translation>
+    </message>
 </context>
 <context>
     <name>GalleryExport</name>
@@ -239,10 +247,6 @@
     <message>
         <source>The gallery property %1 must be a number, not &quot;%2&quot;.</source>
         <translation>Свойство галереи %1 должно быть числом, а не «%2».</translation>
-    </message>
-    <message>
-        <source>The image size %1 x %2 is not valid: width and height must be at least 1 pixel.</source>
-        <translation>Размер изображения %1 x %2 недопустим: ширина и высота должны быть не меньше 1 пикселя.</translation>
     </message>
     <message>
         <source>The gallery number &quot;%1&quot; may hold only letters, digits, &quot;-&quot; and &quot;_&quot;.</source>
@@ -287,6 +291,86 @@
     <message>
         <source>Can&apos;t load image</source>
         <translation>Не удаётся загрузить изображение</translation>
+    </message>
+    <message>
+        <source>The image size %1 x %2 is not valid: width and height must be between 1 and %3 pixels.</source>
+        <translation>Размер изображения %1 x %2 недопустим: ширина и высота должны быть от 1 до %3 пикселей.</translation>
+    </message>
+    <message>
+        <source>The gallery property %1 must be a colour such as #ff8800, not &quot;%2&quot;.</source>
+        <translation>Свойство галереи %1 должно быть цветом, например #ff8800, а не «%2».</translation>
+    </message>
+    <message>
+        <source>The gallery property %1 must be true or false, not &quot;%2&quot;.</source>
+        <translation>Свойство галереи %1 должно быть true или false, а не «%2».</translation>
+    </message>
+    <message>
+        <source>The gallery property %1 may hold only letters, digits, spaces and &quot;-&quot;, not &quot;%2&quot;.</source>
+        <translation>Свойство галереи %1 может содержать только буквы, цифры, пробелы и «-», а не «%2».</translation>
+    </message>
+    <message>
+        <source>The gallery property %1 is not a font name: &quot;%2&quot;.</source>
+        <translation>Свойство галереи %1 не является названием шрифта: «%2».</translation>
+    </message>
+    <message>
+        <source>The gallery property %1 must be an http, https, mailto or relative link, not &quot;%2&quot;.</source>
+        <translation>Свойство галереи %1 должно быть ссылкой http, https, mailto или относительной ссылкой, а не «%2».</translation>
+    </message>
+    <message>
+        <source>The gallery property %1 is not a file name: &quot;%2&quot;.</source>
+        <translation>Свойство галереи %1 не является именем файла: «%2».</translation>
+    </message>
+    <message>
+        <source>The logo %1 is not a picture; choose a JPEG, PNG or GIF file.</source>
+        <translation>Логотип %1 не является изображением; выберите файл JPEG, PNG или GIF.</translation>
+    </message>
+    <message>
+        <source>The sound %1 is not an audio file the player can play; choose an MP3, OGG, WAV, M4A, FLAC or WebM file.</source>
+        <translation>Звук %1 не является аудиофайлом, который может воспроизвести проигрыватель; выберите файл MP3, OGG, WAV, M4A, FLAC или WebM.</translation>
+    </message>
+    <message>
+        <source>The link of the picture %1 must be an http, https, mailto or relative link, not &quot;%2&quot;.</source>
+        <translation>Ссылка изображения %1 должна быть ссылкой http, https, mailto или относительной ссылкой, а не «%2».</translation>
+    </message>
+    <message>
+        <source>The logo %1 was not found; the gallery is published without it.</source>
+        <translation>Логотип %1 не найден; галерея публикуется без него.</translation>
+    </message>
+    <message>
+        <source>The sound %1 was not found; the gallery is published without it.</source>
+        <translation>Звук %1 не найден; галерея публикуется без него.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; would be written outside the publishing folder %2; nothing was published.</source>
+        <translation>Файл «%1» был бы записан за пределами папки публикации %2; ничего не опубликовано.</translation>
+    </message>
+    <message>
+        <source>Publishing would overwrite %1, a picture of this gallery; nothing was published. Choose another output folder or move the picture.</source>
+        <translation>Публикация перезаписала бы %1, изображение этой галереи; ничего не опубликовано. Выберите другую папку или переместите изображение.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file; nothing was published.</source>
+        <translation>%1 не является обычным файлом; ничего не опубликовано.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t keep a copy of the page %1 as %2; nothing was published.</source>
+        <translation>Не удаётся сохранить копию страницы %1 как %2; ничего не опубликовано.</translation>
+    </message>
+    <message>
+        <source>The page %1 was not made by tesra; it was kept as %2 before it was replaced.</source>
+        <translation>Страница %1 создана не tesra; перед заменой она сохранена как %2.</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Отменено</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Не обычный файл</translation>
+    </message>
+    <message>
+        <source>The picture is %1 x %2 pixels: decoding it needs %3 MiB, more than the %4 MiB a picture may take.</source>
+        <translation>Изображение имеет размер %1 x %2 пикселей: для декодирования нужно %3 МиБ, больше допустимых для изображения %4 МиБ.</translation>
     </message>
 </context>
 <context>

@@ -229,6 +229,14 @@
         <source>Unsupported project version</source>
         <translation>Unsupported project version</translation>
     </message>
+    <message>
+        <source>This file is not a tesra project.</source>
+        <translation>This file is not a tesra project.</translation>
+    </message>
+    <message>
+        <source>The settings are nested more than %1 levels deep; this is not a tesra project.</source>
+        <translation>The settings are nested more than %1 levels deep; this is not a tesra project.</translation>
+    </message>
 </context>
 <context>
     <name>GalleryExport</name>
@@ -239,10 +247,6 @@
     <message>
         <source>The gallery property %1 must be a number, not &quot;%2&quot;.</source>
         <translation>The gallery property %1 must be a number, not &quot;%2&quot;.</translation>
-    </message>
-    <message>
-        <source>The image size %1 x %2 is not valid: width and height must be at least 1 pixel.</source>
-        <translation>The image size %1 x %2 is not valid: width and height must be at least 1 pixel.</translation>
     </message>
     <message>
         <source>The gallery number &quot;%1&quot; may hold only letters, digits, &quot;-&quot; and &quot;_&quot;.</source>
@@ -287,6 +291,86 @@
     <message>
         <source>Can&apos;t load image</source>
         <translation>Can&apos;t load image</translation>
+    </message>
+    <message>
+        <source>The image size %1 x %2 is not valid: width and height must be between 1 and %3 pixels.</source>
+        <translation>The image size %1 x %2 is not valid: width and height must be between 1 and %3 pixels.</translation>
+    </message>
+    <message>
+        <source>The gallery property %1 must be a colour such as #ff8800, not &quot;%2&quot;.</source>
+        <translation>The gallery property %1 must be a colour such as #ff8800, not &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The gallery property %1 must be true or false, not &quot;%2&quot;.</source>
+        <translation>The gallery property %1 must be true or false, not &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The gallery property %1 may hold only letters, digits, spaces and &quot;-&quot;, not &quot;%2&quot;.</source>
+        <translation>The gallery property %1 may hold only letters, digits, spaces and &quot;-&quot;, not &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The gallery property %1 is not a font name: &quot;%2&quot;.</source>
+        <translation>The gallery property %1 is not a font name: &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The gallery property %1 must be an http, https, mailto or relative link, not &quot;%2&quot;.</source>
+        <translation>The gallery property %1 must be an http, https, mailto or relative link, not &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The gallery property %1 is not a file name: &quot;%2&quot;.</source>
+        <translation>The gallery property %1 is not a file name: &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The logo %1 is not a picture; choose a JPEG, PNG or GIF file.</source>
+        <translation>The logo %1 is not a picture; choose a JPEG, PNG or GIF file.</translation>
+    </message>
+    <message>
+        <source>The sound %1 is not an audio file the player can play; choose an MP3, OGG, WAV, M4A, FLAC or WebM file.</source>
+        <translation>The sound %1 is not an audio file the player can play; choose an MP3, OGG, WAV, M4A, FLAC or WebM file.</translation>
+    </message>
+    <message>
+        <source>The link of the picture %1 must be an http, https, mailto or relative link, not &quot;%2&quot;.</source>
+        <translation>The link of the picture %1 must be an http, https, mailto or relative link, not &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>The logo %1 was not found; the gallery is published without it.</source>
+        <translation>The logo %1 was not found; the gallery is published without it.</translation>
+    </message>
+    <message>
+        <source>The sound %1 was not found; the gallery is published without it.</source>
+        <translation>The sound %1 was not found; the gallery is published without it.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; would be written outside the publishing folder %2; nothing was published.</source>
+        <translation>The file &quot;%1&quot; would be written outside the publishing folder %2; nothing was published.</translation>
+    </message>
+    <message>
+        <source>Publishing would overwrite %1, a picture of this gallery; nothing was published. Choose another output folder or move the picture.</source>
+        <translation>Publishing would overwrite %1, a picture of this gallery; nothing was published. Choose another output folder or move the picture.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file; nothing was published.</source>
+        <translation>%1 is not a regular file; nothing was published.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t keep a copy of the page %1 as %2; nothing was published.</source>
+        <translation>Can&apos;t keep a copy of the page %1 as %2; nothing was published.</translation>
+    </message>
+    <message>
+        <source>The page %1 was not made by tesra; it was kept as %2 before it was replaced.</source>
+        <translation>The page %1 was not made by tesra; it was kept as %2 before it was replaced.</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelled</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Not a regular file</translation>
+    </message>
+    <message>
+        <source>The picture is %1 x %2 pixels: decoding it needs %3 MiB, more than the %4 MiB a picture may take.</source>
+        <translation>The picture is %1 x %2 pixels: decoding it needs %3 MiB, more than the %4 MiB a picture may take.</translation>
     </message>
 </context>
 <context>

@@ -229,6 +229,14 @@
         <source>Unsupported project version</source>
         <translation>Version de projet non prise en charge</translation>
     </message>
+    <message>
+        <source>This file is not a tesra project.</source>
+        <translation>Ce fichier n&apos;est pas un projet tesra.</translation>
+    </message>
+    <message>
+        <source>The settings are nested more than %1 levels deep; this is not a tesra project.</source>
+        <translation>Les réglages sont imbriqués sur plus de %1 niveaux ; ce n&apos;est pas un projet tesra.</translation>
+    </message>
 </context>
 <context>
     <name>GalleryExport</name>
@@ -239,10 +247,6 @@
     <message>
         <source>The gallery property %1 must be a number, not &quot;%2&quot;.</source>
         <translation>La propriété %1 de la galerie doit être un nombre, pas « %2 ».</translation>
-    </message>
-    <message>
-        <source>The image size %1 x %2 is not valid: width and height must be at least 1 pixel.</source>
-        <translation>La taille d’image %1 x %2 n’est pas valide : la largeur et la hauteur doivent être d’au moins 1 pixel.</translation>
     </message>
     <message>
         <source>The gallery number &quot;%1&quot; may hold only letters, digits, &quot;-&quot; and &quot;_&quot;.</source>
@@ -287,6 +291,86 @@
     <message>
         <source>Can&apos;t load image</source>
         <translation>Impossible de charger l’image</translation>
+    </message>
+    <message>
+        <source>The image size %1 x %2 is not valid: width and height must be between 1 and %3 pixels.</source>
+        <translation>La taille d&apos;image %1 x %2 n&apos;est pas valide : la largeur et la hauteur doivent être comprises entre 1 et %3 pixels.</translation>
+    </message>
+    <message>
+        <source>The gallery property %1 must be a colour such as #ff8800, not &quot;%2&quot;.</source>
+        <translation>La propriété de galerie %1 doit être une couleur comme #ff8800, et non « %2 ».</translation>
+    </message>
+    <message>
+        <source>The gallery property %1 must be true or false, not &quot;%2&quot;.</source>
+        <translation>La propriété de galerie %1 doit valoir true ou false, et non « %2 ».</translation>
+    </message>
+    <message>
+        <source>The gallery property %1 may hold only letters, digits, spaces and &quot;-&quot;, not &quot;%2&quot;.</source>
+        <translation>La propriété de galerie %1 ne peut contenir que des lettres, des chiffres, des espaces et « - », et non « %2 ».</translation>
+    </message>
+    <message>
+        <source>The gallery property %1 is not a font name: &quot;%2&quot;.</source>
+        <translation>La propriété de galerie %1 n&apos;est pas un nom de police : « %2 ».</translation>
+    </message>
+    <message>
+        <source>The gallery property %1 must be an http, https, mailto or relative link, not &quot;%2&quot;.</source>
+        <translation>La propriété de galerie %1 doit être un lien http, https, mailto ou relatif, et non « %2 ».</translation>
+    </message>
+    <message>
+        <source>The gallery property %1 is not a file name: &quot;%2&quot;.</source>
+        <translation>La propriété de galerie %1 n&apos;est pas un nom de fichier : « %2 ».</translation>
+    </message>
+    <message>
+        <source>The logo %1 is not a picture; choose a JPEG, PNG or GIF file.</source>
+        <translation>Le logo %1 n&apos;est pas une image ; choisissez un fichier JPEG, PNG ou GIF.</translation>
+    </message>
+    <message>
+        <source>The sound %1 is not an audio file the player can play; choose an MP3, OGG, WAV, M4A, FLAC or WebM file.</source>
+        <translation>Le son %1 n&apos;est pas un fichier audio que le lecteur peut lire ; choisissez un fichier MP3, OGG, WAV, M4A, FLAC ou WebM.</translation>
+    </message>
+    <message>
+        <source>The link of the picture %1 must be an http, https, mailto or relative link, not &quot;%2&quot;.</source>
+        <translation>Le lien de l&apos;image %1 doit être un lien http, https, mailto ou relatif, et non « %2 ».</translation>
+    </message>
+    <message>
+        <source>The logo %1 was not found; the gallery is published without it.</source>
+        <translation>Le logo %1 est introuvable ; la galerie est publiée sans lui.</translation>
+    </message>
+    <message>
+        <source>The sound %1 was not found; the gallery is published without it.</source>
+        <translation>Le son %1 est introuvable ; la galerie est publiée sans lui.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; would be written outside the publishing folder %2; nothing was published.</source>
+        <translation>Le fichier « %1 » serait écrit en dehors du dossier de publication %2 ; rien n&apos;a été publié.</translation>
+    </message>
+    <message>
+        <source>Publishing would overwrite %1, a picture of this gallery; nothing was published. Choose another output folder or move the picture.</source>
+        <translation>La publication écraserait %1, une image de cette galerie ; rien n&apos;a été publié. Choisissez un autre dossier de sortie ou déplacez l&apos;image.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file; nothing was published.</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire ; rien n&apos;a été publié.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t keep a copy of the page %1 as %2; nothing was published.</source>
+        <translation>Impossible de conserver une copie de la page %1 sous %2 ; rien n&apos;a été publié.</translation>
+    </message>
+    <message>
+        <source>The page %1 was not made by tesra; it was kept as %2 before it was replaced.</source>
+        <translation>La page %1 n&apos;a pas été créée par tesra ; elle a été conservée sous %2 avant d&apos;être remplacée.</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>The picture is %1 x %2 pixels: decoding it needs %3 MiB, more than the %4 MiB a picture may take.</source>
+        <translation>L&apos;image fait %1 x %2 pixels : son décodage nécessite %3 Mio, plus que les %4 Mio permis pour une image.</translation>
     </message>
 </context>
 <context>

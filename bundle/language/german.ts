@@ -229,6 +229,14 @@
         <source>Unsupported project version</source>
         <translation>Nicht unterstützte Projektversion</translation>
     </message>
+    <message>
+        <source>This file is not a tesra project.</source>
+        <translation>Diese Datei ist kein tesra-Projekt.</translation>
+    </message>
+    <message>
+        <source>The settings are nested more than %1 levels deep; this is not a tesra project.</source>
+        <translation>Die Einstellungen sind mehr als %1 Ebenen tief verschachtelt; dies ist kein tesra-Projekt.</translation>
+    </message>
 </context>
 <context>
     <name>GalleryExport</name>
@@ -239,10 +247,6 @@
     <message>
         <source>The gallery property %1 must be a number, not &quot;%2&quot;.</source>
         <translation>Die Galerie-Eigenschaft %1 muss eine Zahl sein, nicht „%2“.</translation>
-    </message>
-    <message>
-        <source>The image size %1 x %2 is not valid: width and height must be at least 1 pixel.</source>
-        <translation>Die Bildgröße %1 x %2 ist ungültig: Breite und Höhe müssen mindestens 1 Pixel betragen.</translation>
     </message>
     <message>
         <source>The gallery number &quot;%1&quot; may hold only letters, digits, &quot;-&quot; and &quot;_&quot;.</source>
@@ -287,6 +291,86 @@
     <message>
         <source>Can&apos;t load image</source>
         <translation>Bild kann nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>The image size %1 x %2 is not valid: width and height must be between 1 and %3 pixels.</source>
+        <translation>Die Bildgröße %1 x %2 ist ungültig: Breite und Höhe müssen zwischen 1 und %3 Pixeln liegen.</translation>
+    </message>
+    <message>
+        <source>The gallery property %1 must be a colour such as #ff8800, not &quot;%2&quot;.</source>
+        <translation>Die Galerie-Eigenschaft %1 muss eine Farbe wie #ff8800 sein, nicht „%2“.</translation>
+    </message>
+    <message>
+        <source>The gallery property %1 must be true or false, not &quot;%2&quot;.</source>
+        <translation>Die Galerie-Eigenschaft %1 muss true oder false sein, nicht „%2“.</translation>
+    </message>
+    <message>
+        <source>The gallery property %1 may hold only letters, digits, spaces and &quot;-&quot;, not &quot;%2&quot;.</source>
+        <translation>Die Galerie-Eigenschaft %1 darf nur Buchstaben, Ziffern, Leerzeichen und „-“ enthalten, nicht „%2“.</translation>
+    </message>
+    <message>
+        <source>The gallery property %1 is not a font name: &quot;%2&quot;.</source>
+        <translation>Die Galerie-Eigenschaft %1 ist kein Schriftname: „%2“.</translation>
+    </message>
+    <message>
+        <source>The gallery property %1 must be an http, https, mailto or relative link, not &quot;%2&quot;.</source>
+        <translation>Die Galerie-Eigenschaft %1 muss ein http-, https-, mailto- oder relativer Link sein, nicht „%2“.</translation>
+    </message>
+    <message>
+        <source>The gallery property %1 is not a file name: &quot;%2&quot;.</source>
+        <translation>Die Galerie-Eigenschaft %1 ist kein Dateiname: „%2“.</translation>
+    </message>
+    <message>
+        <source>The logo %1 is not a picture; choose a JPEG, PNG or GIF file.</source>
+        <translation>Das Logo %1 ist kein Bild; wählen Sie eine JPEG-, PNG- oder GIF-Datei.</translation>
+    </message>
+    <message>
+        <source>The sound %1 is not an audio file the player can play; choose an MP3, OGG, WAV, M4A, FLAC or WebM file.</source>
+        <translation>Der Ton %1 ist keine Audiodatei, die der Player abspielen kann; wählen Sie eine MP3-, OGG-, WAV-, M4A-, FLAC- oder WebM-Datei.</translation>
+    </message>
+    <message>
+        <source>The link of the picture %1 must be an http, https, mailto or relative link, not &quot;%2&quot;.</source>
+        <translation>Der Link des Bildes %1 muss ein http-, https-, mailto- oder relativer Link sein, nicht „%2“.</translation>
+    </message>
+    <message>
+        <source>The logo %1 was not found; the gallery is published without it.</source>
+        <translation>Das Logo %1 wurde nicht gefunden; die Galerie wird ohne es veröffentlicht.</translation>
+    </message>
+    <message>
+        <source>The sound %1 was not found; the gallery is published without it.</source>
+        <translation>Der Ton %1 wurde nicht gefunden; die Galerie wird ohne ihn veröffentlicht.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; would be written outside the publishing folder %2; nothing was published.</source>
+        <translation>Die Datei „%1“ würde außerhalb des Veröffentlichungsordners %2 geschrieben; es wurde nichts veröffentlicht.</translation>
+    </message>
+    <message>
+        <source>Publishing would overwrite %1, a picture of this gallery; nothing was published. Choose another output folder or move the picture.</source>
+        <translation>Die Veröffentlichung würde %1 überschreiben, ein Bild dieser Galerie; es wurde nichts veröffentlicht. Wählen Sie einen anderen Zielordner oder verschieben Sie das Bild.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file; nothing was published.</source>
+        <translation>%1 ist keine normale Datei; es wurde nichts veröffentlicht.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t keep a copy of the page %1 as %2; nothing was published.</source>
+        <translation>Eine Kopie der Seite %1 kann nicht als %2 aufbewahrt werden; es wurde nichts veröffentlicht.</translation>
+    </message>
+    <message>
+        <source>The page %1 was not made by tesra; it was kept as %2 before it was replaced.</source>
+        <translation>Die Seite %1 wurde nicht von tesra erstellt; sie wurde als %2 aufbewahrt, bevor sie ersetzt wurde.</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Keine normale Datei</translation>
+    </message>
+    <message>
+        <source>The picture is %1 x %2 pixels: decoding it needs %3 MiB, more than the %4 MiB a picture may take.</source>
+        <translation>Das Bild hat %1 x %2 Pixel: Zum Dekodieren braucht es %3 MiB, mehr als die %4 MiB, die ein Bild belegen darf.</translation>
     </message>
 </context>
 <context>

@@ -229,6 +229,14 @@
         <source>Unsupported project version</source>
         <translation>Versión de proyecto no admitida</translation>
     </message>
+    <message>
+        <source>This file is not a tesra project.</source>
+        <translation>Este archivo no es un proyecto de tesra.</translation>
+    </message>
+    <message>
+        <source>The settings are nested more than %1 levels deep; this is not a tesra project.</source>
+        <translation>Los ajustes están anidados en más de %1 niveles; esto no es un proyecto de tesra.</translation>
+    </message>
 </context>
 <context>
     <name>GalleryExport</name>
@@ -239,10 +247,6 @@
     <message>
         <source>The gallery property %1 must be a number, not &quot;%2&quot;.</source>
         <translation>La propiedad %1 de la galería debe ser un número, no «%2».</translation>
-    </message>
-    <message>
-        <source>The image size %1 x %2 is not valid: width and height must be at least 1 pixel.</source>
-        <translation>El tamaño de imagen %1 x %2 no es válido: el ancho y el alto deben ser de al menos 1 píxel.</translation>
     </message>
     <message>
         <source>The gallery number &quot;%1&quot; may hold only letters, digits, &quot;-&quot; and &quot;_&quot;.</source>
@@ -287,6 +291,86 @@
     <message>
         <source>Can&apos;t load image</source>
         <translation>No se puede cargar la imagen</translation>
+    </message>
+    <message>
+        <source>The image size %1 x %2 is not valid: width and height must be between 1 and %3 pixels.</source>
+        <translation>El tamaño de imagen %1 x %2 no es válido: el ancho y el alto deben estar entre 1 y %3 píxeles.</translation>
+    </message>
+    <message>
+        <source>The gallery property %1 must be a colour such as #ff8800, not &quot;%2&quot;.</source>
+        <translation>La propiedad de la galería %1 debe ser un color como #ff8800, no «%2».</translation>
+    </message>
+    <message>
+        <source>The gallery property %1 must be true or false, not &quot;%2&quot;.</source>
+        <translation>La propiedad de la galería %1 debe ser true o false, no «%2».</translation>
+    </message>
+    <message>
+        <source>The gallery property %1 may hold only letters, digits, spaces and &quot;-&quot;, not &quot;%2&quot;.</source>
+        <translation>La propiedad de la galería %1 solo puede contener letras, dígitos, espacios y «-», no «%2».</translation>
+    </message>
+    <message>
+        <source>The gallery property %1 is not a font name: &quot;%2&quot;.</source>
+        <translation>La propiedad de la galería %1 no es un nombre de fuente: «%2».</translation>
+    </message>
+    <message>
+        <source>The gallery property %1 must be an http, https, mailto or relative link, not &quot;%2&quot;.</source>
+        <translation>La propiedad de la galería %1 debe ser un enlace http, https, mailto o relativo, no «%2».</translation>
+    </message>
+    <message>
+        <source>The gallery property %1 is not a file name: &quot;%2&quot;.</source>
+        <translation>La propiedad de la galería %1 no es un nombre de archivo: «%2».</translation>
+    </message>
+    <message>
+        <source>The logo %1 is not a picture; choose a JPEG, PNG or GIF file.</source>
+        <translation>El logotipo %1 no es una imagen; elija un archivo JPEG, PNG o GIF.</translation>
+    </message>
+    <message>
+        <source>The sound %1 is not an audio file the player can play; choose an MP3, OGG, WAV, M4A, FLAC or WebM file.</source>
+        <translation>El sonido %1 no es un archivo de audio que el reproductor pueda reproducir; elija un archivo MP3, OGG, WAV, M4A, FLAC o WebM.</translation>
+    </message>
+    <message>
+        <source>The link of the picture %1 must be an http, https, mailto or relative link, not &quot;%2&quot;.</source>
+        <translation>El enlace de la imagen %1 debe ser un enlace http, https, mailto o relativo, no «%2».</translation>
+    </message>
+    <message>
+        <source>The logo %1 was not found; the gallery is published without it.</source>
+        <translation>No se encontró el logotipo %1; la galería se publica sin él.</translation>
+    </message>
+    <message>
+        <source>The sound %1 was not found; the gallery is published without it.</source>
+        <translation>No se encontró el sonido %1; la galería se publica sin él.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; would be written outside the publishing folder %2; nothing was published.</source>
+        <translation>El archivo «%1» se escribiría fuera de la carpeta de publicación %2; no se ha publicado nada.</translation>
+    </message>
+    <message>
+        <source>Publishing would overwrite %1, a picture of this gallery; nothing was published. Choose another output folder or move the picture.</source>
+        <translation>La publicación sobrescribiría %1, una imagen de esta galería; no se ha publicado nada. Elija otra carpeta de salida o mueva la imagen.</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file; nothing was published.</source>
+        <translation>%1 no es un archivo normal; no se ha publicado nada.</translation>
+    </message>
+    <message>
+        <source>Can&apos;t keep a copy of the page %1 as %2; nothing was published.</source>
+        <translation>No se puede guardar una copia de la página %1 como %2; no se ha publicado nada.</translation>
+    </message>
+    <message>
+        <source>The page %1 was not made by tesra; it was kept as %2 before it was replaced.</source>
+        <translation>La página %1 no la creó tesra; se guardó como %2 antes de reemplazarla.</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelado</translation>
+    </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>No es un archivo normal</translation>
+    </message>
+    <message>
+        <source>The picture is %1 x %2 pixels: decoding it needs %3 MiB, more than the %4 MiB a picture may take.</source>
+        <translation>La imagen tiene %1 x %2 píxeles: decodificarla requiere %3 MiB, más que los %4 MiB que puede ocupar una imagen.</translation>
     </message>
 </context>
 <context>
