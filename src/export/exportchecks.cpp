@@ -205,7 +205,10 @@ bool checkLogoFile(const QString& path, QString* error)
     QFile file(path);
     if (isRegularFile(path) && file.open(QIODevice::ReadOnly)) {
         reader.setDevice(&file);
-        if (!reader.read().isNull())
+        // A loading picture is small; a huge one is not decoded just to be checked.
+        const QSize size = reader.size();
+        if (size.isValid() && size.width() <= maxImageSide && size.height() <= maxImageSide &&
+            !reader.read().isNull())
             return true;
     }
     *error = QCoreApplication::translate("GalleryExport",
