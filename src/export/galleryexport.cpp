@@ -632,9 +632,9 @@ bool GalleryExport::processImages(double share)
         if (item->getName().isEmpty() || imageNames.value(i).isEmpty())
             continue;
         emit processItem(item->url());
-        // A cancel takes effect while a large picture is still being decoded, not only after it.
-        while (!future.isFinished() && !cancelled)
-            QThread::msleep(20);
+        // Renders watch the cancel flag themselves and give up within their decode, so a cancel
+        // ends this wait soon; the picture in hand is then not written.
+        future.waitForFinished();
         if (cancelled)
             break;
         const RenderResult result = future.result();
