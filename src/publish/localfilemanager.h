@@ -2,7 +2,8 @@
 
 #include "filemanager.h"
 
-// Publishing into a folder of the local file system.
+// Publishing into a folder of the local file system. Every file is written under a temporary name in
+// its folder and renamed over the destination once complete; a failure leaves the old file (or none).
 class LocalFileManager : public FileManager
 {
     Q_OBJECT
@@ -16,5 +17,8 @@ public:
     QString errorString() const override { return m_errorString; }
 
 private:
+    // Sets the error text: message, path and, on a line of its own, the system's reason.
+    bool fail(const QString& message, const QString& path, const QString& reason);
+
     QString m_errorString;
 };
