@@ -23,6 +23,7 @@
 #include "imagerenderer.h"
 #include "keywords.h"
 #include "localfilemanager.h"
+#include "pagetext.h"
 #include "platform.h"
 #include "projectfile.h"
 #include "records.h"
@@ -596,23 +597,30 @@ bool GalleryExport::processHtml(const QString& src)
     QString charset = vars.value(QStringLiteral("HtmlCharset")).toString();
     if (charset.isEmpty())
         charset = QStringLiteral("UTF-8");
-    const QString path = vars.value(QStringLiteral("PublishType")).toString() == QLatin1String("page")
-                             ? vars.value(QStringLiteral("PublishFileName")).toString()
-                             : templatePath + src;
+    const bool userPage = vars.value(QStringLiteral("PublishType")).toString() == QLatin1String("page");
+    const QString path =
+        userPage ? vars.value(QStringLiteral("PublishFileName")).toString() : templatePath + src;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         m_errorText = fileError(tr("File not found"), path);
         return false;
     }
-    QTextCodec* codec = QTextCodec::codecForName(charset.toLatin1());
-    QString page = codec->toUnicode(file.readAll());
+    const QByteArray original = file.readAll();
     file.close();
+    QTextCodec* codec = QTextCodec::codecForName(charset.toLatin1());
+    // The user's page is read in the set a browser reads it in. The work is done on its bytes: what
+    // lies outside the placeholders and the link stays byte for byte, even bytes the set would not
+    // read back the same.
+    if (userPage)
+        codec = PageText::detectCodec(original, codec);
+    PageText page(original, codec);
+    QString& text = page.text();
 
     const int width = int(scriptSettings->value(QStringLiteral("ImageWidth")).toInt() * 1.5);
     const int height = int(scriptSettings->value(QStringLiteral("ImageHeight")).toInt() * 1.1 + 100);
-    page.replace(QStringLiteral("$KRT_SUFFIX$"), suffix);
-    page.replace(QStringLiteral("$TESRA_WIDTH$"), QString::number(width));
-    page.replace(QStringLiteral("$TESRA_HEIGHT$"), QString::number(height));
+    text.replace(QStringLiteral("$KRT_SUFFIX$"), page.view(suffix));
+    text.replace(QStringLiteral("$TESRA_WIDTH$"), QString::number(width));
+    text.replace(QStringLiteral("$TESRA_HEIGHT$"), QString::number(height));
 
     const QString hiddenLink = QStringLiteral("<a style=\"display:none\" href=\"http://%1\">%2 by %3 v%4</a>")
                                    .arg(AppInfo::organizationDomain, Keywords::getKeywords()->keyword(),
@@ -620,17 +628,21 @@ bool GalleryExport::processHtml(const QString& src)
     // A page of the user's that was published into before keeps the link it already has.
     const QString linkStart =
         QStringLiteral("<a style=\"display:none\" href=\"http://%1\">").arg(AppInfo::organizationDomain);
-    if (!page.contains(linkStart))
-        page.insert(hiddenLinkPosition(page), hiddenLink);
+    if (!text.contains(page.view(linkStart)))
+        text.insert(hiddenLinkPosition(text), page.view(hiddenLink));
 
     QString dest = settings->value(QStringLiteral("PublishIndex")).toString();
     // A project that lacks the page name would otherwise write the page onto its folder's path.
     if (dest.isEmpty())
         dest = QStringLiteral("index.html");
+    // The variables as they stand in the page's own encoding.
+    const QVariantMap pageVars = page.view(vars);
+    const QVariantMap pageFiles = page.view(fileVars);
     ReplaceFilter filter;
-    QVariant data = page;
-    filter.process(Filter::FileContext{src, dest, &vars, &fileVars}, data);
-    if (!fileManager->putfile(publishPath + dest, codec->fromUnicode(data.toString()))) {
+    QVariant data = text;
+    filter.process(Filter::FileContext{src, page.view(dest), &pageVars, &pageFiles}, data);
+    text = data.toString();
+    if (!fileManager->putfile(publishPath + dest, page.toBytes())) {
         m_errorText = fileManager->errorString();
         return false;
     }

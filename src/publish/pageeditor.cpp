@@ -6,6 +6,8 @@
 #include <QRegularExpression>
 #include <QTextCodec>
 
+#include "pagetext.h"
+
 namespace {
 
 const QByteArray utf8Bom("\xEF\xBB\xBF");
@@ -25,27 +27,6 @@ QTextCodec* codecFor(const QString& charset)
 {
     QTextCodec* codec = QTextCodec::codecForName(charset.toLatin1());
     return codec ? codec : QTextCodec::codecForName("UTF-8");
-}
-
-// True when the page's bytes can be edited as they are: ASCII comes out as itself and no byte of
-// a tag or marker can be part of another character. Then everything outside the changed stretches
-// stays byte for byte, even bytes the codec would not read back the same (a page declaring UTF-8
-// but written in another set).
-bool asciiCompatible(QTextCodec* codec)
-{
-    static const QByteArray probe = [] {
-        QByteArray bytes("\t\n\r");
-        for (char c = 0x20; c < 0x7f; ++c)
-            bytes += c;
-        return bytes;
-    }();
-    // Stateful sets (ISO-2022, HZ) and UTF-7 use ASCII bytes inside other characters.
-    static const int stateful[] = {37, 39, 40, 104, 105, 1012, 2085};
-    for (int mib : stateful) {
-        if (codec->mibEnum() == mib)
-            return false;
-    }
-    return codec->fromUnicode(QString::fromLatin1(probe)) == probe;
 }
 
 // Text in the byte view: one character per byte of its encoding.
@@ -324,7 +305,7 @@ bool PageEditor::publish(const QString& path, const QString& charset, const Page
     QString number;
     QByteArray updated;
     // Everything is worked out before the page is touched: a place that cannot be found changes nothing.
-    if (asciiCompatible(codec)) {
+    if (isAsciiCompatible(codec)) {
         PageStrings view = strings;
         for (QString* s : {&view.strClassIDPrefix, &view.strTreeIDName, &view.strStartTag,
                            &view.strCodeHeadSection, &view.strCodeBodySection, &view.strHTMLCommment})

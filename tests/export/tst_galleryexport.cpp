@@ -104,6 +104,8 @@ private slots:
     void pageCharset();
     void htmlSafeNames();
     void republishingIntoPageAddsNoSecondLink();
+    void pageBytesKept_data();
+    void pageBytesKept();
     void publishPathNormalised();
 
 private:
@@ -524,6 +526,99 @@ void TestGalleryExport::republishingIntoPageAddsNoSecondLink()
     QVERIFY(text.contains(QLatin1String("<p>Mine</p><div id=\"tesra2\">")));
     QCOMPARE(text.count(QLatin1String("style=\"display:none\"")), 1);
     QVERIFY(QFile::exists(site.filePath(QStringLiteral("data/images2/beach.jpg"))));
+}
+
+void TestGalleryExport::pageBytesKept_data()
+{
+    QTest::addColumn<QByteArray>("byteOrderMark");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<QString>("charset"); // the page's, as the page dialog hands it over
+    QTest::addColumn<QString>("name");
+
+    auto in = [](const char* codec, const QString& text) {
+        QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+        return QTextCodec::codecForName(codec)->fromUnicode(text.constData(), text.size(), &state);
+    };
+    QTest::newRow("Latin-1 bytes in a page that declares UTF-8")
+        << QByteArray()
+        << QByteArray("<html><head><meta charset=\"utf-8\"></head><body><p>caf\xE9 \xFC\xDF \x80</p>")
+        << QByteArray("<p>Stra\xDF"
+                      "e</p></body></html>\n")
+        << "UTF-8" << QString::fromUtf8("Größe € 1");
+    QTest::newRow("no declaration") << QByteArray() << QByteArray("<html><body><p>na\xEFve</p>")
+                                    << QByteArray("</body></html>") << "UTF-8" << QString::fromUtf8("Größe");
+    QTest::newRow("UTF-8 with byte order mark")
+        << QByteArray("\xEF\xBB\xBF")
+        << in("UTF-8", QString::fromUtf8("<html><head><meta charset=\"utf-8\"></head><body><p>Ärger</p>"))
+        << in("UTF-8", QStringLiteral("</body></html>")) << "UTF-8" << QString::fromUtf8("Größe");
+    // A lone surrogate is no character, but the page's bytes all the same.
+    QTest::newRow("UTF-16LE with byte order mark")
+        << QByteArray("\xFF\xFE")
+        << in("UTF-16LE", QString::fromUtf8("<html><body><p>Ärger €</p>")) + QByteArray("\x00\xD8", 2)
+        << in("UTF-16LE", QStringLiteral("</body></html>\n")) << "UTF-16LE" << QString::fromUtf8("Größe 夏");
+    QTest::newRow("UTF-16BE with byte order mark")
+        << QByteArray("\xFE\xFF")
+        << in("UTF-16BE", QString::fromUtf8("<html><body><p>Ärger €</p>")) + QByteArray("\xD8\x00", 2)
+        << in("UTF-16BE", QStringLiteral("</body></html>\n")) << "UTF-16BE" << QString::fromUtf8("Größe 夏");
+    QTest::newRow("windows-1251")
+        << QByteArray()
+        << in("windows-1251",
+              QString::fromUtf8("<html><head><meta charset=\"windows-1251\"></head><body><p>Привет</p>")) +
+               "\x98"
+        << in("windows-1251", QStringLiteral("</body></html>")) << "windows-1251"
+        << QString::fromUtf8("Летний отдых");
+}
+
+void TestGalleryExport::pageBytesKept()
+{
+    QFETCH(QByteArray, byteOrderMark);
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QFETCH(QString, charset);
+    QFETCH(QString, name);
+
+    // The gallery's stretch as the page dialog leaves it, with placeholders for the export to fill.
+    QTextCodec* codec = QTextCodec::codecForName(charset.toLatin1());
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    const QString stretch = QStringLiteral("<div id=\"tesra$KRT_SUFFIX$\" style=\"width:$TESRA_WIDTH$px\">"
+                                           "$GalleryNameHtml$</div><noscript></noscript>");
+    const QByteArray head = byteOrderMark + before;
+    const QByteArray original =
+        head + codec->fromUnicode(stretch.constData(), stretch.size(), &state) + after;
+
+    QTemporaryDir site;
+    const QString pagePath = site.filePath(QStringLiteral("home.html"));
+    QFile page(pagePath);
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    QCOMPARE(page.write(original), original.size());
+    page.close();
+    Gallery gallery;
+    gallery.reset();
+    gallery.settings()->setProperty(QStringLiteral("PublishType"), QStringLiteral("page"));
+    gallery.settings()->setProperty(QStringLiteral("PublishPath"), site.path());
+    gallery.settings()->setProperty(QStringLiteral("PublishIndex"), QStringLiteral("home.html"));
+    gallery.settings()->setProperty(QStringLiteral("PublishFileName"), pagePath);
+    gallery.settings()->setProperty(QStringLiteral("GallerySuffix"), 2);
+    gallery.settings()->setProperty(QStringLiteral("HtmlCharset"), charset);
+    gallery.settings()->setProperty(QStringLiteral("GalleryName"), name);
+    addPicture(gallery, pictures.filePath(QStringLiteral("Beach.jpg")));
+    const Outcome r = publish(gallery);
+    QVERIFY2(r.completed, qPrintable(r.errorText));
+
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QByteArray published = page.readAll();
+    page.close();
+    // Every byte outside the gallery's stretch as it was; the stretch filled in, in the page's set.
+    QVERIFY2(published.startsWith(head), published.left(head.size() + 20).toHex(' ').constData());
+    QVERIFY2(published.endsWith(after), published.right(after.size() + 20).toHex(' ').constData());
+    const QString filled =
+        codec->toUnicode(published.mid(head.size(), published.size() - head.size() - after.size()));
+    QVERIFY2(filled.startsWith(QStringLiteral("<div id=\"tesra2\" style=\"width:960px\">%1</div>"
+                                              "<a style=\"display:none\" href=\"http://")
+                                   .arg(name)),
+             qPrintable(filled));
+    QVERIFY2(filled.endsWith(QLatin1String("</a><noscript></noscript>")), qPrintable(filled));
 }
 
 void TestGalleryExport::publishPathNormalised()
