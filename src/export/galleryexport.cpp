@@ -23,6 +23,7 @@
 #include "imagerenderer.h"
 #include "keywords.h"
 #include "localfilemanager.h"
+#include "pageeditor.h"
 #include "pagetext.h"
 #include "platform.h"
 #include "projectfile.h"
@@ -238,20 +239,23 @@ void GalleryExport::run()
     vars.insert(QStringLiteral("GalleryDesc"),
                 QStringLiteral("%1 created with %2").arg(name, AppInfo::applicationName));
 
+    pendingPagePath.clear();
+    pendingPage.clear();
     if (!validateProperties()) {
         m_failed = true;
-        return;
-    }
-
-    const bool targetMade = createTarget();
-    QScopedPointer<FileManager> target(fileManager);
-    if (!targetMade) {
-        m_failed = true;
+    } else {
+        const bool targetMade = createTarget();
+        QScopedPointer<FileManager> target(fileManager);
+        if (targetMade)
+            runWithTarget();
+        else
+            m_failed = true;
         fileManager = nullptr;
-        return;
     }
-    runWithTarget();
-    fileManager = nullptr;
+    // A page the page dialog prepared for this run is never left with its placeholders unfilled.
+    if (!m_completed)
+        restoreEditedPage();
+    pageBackup.clear();
 }
 
 void GalleryExport::runWithTarget()
@@ -333,8 +337,62 @@ void GalleryExport::runWithTarget()
         m_failed = true;
         return;
     }
-    if (!cancelled)
-        m_completed = true;
+    if (cancelled)
+        return;
+    if (!pendingPagePath.isEmpty() && !writeUserPage()) {
+        m_failed = true;
+        return;
+    }
+    m_completed = true;
+}
+
+bool GalleryExport::writeUserPage()
+{
+    QString backup = pageBackup;
+    QString error;
+    // The page as it is now is kept in a numbered backup, read back before the page is touched; one
+    // made for this run already (by the page dialog) serves.
+    if (backup.isEmpty() && QFileInfo::exists(pendingPagePath)) {
+        QFile current(pendingPagePath);
+        if (!current.open(QIODevice::ReadOnly)) {
+            m_errorText = fileError(tr("Can't open file"), pendingPagePath);
+            return false;
+        }
+        const QByteArray bytes = current.readAll();
+        current.close();
+        if (!keepBackup(pendingPagePath, bytes, &backup, &error)) {
+            m_errorText = tr("The page %1 was not changed: its backup %2 could not be written.\n%3")
+                              .arg(pendingPagePath, backup, error);
+            return false;
+        }
+    }
+    if (!fileManager->putfile(pendingPagePath, pendingPage)) {
+        m_errorText = fileManager->errorString();
+        if (!backup.isEmpty())
+            m_errorText += QLatin1Char('\n') + tr("The page as it was is kept in %1.").arg(backup);
+        return false;
+    }
+    return true;
+}
+
+void GalleryExport::restoreEditedPage()
+{
+    const QString page = settings->value(QStringLiteral("PublishFileName")).toString();
+    if (pageBackup.isEmpty() || page.isEmpty())
+        return;
+    QString error;
+    if (restorePage(page, pageBackup, &error)) {
+        if (m_failed)
+            m_errorText +=
+                QLatin1Char('\n') +
+                tr("The page %1 was put back as it was, from its backup %2.").arg(page, pageBackup);
+    } else {
+        m_failed = true;
+        if (!m_errorText.isEmpty())
+            m_errorText += QLatin1Char('\n');
+        m_errorText +=
+            tr("The page %1 could not be put back from its backup %2:\n%3").arg(page, pageBackup, error);
+    }
 }
 
 void GalleryExport::copyOptionalFile(const QString& fileKey, const QString& pathKey)
@@ -642,6 +700,12 @@ bool GalleryExport::processHtml(const QString& src)
     QVariant data = text;
     filter.process(Filter::FileContext{src, page.view(dest), &pageVars, &pageFiles}, data);
     text = data.toString();
+    if (userPage) {
+        // The user's page refers to the pictures: it changes only once they are all published.
+        pendingPagePath = publishPath + dest;
+        pendingPage = page.toBytes();
+        return true;
+    }
     if (!fileManager->putfile(publishPath + dest, page.toBytes())) {
         m_errorText = fileManager->errorString();
         return false;

@@ -1,5 +1,6 @@
 #include "localfilemanager.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -43,21 +44,31 @@ bool LocalFileManager::fail(const QString& message, const QString& path, const Q
     return false;
 }
 
-bool LocalFileManager::putfile(const QString& destination, const QByteArray& data)
+bool writeFileWhole(const QString& path, const QByteArray& data, QString* message)
 {
+    auto fail = [&](const char* what, const QString& reason) {
+        *message = fileError(QCoreApplication::translate("LocalFileManager", what), path) +
+                   QLatin1Char('\n') + reason;
+        return false;
+    };
     // Written under a temporary name beside the destination and renamed over it only when complete:
     // a full disk or a cancelled run never leaves a file that looks published but is cut short.
-    QSaveFile file(destination);
+    QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return fail(tr("Can't create file"), destination, file.errorString());
+        return fail(QT_TRANSLATE_NOOP("LocalFileManager", "Can't create file"), file.errorString());
     if (!writeAll(file, data)) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        return fail(tr("Error writing to file"), destination, reason);
+        return fail(QT_TRANSLATE_NOOP("LocalFileManager", "Error writing to file"), reason);
     }
     if (!file.commit())
-        return fail(tr("Error writing to file"), destination, file.errorString());
+        return fail(QT_TRANSLATE_NOOP("LocalFileManager", "Error writing to file"), file.errorString());
     return true;
+}
+
+bool LocalFileManager::putfile(const QString& destination, const QByteArray& data)
+{
+    return writeFileWhole(destination, data, &m_errorString);
 }
 
 bool LocalFileManager::putfile(const QString& destination, const QString& localSource)

@@ -22,3 +22,7 @@ private:
 
     QString m_errorString;
 };
+
+// Writes data under a temporary name beside path and renames it over path once complete. On failure
+// path is as it was, and message receives what failed, the path and the system's reason, one a line.
+bool writeFileWhole(const QString& path, const QByteArray& data, QString* message);

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QTextCodec>
 
+#include "localfilemanager.h"
 #include "pagetext.h"
 
 namespace {
@@ -195,6 +196,56 @@ bool readPage(const QString& path, PageSource* page, QString* error)
     return true;
 }
 
+bool keepBackup(const QString& path, const QByteArray& bytes, QString* backupPath, QString* error)
+{
+    *backupPath = nextBackupPath(path);
+    QFile backup(*backupPath);
+    if (!backup.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+        *error = backup.errorString();
+        return false;
+    }
+    // A full disk takes part of a write and refuses the next: write on until all is taken or refused.
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 written = backup.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            break;
+        done += written;
+    }
+    const bool written = done == bytes.size();
+    *error = backup.errorString();
+    backup.close();
+    QByteArray check;
+    if (written && backup.open(QIODevice::ReadOnly))
+        check = backup.readAll();
+    backup.close();
+    if (written && check == bytes)
+        return true;
+    QFile::remove(*backupPath);
+    if (written)
+        *error = QCoreApplication::translate("PageEditor", "The backup does not match the page.");
+    return false;
+}
+
+bool restorePage(const QString& path, const QString& backupPath, QString* error)
+{
+    QFile backup(backupPath);
+    if (!backup.open(QIODevice::ReadOnly)) {
+        *error =
+            fileError(QCoreApplication::translate("PageEditor", "Unable to open file \"%1\"").arg(backupPath),
+                      backup.errorString());
+        return false;
+    }
+    const QByteArray bytes = backup.readAll();
+    if (backup.error() != QFileDevice::NoError) {
+        *error =
+            fileError(QCoreApplication::translate("PageEditor", "Unable to open file \"%1\"").arg(backupPath),
+                      backup.errorString());
+        return false;
+    }
+    return writeFileWhole(path, bytes, error);
+}
+
 QString nextBackupPath(const QString& path)
 {
     for (int n = 1;; ++n) {
@@ -294,12 +345,13 @@ bool PageEditor::publish(const QString& path, const QString& charset, const Page
     m_backupPath.clear();
 
     QFile page(path);
-    // Unbuffered: a refused write shows at once, and nothing half-written lingers for the restore.
-    if (!page.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+    // Opened for writing too: a page that cannot be written is reported before anything is done.
+    if (!page.open(QIODevice::ReadWrite))
         return fail(OpenPageError, tr("Unable to open file \"%1\"").arg(path), page.errorString());
     const QByteArray original = page.readAll();
     if (page.error() != QFileDevice::NoError)
         return fail(OpenPageError, tr("Unable to open file \"%1\"").arg(path), page.errorString());
+    page.close();
 
     QTextCodec* codec = codecFor(charset);
     QString number;
@@ -323,40 +375,13 @@ bool PageEditor::publish(const QString& path, const QString& charset, const Page
         updated = bom + codec->fromUnicode(text);
     }
 
-    // The backup holds the page byte for byte, and is read back before the page is changed.
-    m_backupPath = nextBackupPath(path);
-    QFile backup(m_backupPath);
-    if (!backup.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return fail(OpenBackupError, tr("Unable to open file\"%1\"").arg(m_backupPath), backup.errorString());
-    const bool written = backup.write(original) == original.size() && backup.flush();
-    const QString backupError = backup.errorString();
-    backup.close();
-    QByteArray check;
-    if (written && backup.open(QIODevice::ReadOnly))
-        check = backup.readAll();
-    backup.close();
-    if (!written || check != original) {
-        QFile::remove(m_backupPath);
-        return fail(OpenBackupError, tr("Unable to open file\"%1\"").arg(m_backupPath),
-                    written ? tr("The backup does not match the page.") : backupError);
-    }
-
-    auto writeAll = [&page](const QByteArray& bytes) {
-        return page.resize(0) && page.seek(0) && page.write(bytes) == bytes.size() && page.flush();
-    };
-    if (!writeAll(updated)) {
-        const QString reason = page.errorString();
-        if (writeAll(original)) {
-            return fail(WriteError, tr("Error writing to file \"%1\"").arg(path),
-                        tr("The page could not be written (%1). It has been restored from its backup \"%2\".")
-                            .arg(reason, m_backupPath));
-        }
+    QString error;
+    if (!keepBackup(path, original, &m_backupPath, &error))
+        return fail(OpenBackupError, tr("Unable to open file\"%1\"").arg(m_backupPath), error);
+    if (!writeFileWhole(path, updated, &error))
         return fail(WriteError, tr("Error writing to file \"%1\"").arg(path),
-                    tr("The page could not be written (%1), nor restored. Its previous content is in the "
-                       "backup \"%2\".")
-                        .arg(reason, m_backupPath));
-    }
-    page.close();
+                    error + QLatin1Char('\n') +
+                        tr("The page is unchanged; its backup is \"%1\".").arg(m_backupPath));
 
     // Only once the page no longer refers to them are a deleted gallery's files removed.
     const QString folder = QFileInfo(path).absolutePath() + QLatin1Char('/');

@@ -47,7 +47,8 @@ struct PageSource
 bool readPage(const QString& path, PageSource* page, QString* error);
 
 // Writes a gallery and its marker comments into a page, removes deleted galleries, and keeps a
-// numbered backup of the page as it was.
+// numbered backup of the page as it was. The page is written under a temporary name and renamed over
+// the old one when complete.
 class PageEditor
 {
     Q_DECLARE_TR_FUNCTIONS(PageEditor)
@@ -94,6 +95,12 @@ private:
 
 // The first free backup name: path.bak01, path.bak02, ...
 QString nextBackupPath(const QString& path);
+// Keeps bytes, the page at path as it is now, in its first free backup, and reads the backup back:
+// only when that matches is it safe to change the page. On failure no backup is left, backupPath
+// names the one tried and error says why.
+bool keepBackup(const QString& path, const QByteArray& bytes, QString* backupPath, QString* error);
+// Puts the page back as its backup holds it, written whole under a temporary name and then renamed.
+bool restorePage(const QString& path, const QString& backupPath, QString* error);
 // True for a gallery number the dialog can have written: decimal digits only. Anything else
 // (an id that merely starts with the prefix, or a path) is no gallery of ours.
 bool isGalleryNumber(const QString& number);

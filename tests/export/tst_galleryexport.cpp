@@ -4,11 +4,16 @@
 #include <QTest>
 #include <QTextCodec>
 
+#include <cerrno>
+#include <cstring>
+
+#include "../filesizelimit.h"
 #include "appinfo.h"
 #include "exportfixtures.h"
 #include "gallery.h"
 #include "galleryexport.h"
 #include "keywords.h"
+#include "pageeditor.h"
 
 namespace {
 
@@ -26,11 +31,13 @@ struct Outcome
 
 // Publishes on the export thread and waits, collecting what an owner would see.
 Outcome publish(Gallery& gallery, const QString& templatePath = fixtureTemplate,
-                const std::function<void(GalleryExport&, const QString&)>& onItem = {})
+                const std::function<void(GalleryExport&, const QString&)>& onItem = {},
+                const QString& pageBackup = QString())
 {
     Outcome out;
     GalleryExport exporter;
     exporter.setTemplatePath(templatePath);
+    exporter.setPageBackup(pageBackup);
     QObject::connect(&exporter, &GalleryExport::exportProgress, [&](int v) { out.progress << v; });
     QObject::connect(&exporter, &GalleryExport::exportStep, [&](const QString& s) { out.steps << s; });
     QObject::connect(
@@ -59,6 +66,29 @@ QString readText(const QString& path, const char* codec = "UTF-8")
     if (!f.open(QIODevice::ReadOnly))
         return QString();
     return QTextCodec::codecForName(codec)->toUnicode(f.readAll());
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// Settings as the properties dialog leaves them for publishing into the page at pagePath.
+void publishIntoPage(Gallery& gallery, const QString& pagePath)
+{
+    const QFileInfo page(pagePath);
+    gallery.settings()->setProperty(QStringLiteral("PublishType"), QStringLiteral("page"));
+    gallery.settings()->setProperty(QStringLiteral("PublishPath"), page.absolutePath());
+    gallery.settings()->setProperty(QStringLiteral("PublishIndex"), page.fileName());
+    gallery.settings()->setProperty(QStringLiteral("PublishFileName"), pagePath);
+    gallery.settings()->setProperty(QStringLiteral("GallerySuffix"), 1);
 }
 
 QStringList filesUnder(const QString& root)
@@ -107,6 +137,9 @@ private slots:
     void pageBytesKept_data();
     void pageBytesKept();
     void publishPathNormalised();
+    void pageWriteFailsWhole();
+    void unfinishedRunRestoresEditedPage_data();
+    void unfinishedRunRestoresEditedPage();
 
 private:
     QTemporaryDir pictures;
@@ -634,6 +667,103 @@ void TestGalleryExport::publishPathNormalised()
     const Outcome r = publish(gallery);
     QVERIFY2(r.completed, qPrintable(r.errorText));
     QVERIFY(QFile::exists(out.filePath(QStringLiteral("deep/er/index.html"))));
+}
+
+void TestGalleryExport::pageWriteFailsWhole()
+{
+    QTemporaryDir site;
+    const QString pagePath = site.filePath(QStringLiteral("home.html"));
+    // A page larger than any other file of the run, so that only its new version meets the full disk.
+    const QByteArray original = "<html><body><p>" + QByteArray(200 * 1024, 'w') +
+                                "</p><div id=\"tesra$KRT_SUFFIX$\"></div><noscript></noscript></body></html>";
+    QVERIFY(writeBytes(pagePath, original));
+    Gallery gallery;
+    gallery.reset();
+    publishIntoPage(gallery, pagePath);
+    addPicture(gallery, pictures.filePath(QStringLiteral("Beach.jpg")));
+
+    FileSizeLimit limit(original.size() + 20);
+    QVERIFY(limit.isActive());
+    const Outcome r = publish(gallery);
+    limit.release();
+
+    QVERIFY(r.failed);
+    // The page as it was, whole; its backup checked; the system's reason and the backup in the message.
+    QCOMPARE(readBytes(pagePath), original);
+    const QString backup = pagePath + QStringLiteral(".bak01");
+    QCOMPARE(readBytes(backup), original);
+    QVERIFY2(r.errorText.startsWith(QStringLiteral("Error writing to file\n%1\n%2\n")
+                                        .arg(pagePath, QString::fromLocal8Bit(std::strerror(EFBIG)))),
+             qPrintable(r.errorText));
+    QVERIFY2(r.errorText.endsWith(QStringLiteral("The page as it was is kept in %1.").arg(backup)),
+             qPrintable(r.errorText));
+    QVERIFY(QFile::exists(site.filePath(QStringLiteral("data/images1/beach.jpg"))));
+    QCOMPARE(QDir(site.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({QStringLiteral("home.html"), QStringLiteral("home.html.bak01")}));
+}
+
+void TestGalleryExport::unfinishedRunRestoresEditedPage_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("failed");
+    QTest::newRow("a picture that does not decode") << "picture" << true;
+    QTest::newRow("cancelled during the pictures") << "cancel" << false;
+    QTest::newRow("a size refused before the target is made") << "size" << true;
+}
+
+void TestGalleryExport::unfinishedRunRestoresEditedPage()
+{
+    QFETCH(QString, fault);
+    QFETCH(bool, failed);
+    QTemporaryDir site;
+    const QString pagePath = site.filePath(QStringLiteral("home.html"));
+    const QByteArray original("<html><head><title>Mine</title></head><body><p>mine</p></body></html>\n");
+    QVERIFY(writeBytes(pagePath, original));
+
+    // The page dialog's part: the gallery's code, placeholders and all, goes into the page.
+    PageStrings strings;
+    strings.strCodeHeadSection = QStringLiteral("<link rel=\"stylesheet\" href=\"engine/css/tesra.css\">\n");
+    strings.strCodeBodySection = QStringLiteral(
+        "<div id=\"tesra$KRT_SUFFIX$\" style=\"width:$TESRA_WIDTH$px\">$GalleryNameHtml$</div>\n");
+    PageNode paragraph{QStringLiteral("P"), true, {}};
+    PageNode body{QStringLiteral("BODY"), false, {paragraph}};
+    PageNode root{QString(), false, {PageNode{QStringLiteral("HEAD"), false, {}}, body}};
+    PageEditor editor(strings);
+    QString number;
+    QVERIFY2(editor.publish(pagePath, QStringLiteral("UTF-8"), root, QStringLiteral("0"), {}, &number),
+             qPrintable(editor.errorString()));
+    QVERIFY(readBytes(pagePath).contains("$KRT_SUFFIX$"));
+
+    Gallery gallery;
+    gallery.reset();
+    publishIntoPage(gallery, pagePath);
+    addPicture(gallery, pictures.filePath(QStringLiteral("Beach.jpg")));
+    if (fault == QLatin1String("picture")) {
+        const QString bad = site.filePath(QStringLiteral("notes.jpg"));
+        QVERIFY(writeBytes(bad, "not a picture"));
+        gallery.images()->insert(QSharedPointer<ImageItem>(new LocalImage(bad)));
+    } else if (fault == QLatin1String("size")) {
+        gallery.scriptSettings()->setProperty(QStringLiteral("ImageWidth"), 0);
+    }
+    addPicture(gallery, pictures.filePath(QStringLiteral("Hill.jpg")));
+    const Outcome r = publish(
+        gallery, fixtureTemplate,
+        [&](GalleryExport& exporter, const QString& item) {
+            if (fault == QLatin1String("cancel") && item.endsWith(QLatin1String("Beach.jpg")))
+                exporter.cancel();
+        },
+        editor.backupPath());
+
+    QVERIFY(!r.completed);
+    QCOMPARE(r.failed, failed);
+    // Never left half-done: the page as it was before the dialog wrote into it.
+    QCOMPARE(readBytes(pagePath), original);
+    QCOMPARE(readBytes(editor.backupPath()), original);
+    if (failed)
+        QVERIFY2(
+            r.errorText.endsWith(QStringLiteral("The page %1 was put back as it was, from its backup %2.")
+                                     .arg(pagePath, editor.backupPath())),
+            qPrintable(r.errorText));
 }
 
 QTEST_MAIN(TestGalleryExport)
