@@ -152,6 +152,14 @@
         <source>The FTP server %1 ended the upload of &quot;%2&quot; before all data was sent</source>
         <translation>Le serveur FTP %1 a terminé l’envoi de « %2 » avant la fin des données</translation>
     </message>
+    <message>
+        <source>The FTP server %1 sent a reply of more than %2 lines or %3 KB; the connection was closed</source>
+        <translation>Le serveur FTP %1 a envoyé une réponse de plus de %2 lignes ou %3 Ko ; la connexion a été fermée</translation>
+    </message>
+    <message>
+        <source>The FTP server %1 did not complete its reply within %2</source>
+        <translation>Le serveur FTP %1 n’a pas terminé sa réponse en %2</translation>
+    </message>
 </context>
 <context>
     <name>FtpFileManager</name>
@@ -288,6 +296,26 @@
         <source>Can&apos;t load image</source>
         <translation>Impossible de charger l’image</translation>
     </message>
+    <message>
+        <source>The page %1 was not changed: its backup %2 could not be written.
+%3</source>
+        <translation>La page %1 n’a pas été modifiée : sa copie de sauvegarde %2 n’a pas pu être écrite.
+%3</translation>
+    </message>
+    <message>
+        <source>The page as it was is kept in %1.</source>
+        <translation>La page telle qu’elle était est conservée dans %1.</translation>
+    </message>
+    <message>
+        <source>The page %1 was put back as it was, from its backup %2.</source>
+        <translation>La page %1 a été remise dans son état précédent depuis sa copie de sauvegarde %2.</translation>
+    </message>
+    <message>
+        <source>The page %1 could not be put back from its backup %2:
+%3</source>
+        <translation>La page %1 n’a pas pu être restaurée depuis sa copie de sauvegarde %2 :
+%3</translation>
+    </message>
 </context>
 <context>
     <name>ImageAdvancedDlg</name>
@@ -364,6 +392,10 @@
     <message>
         <source>File not exists</source>
         <translation>Le fichier n’existe pas</translation>
+    </message>
+    <message>
+        <source>Error reading file</source>
+        <translation>Erreur de lecture du fichier</translation>
     </message>
 </context>
 <context>
@@ -723,12 +755,8 @@
         <translation>Erreur d'écriture dans le fichier &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>The page could not be written (%1). It has been restored from its backup &quot;%2&quot;.</source>
-        <translation>La page n'a pas pu être écrite (%1). Elle a été restaurée depuis sa sauvegarde &quot;%2&quot;.</translation>
-    </message>
-    <message>
-        <source>The page could not be written (%1), nor restored. Its previous content is in the backup &quot;%2&quot;.</source>
-        <translation>La page n'a pu être ni écrite (%1) ni restaurée. Son contenu précédent se trouve dans la sauvegarde &quot;%2&quot;.</translation>
+        <source>The page is unchanged; its backup is &quot;%1&quot;.</source>
+        <translation>La page est inchangée ; sa copie de sauvegarde est &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <utility>
 
 #include "ftplocation.h"
 
@@ -61,6 +62,9 @@ public:
         int result = 0;
         int galleryNumber = 0;
         QString charset;
+        // After an insertion: the page's backup, from which a publish that does not complete puts
+        // the page back.
+        QString backupPath;
     };
     // Runs the insert-into-page dialog on the page at pagePath.
     using PageEditor = std::function<PageEdit(QWidget* parent, const QString& pagePath)>;
@@ -83,6 +87,9 @@ public:
     // Without an editor the page method says that the page dialog is not available.
     void setPageEditor(PageEditor editor);
     bool hasPageEditor() const { return bool(m_pageEditor); }
+    // The backup of the page the page dialog has just written the gallery's code into, for the
+    // publish that follows; empty otherwise. Taking it clears it.
+    QString takePageBackup() { return std::exchange(m_pageBackup, QString()); }
 
     Gallery* gallery() const { return m_gallery; }
     bool isPublishMode() const { return m_publishMode; }
@@ -152,6 +159,7 @@ private:
     QPointer<FtpManager> m_ftpManager;
     QPointer<ImageAdvancedDlg> m_advancedDlg;
     PageEditor m_pageEditor;
+    QString m_pageBackup;
 
     QActionGroup* pageActions;
     QAction* actGeneral;

@@ -537,6 +537,7 @@ void ExpGalleryDlg::slotPublish()
         }
         if (insertionItem)
             m_galleryNumber = number;
+        m_backupPath = editor.backupPath();
     }
     done(insertionItem ? Inserted : OnlyDeleted);
 }
@@ -547,7 +548,7 @@ int editHtml(QWidget* parent, const QString& path, const QString& strTempFileNam
              const QString& strSampleBodySection, const QString& strGalleryDisableStyle,
              const QString& strHeadReplacedStrings, const QString& strDeleteGalDirs,
              const QString& strDeleteGalFiles, const QString& strSampleImageTag,
-             const QString& strHTMLCommment, QString& galleryNumber, QString& charset)
+             const QString& strHTMLCommment, QString& galleryNumber, QString& charset, QString* backupPath)
 {
     PageStrings strings;
     strings.strTempFileName = strTempFileName;
@@ -572,6 +573,8 @@ int editHtml(QWidget* parent, const QString& path, const QString& strTempFileNam
         if (code == ExpGalleryDlg::Inserted) {
             galleryNumber = dialog.galleryNumber();
             charset = dialog.pageCharset();
+            if (backupPath)
+                *backupPath = dialog.backupPath();
             result = 1;
         } else if (code == ExpGalleryDlg::OnlyDeleted) {
             result = 2;
@@ -590,6 +593,6 @@ PageInsertion insertIntoPage(QWidget* parent, const QString& path)
         editHtml(parent, path, s.strTempFileName, s.strClassIDPrefix, s.strTreeIDName, s.strStartTag,
                  s.strCodeHeadSection, s.strCodeBodySection, s.strSampleBodySection, s.strGalleryDisableStyle,
                  s.strHeadReplacedStrings, s.strDeleteGalDirs, s.strDeleteGalFiles, s.strSampleImageTag,
-                 s.strHTMLCommment, insertion.galleryNumber, insertion.charset);
+                 s.strHTMLCommment, insertion.galleryNumber, insertion.charset, &insertion.backupPath);
     return insertion;
 }
