@@ -63,8 +63,9 @@ public:
         int galleryNumber = 0;
         QString charset;
         // After an insertion: the page's backup, from which a publish that does not complete puts
-        // the page back.
+        // the page back, and the galleries taken out whose files go once the publish completes.
         QString backupPath;
+        QStringList pendingDeletions;
     };
     // Runs the insert-into-page dialog on the page at pagePath.
     using PageEditor = std::function<PageEdit(QWidget* parent, const QString& pagePath)>;
@@ -87,9 +88,8 @@ public:
     // Without an editor the page method says that the page dialog is not available.
     void setPageEditor(PageEditor editor);
     bool hasPageEditor() const { return bool(m_pageEditor); }
-    // The backup of the page the page dialog has just written the gallery's code into, for the
-    // publish that follows; empty otherwise. Taking it clears it.
-    QString takePageBackup() { return std::exchange(m_pageBackup, QString()); }
+    // What the page dialog left for the publish that follows it (empty otherwise). Taking it clears it.
+    PageEdit takePageEdit() { return std::exchange(m_pageEdit, PageEdit()); }
 
     Gallery* gallery() const { return m_gallery; }
     bool isPublishMode() const { return m_publishMode; }
@@ -159,7 +159,7 @@ private:
     QPointer<FtpManager> m_ftpManager;
     QPointer<ImageAdvancedDlg> m_advancedDlg;
     PageEditor m_pageEditor;
-    QString m_pageBackup;
+    PageEdit m_pageEdit;
 
     QActionGroup* pageActions;
     QAction* actGeneral;

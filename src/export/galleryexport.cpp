@@ -256,6 +256,7 @@ void GalleryExport::run()
     if (!m_completed)
         restoreEditedPage();
     pageBackup.clear();
+    pageDeletions.clear();
 }
 
 void GalleryExport::runWithTarget()
@@ -372,6 +373,10 @@ bool GalleryExport::writeUserPage()
             m_errorText += QLatin1Char('\n') + tr("The page as it was is kept in %1.").arg(backup);
         return false;
     }
+    // Only now does no version of the page refer to them any more. The folder and file names are the
+    // system's fixed ones, the same the page dialog uses.
+    removeGalleryFiles(settings->value(QStringLiteral("PublishFileName")).toString(), pageDeletions,
+                       PageStrings());
     return true;
 }
 

@@ -39,8 +39,13 @@ public:
     void setTemplatePath(const QString& path) { customTemplatePath = path; }
     // GUI thread, before publish(). The page dialog has written the gallery's code into the user's
     // page for this run and kept the page as it was in backupPath: that backup serves the run, and
-    // the page is put back from it unless the run completes. Applies to the next run only.
-    void setPageBackup(const QString& backupPath) { pageBackup = backupPath; }
+    // the page is put back from it unless the run completes. The files of the galleries it took out
+    // of the page (deletedGalleries) are removed once the run completes. Applies to the next run only.
+    void setPageBackup(const QString& backupPath, const QStringList& deletedGalleries = QStringList())
+    {
+        pageBackup = backupPath;
+        pageDeletions = deletedGalleries;
+    }
 
     // Read after the thread has finished. Without an error text, the publishing type was unknown.
     bool failed() const { return m_failed; }
@@ -81,6 +86,7 @@ private:
     QString templatePath;
     QString customTemplatePath;
     QString pageBackup;
+    QStringList pageDeletions;
     // The user's page, filled in, and where it goes once the pictures are published.
     QString pendingPagePath;
     QByteArray pendingPage;

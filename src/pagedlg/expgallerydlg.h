@@ -66,6 +66,9 @@ public:
     QString cleanedCopyPath() const { return m_cleanedPath; }
     // After a publish that inserted a gallery: the backup of the page as it was before.
     QString backupPath() const { return m_backupPath; }
+    // After a publish that inserted a gallery: the galleries taken out of the page whose files are
+    // left for the export to remove once it completes.
+    QStringList pendingDeletions() const { return m_pendingDeletions; }
     QColor selectionColor() const { return m_selectionColor; }
     void setSelectionColor(const QColor& color);
     // True once the page is shown and its tree built; the dialog is enabled from then on.
@@ -124,13 +127,15 @@ private:
     QString m_galleryNumber = QStringLiteral("0");
     QString m_cleanedPath;
     QString m_backupPath;
+    QStringList m_pendingDeletions;
     QColor m_selectionColor = Qt::green;
 };
 
 // Opens the dialog on the page at path and runs it. 1: a gallery was inserted (galleryNumber and
-// charset receive its number and the page's character set, backupPath, when given, the backup of
-// the page as it was), 2: only galleries were taken out, 0: closed without change. The cleaned copy
-// of the page is removed in every case.
+// charset receive its number and the page's character set; backupPath and pendingDeletions, when
+// given, the backup of the page as it was and the galleries whose files the export is to remove),
+// 2: only galleries were taken out, 0: closed without change. The cleaned copy of the page is removed
+// in every case.
 int editHtml(QWidget* parent, const QString& path, const QString& strTempFileName,
              const QString& strClassIDPrefix, const QString& strTreeIDName, const QString& strStartTag,
              const QString& strCodeHeadSection, const QString& strCodeBodySection,
@@ -138,7 +143,7 @@ int editHtml(QWidget* parent, const QString& path, const QString& strTempFileNam
              const QString& strHeadReplacedStrings, const QString& strDeleteGalDirs,
              const QString& strDeleteGalFiles, const QString& strSampleImageTag,
              const QString& strHTMLCommment, QString& galleryNumber, QString& charset,
-             QString* backupPath = nullptr);
+             QString* backupPath = nullptr, QStringList* pendingDeletions = nullptr);
 
 // The same with the process-wide strings, after getHtmlStrings().
 struct PageInsertion
@@ -148,5 +153,6 @@ struct PageInsertion
     QString charset;
     // The page's backup from this insertion: the export puts the page back from it when it fails.
     QString backupPath;
+    QStringList pendingDeletions;
 };
 PageInsertion insertIntoPage(QWidget* parent, const QString& path);

@@ -227,6 +227,19 @@ bool keepBackup(const QString& path, const QByteArray& bytes, QString* backupPat
     return false;
 }
 
+void removeGalleryFiles(const QString& pagePath, const QStringList& numbers, const PageStrings& strings)
+{
+    const QString folder = QFileInfo(pagePath).absolutePath() + QLatin1Char('/');
+    for (const QString& n : numbers) {
+        if (!isGalleryNumber(n))
+            continue;
+        for (const QString& dir : strings.strDeleteGalDirs.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            removeDir(folder + dir.arg(n));
+        for (const QString& file : strings.strDeleteGalFiles.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            QFile::remove(folder + file.arg(n));
+    }
+}
+
 bool restorePage(const QString& path, const QString& backupPath, QString* error)
 {
     QFile backup(backupPath);
@@ -384,15 +397,8 @@ bool PageEditor::publish(const QString& path, const QString& charset, const Page
                         tr("The page is unchanged; its backup is \"%1\".").arg(m_backupPath));
 
     // Only once the page no longer refers to them are a deleted gallery's files removed.
-    const QString folder = QFileInfo(path).absolutePath() + QLatin1Char('/');
-    for (const QString& n : deleted) {
-        if (!isGalleryNumber(n))
-            continue;
-        for (const QString& dir : strings.strDeleteGalDirs.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-            removeDir(folder + dir.arg(n));
-        for (const QString& file : strings.strDeleteGalFiles.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-            QFile::remove(folder + file.arg(n));
-    }
+    if (!keepDeletedFiles)
+        removeGalleryFiles(path, deleted, strings);
     if (!number.isEmpty())
         *newNumber = number;
     return true;

@@ -77,6 +77,11 @@ public:
 
     QString marker(const QString& which, const QString& section, const QString& id = QString()) const;
 
+    // When set, publish() takes deleted galleries out of the page but leaves their files: the export
+    // that follows an insertion removes them once the page is final, and a page put back from its
+    // backup then still finds them.
+    void setKeepDeletedFiles(bool keep) { keepDeletedFiles = keep; }
+
     Error error() const { return m_error; }
     // Title and message for the box the user sees.
     QString errorTitle() const { return m_errorTitle; }
@@ -87,6 +92,7 @@ private:
     bool fail(Error error, const QString& title, const QString& message);
 
     PageStrings strings;
+    bool keepDeletedFiles = false;
     Error m_error = NoError;
     QString m_errorTitle;
     QString m_errorString;
@@ -99,6 +105,8 @@ QString nextBackupPath(const QString& path);
 // only when that matches is it safe to change the page. On failure no backup is left, backupPath
 // names the one tried and error says why.
 bool keepBackup(const QString& path, const QByteArray& bytes, QString* backupPath, QString* error);
+// Removes the pictures and configuration files of the numbered galleries beside the page.
+void removeGalleryFiles(const QString& pagePath, const QStringList& numbers, const PageStrings& strings);
 // Puts the page back as its backup holds it, written whole under a temporary name and then renamed.
 bool restorePage(const QString& path, const QString& backupPath, QString* error);
 // True for a gallery number the dialog can have written: decimal digits only. Anything else

@@ -1221,7 +1221,7 @@ void TestMainWindow::failedPublishPutsPageBack()
         QString number;
         PropDlg::PageEdit edit;
         if (editor.publish(path, QStringLiteral("UTF-8"), root, QStringLiteral("0"), {}, &number))
-            edit = PropDlg::PageEdit{1, number.toInt(), QStringLiteral("UTF-8"), editor.backupPath()};
+            edit = PropDlg::PageEdit{1, number.toInt(), QStringLiteral("UTF-8"), editor.backupPath(), {}};
         return edit;
     });
     dlg->findChild<QRadioButton*>(QStringLiteral("rbPublishToPage"))->setChecked(true);

@@ -32,12 +32,12 @@ struct Outcome
 // Publishes on the export thread and waits, collecting what an owner would see.
 Outcome publish(Gallery& gallery, const QString& templatePath = fixtureTemplate,
                 const std::function<void(GalleryExport&, const QString&)>& onItem = {},
-                const QString& pageBackup = QString())
+                const QString& pageBackup = QString(), const QStringList& pageDeletions = {})
 {
     Outcome out;
     GalleryExport exporter;
     exporter.setTemplatePath(templatePath);
-    exporter.setPageBackup(pageBackup);
+    exporter.setPageBackup(pageBackup, pageDeletions);
     QObject::connect(&exporter, &GalleryExport::exportProgress, [&](int v) { out.progress << v; });
     QObject::connect(&exporter, &GalleryExport::exportStep, [&](const QString& s) { out.steps << s; });
     QObject::connect(
@@ -709,6 +709,7 @@ void TestGalleryExport::unfinishedRunRestoresEditedPage_data()
     QTest::newRow("a picture that does not decode") << "picture" << true;
     QTest::newRow("cancelled during the pictures") << "cancel" << false;
     QTest::newRow("a size refused before the target is made") << "size" << true;
+    QTest::newRow("no fault: the run completes") << "none" << false;
 }
 
 void TestGalleryExport::unfinishedRunRestoresEditedPage()
@@ -717,8 +718,13 @@ void TestGalleryExport::unfinishedRunRestoresEditedPage()
     QFETCH(bool, failed);
     QTemporaryDir site;
     const QString pagePath = site.filePath(QStringLiteral("home.html"));
-    const QByteArray original("<html><head><title>Mine</title></head><body><p>mine</p></body></html>\n");
+    // Gallery 4 is taken out in the same dialog session as the new one goes in.
+    const QByteArray original("<html><head><title>Mine</title></head><body><p>mine</p>\n"
+                              "<!-- Start tesra.org BODY section id=tesra4 -->\n<div id=\"tesra4\"></div>\n"
+                              "<!-- End tesra.org BODY section -->\n</body></html>\n");
     QVERIFY(writeBytes(pagePath, original));
+    QVERIFY(QDir().mkpath(site.filePath(QStringLiteral("data/images4"))));
+    QVERIFY(writeBytes(site.filePath(QStringLiteral("data/images4/old.jpg")), "jpeg"));
 
     // The page dialog's part: the gallery's code, placeholders and all, goes into the page.
     PageStrings strings;
@@ -726,17 +732,22 @@ void TestGalleryExport::unfinishedRunRestoresEditedPage()
     strings.strCodeBodySection = QStringLiteral(
         "<div id=\"tesra$KRT_SUFFIX$\" style=\"width:$TESRA_WIDTH$px\">$GalleryNameHtml$</div>\n");
     PageNode paragraph{QStringLiteral("P"), true, {}};
-    PageNode body{QStringLiteral("BODY"), false, {paragraph}};
+    PageNode body{QStringLiteral("BODY"), false, {paragraph, PageNode{QStringLiteral("TESRA4"), false, {}}}};
     PageNode root{QString(), false, {PageNode{QStringLiteral("HEAD"), false, {}}, body}};
     PageEditor editor(strings);
+    editor.setKeepDeletedFiles(true);
     QString number;
-    QVERIFY2(editor.publish(pagePath, QStringLiteral("UTF-8"), root, QStringLiteral("0"), {}, &number),
+    QVERIFY2(editor.publish(pagePath, QStringLiteral("UTF-8"), root, QStringLiteral("4"),
+                            {QStringLiteral("4")}, &number),
              qPrintable(editor.errorString()));
+    QCOMPARE(number, QStringLiteral("5"));
     QVERIFY(readBytes(pagePath).contains("$KRT_SUFFIX$"));
+    QVERIFY(!readBytes(pagePath).contains("tesra4"));
 
     Gallery gallery;
     gallery.reset();
     publishIntoPage(gallery, pagePath);
+    gallery.settings()->setProperty(QStringLiteral("GallerySuffix"), number);
     addPicture(gallery, pictures.filePath(QStringLiteral("Beach.jpg")));
     if (fault == QLatin1String("picture")) {
         const QString bad = site.filePath(QStringLiteral("notes.jpg"));
@@ -746,19 +757,30 @@ void TestGalleryExport::unfinishedRunRestoresEditedPage()
         gallery.scriptSettings()->setProperty(QStringLiteral("ImageWidth"), 0);
     }
     addPicture(gallery, pictures.filePath(QStringLiteral("Hill.jpg")));
-    const Outcome r = publish(
-        gallery, fixtureTemplate,
-        [&](GalleryExport& exporter, const QString& item) {
-            if (fault == QLatin1String("cancel") && item.endsWith(QLatin1String("Beach.jpg")))
-                exporter.cancel();
-        },
-        editor.backupPath());
+    const Outcome r =
+        publish(gallery, fixtureTemplate,
+                [&](GalleryExport& exporter, const QString& item) {
+                    if (fault == QLatin1String("cancel") && item.endsWith(QLatin1String("Beach.jpg")))
+                        exporter.cancel();
+                },
+                editor.backupPath(), {QStringLiteral("4")});
 
-    QVERIFY(!r.completed);
     QCOMPARE(r.failed, failed);
-    // Never left half-done: the page as it was before the dialog wrote into it.
-    QCOMPARE(readBytes(pagePath), original);
     QCOMPARE(readBytes(editor.backupPath()), original);
+    if (fault == QLatin1String("none")) {
+        QVERIFY2(r.completed, qPrintable(r.errorText));
+        const QByteArray page = readBytes(pagePath);
+        QVERIFY2(page.contains("<div id=\"tesra5\" style=\"width:960px\">tesra Gallery</div>"),
+                 page.constData());
+        QVERIFY(!page.contains("tesra4"));
+        // Gone with the page that no longer refers to it, and only then.
+        QVERIFY(!QFileInfo::exists(site.filePath(QStringLiteral("data/images4"))));
+        return;
+    }
+    QVERIFY(!r.completed);
+    // Never left half-done: the page as it was before the dialog wrote into it, with all it refers to.
+    QCOMPARE(readBytes(pagePath), original);
+    QVERIFY(QFileInfo::exists(site.filePath(QStringLiteral("data/images4/old.jpg"))));
     if (failed)
         QVERIFY2(
             r.errorText.endsWith(QStringLiteral("The page %1 was put back as it was, from its backup %2.")
