@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Unable to open file&quot;%1&quot;</source>
-        <translation>Impossible d&apos;ouvrir le fichier &quot;%1&quot;</translation>
+        <translation>Impossible d'ouvrir le fichier &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -732,7 +732,7 @@
     <name>PageEditor</name>
     <message>
         <source>Unable to open file &quot;%1&quot;</source>
-        <translation>Impossible d&apos;ouvrir le fichier &quot;%1&quot;</translation>
+        <translation>Impossible d'ouvrir le fichier &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Error</source>
@@ -744,7 +744,7 @@
     </message>
     <message>
         <source>Unable to open file&quot;%1&quot;</source>
-        <translation>Impossible d&apos;ouvrir le fichier &quot;%1&quot;</translation>
+        <translation>Impossible d'ouvrir le fichier &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The backup does not match the page.</source>
@@ -752,7 +752,7 @@
     </message>
     <message>
         <source>Error writing to file &quot;%1&quot;</source>
-        <translation>Erreur d&apos;écriture dans le fichier &quot;%1&quot;</translation>
+        <translation>Erreur d'écriture dans le fichier &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The page is unchanged; its backup is &quot;%1&quot;.</source>
