@@ -152,6 +152,14 @@
         <source>The FTP server %1 ended the upload of &quot;%2&quot; before all data was sent</source>
         <translation>FTP-сервер %1 завершил загрузку «%2» до получения всех данных</translation>
     </message>
+    <message>
+        <source>The FTP server %1 sent a reply of more than %2 lines or %3 KB; the connection was closed</source>
+        <translation>FTP-сервер %1 прислал ответ длиннее %2 строк или %3 КБ; соединение закрыто</translation>
+    </message>
+    <message>
+        <source>The FTP server %1 did not complete its reply within %2</source>
+        <translation>FTP-сервер %1 не завершил ответ в течение %2</translation>
+    </message>
 </context>
 <context>
     <name>FtpFileManager</name>
@@ -372,6 +380,26 @@
         <source>The picture is %1 x %2 pixels: decoding it needs %3 MiB, more than the %4 MiB a picture may take.</source>
         <translation>Изображение имеет размер %1 x %2 пикселей: для декодирования нужно %3 МиБ, больше допустимых для изображения %4 МиБ.</translation>
     </message>
+    <message>
+        <source>The page %1 was not changed: its backup %2 could not be written.
+%3</source>
+        <translation>Страница %1 не изменена: не удалось записать её резервную копию %2.
+%3</translation>
+    </message>
+    <message>
+        <source>The page as it was is kept in %1.</source>
+        <translation>Прежняя версия страницы сохранена в %1.</translation>
+    </message>
+    <message>
+        <source>The page %1 was put back as it was, from its backup %2.</source>
+        <translation>Страница %1 восстановлена в прежнем виде из резервной копии %2.</translation>
+    </message>
+    <message>
+        <source>The page %1 could not be put back from its backup %2:
+%3</source>
+        <translation>Не удалось восстановить страницу %1 из резервной копии %2:
+%3</translation>
+    </message>
 </context>
 <context>
     <name>ImageAdvancedDlg</name>
@@ -448,6 +476,10 @@
     <message>
         <source>File not exists</source>
         <translation>Файл не существует</translation>
+    </message>
+    <message>
+        <source>Error reading file</source>
+        <translation>Ошибка чтения файла</translation>
     </message>
 </context>
 <context>
@@ -810,12 +842,8 @@
         <translation>Ошибка записи в файл &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>The page could not be written (%1). It has been restored from its backup &quot;%2&quot;.</source>
-        <translation>Не удалось записать страницу (%1). Она восстановлена из резервной копии &quot;%2&quot;.</translation>
-    </message>
-    <message>
-        <source>The page could not be written (%1), nor restored. Its previous content is in the backup &quot;%2&quot;.</source>
-        <translation>Не удалось ни записать страницу (%1), ни восстановить её. Её прежнее содержимое находится в резервной копии &quot;%2&quot;.</translation>
+        <source>The page is unchanged; its backup is &quot;%1&quot;.</source>
+        <translation>Страница не изменена; её резервная копия — &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

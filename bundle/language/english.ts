@@ -152,6 +152,14 @@
         <source>The FTP server %1 ended the upload of &quot;%2&quot; before all data was sent</source>
         <translation>The FTP server %1 ended the upload of &quot;%2&quot; before all data was sent</translation>
     </message>
+    <message>
+        <source>The FTP server %1 sent a reply of more than %2 lines or %3 KB; the connection was closed</source>
+        <translation>The FTP server %1 sent a reply of more than %2 lines or %3 KB; the connection was closed</translation>
+    </message>
+    <message>
+        <source>The FTP server %1 did not complete its reply within %2</source>
+        <translation>The FTP server %1 did not complete its reply within %2</translation>
+    </message>
 </context>
 <context>
     <name>FtpFileManager</name>
@@ -372,6 +380,26 @@
         <source>The picture is %1 x %2 pixels: decoding it needs %3 MiB, more than the %4 MiB a picture may take.</source>
         <translation>The picture is %1 x %2 pixels: decoding it needs %3 MiB, more than the %4 MiB a picture may take.</translation>
     </message>
+    <message>
+        <source>The page %1 was not changed: its backup %2 could not be written.
+%3</source>
+        <translation>The page %1 was not changed: its backup %2 could not be written.
+%3</translation>
+    </message>
+    <message>
+        <source>The page as it was is kept in %1.</source>
+        <translation>The page as it was is kept in %1.</translation>
+    </message>
+    <message>
+        <source>The page %1 was put back as it was, from its backup %2.</source>
+        <translation>The page %1 was put back as it was, from its backup %2.</translation>
+    </message>
+    <message>
+        <source>The page %1 could not be put back from its backup %2:
+%3</source>
+        <translation>The page %1 could not be put back from its backup %2:
+%3</translation>
+    </message>
 </context>
 <context>
     <name>ImageAdvancedDlg</name>
@@ -448,6 +476,10 @@
     <message>
         <source>File not exists</source>
         <translation>File not exists</translation>
+    </message>
+    <message>
+        <source>Error reading file</source>
+        <translation>Error reading file</translation>
     </message>
 </context>
 <context>
@@ -807,12 +839,8 @@
         <translation>Error writing to file &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>The page could not be written (%1). It has been restored from its backup &quot;%2&quot;.</source>
-        <translation>The page could not be written (%1). It has been restored from its backup &quot;%2&quot;.</translation>
-    </message>
-    <message>
-        <source>The page could not be written (%1), nor restored. Its previous content is in the backup &quot;%2&quot;.</source>
-        <translation>The page could not be written (%1), nor restored. Its previous content is in the backup &quot;%2&quot;.</translation>
+        <source>The page is unchanged; its backup is &quot;%1&quot;.</source>
+        <translation>The page is unchanged; its backup is &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

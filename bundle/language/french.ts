@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Unable to open file&quot;%1&quot;</source>
-        <translation>Impossible d'ouvrir le fichier &quot;%1&quot;</translation>
+        <translation>Impossible d&apos;ouvrir le fichier &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -151,6 +151,14 @@
     <message>
         <source>The FTP server %1 ended the upload of &quot;%2&quot; before all data was sent</source>
         <translation>Le serveur FTP %1 a terminé l’envoi de « %2 » avant la fin des données</translation>
+    </message>
+    <message>
+        <source>The FTP server %1 sent a reply of more than %2 lines or %3 KB; the connection was closed</source>
+        <translation>Le serveur FTP %1 a envoyé une réponse de plus de %2 lignes ou %3 Ko ; la connexion a été fermée</translation>
+    </message>
+    <message>
+        <source>The FTP server %1 did not complete its reply within %2</source>
+        <translation>Le serveur FTP %1 n’a pas terminé sa réponse en %2</translation>
     </message>
 </context>
 <context>
@@ -372,6 +380,26 @@
         <source>The picture is %1 x %2 pixels: decoding it needs %3 MiB, more than the %4 MiB a picture may take.</source>
         <translation>L&apos;image fait %1 x %2 pixels : son décodage nécessite %3 Mio, plus que les %4 Mio permis pour une image.</translation>
     </message>
+    <message>
+        <source>The page %1 was not changed: its backup %2 could not be written.
+%3</source>
+        <translation>La page %1 n’a pas été modifiée : sa copie de sauvegarde %2 n’a pas pu être écrite.
+%3</translation>
+    </message>
+    <message>
+        <source>The page as it was is kept in %1.</source>
+        <translation>La page telle qu’elle était est conservée dans %1.</translation>
+    </message>
+    <message>
+        <source>The page %1 was put back as it was, from its backup %2.</source>
+        <translation>La page %1 a été remise dans son état précédent depuis sa copie de sauvegarde %2.</translation>
+    </message>
+    <message>
+        <source>The page %1 could not be put back from its backup %2:
+%3</source>
+        <translation>La page %1 n’a pas pu être restaurée depuis sa copie de sauvegarde %2 :
+%3</translation>
+    </message>
 </context>
 <context>
     <name>ImageAdvancedDlg</name>
@@ -448,6 +476,10 @@
     <message>
         <source>File not exists</source>
         <translation>Le fichier n’existe pas</translation>
+    </message>
+    <message>
+        <source>Error reading file</source>
+        <translation>Erreur de lecture du fichier</translation>
     </message>
 </context>
 <context>
@@ -784,7 +816,7 @@
     <name>PageEditor</name>
     <message>
         <source>Unable to open file &quot;%1&quot;</source>
-        <translation>Impossible d'ouvrir le fichier &quot;%1&quot;</translation>
+        <translation>Impossible d&apos;ouvrir le fichier &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Error</source>
@@ -796,7 +828,7 @@
     </message>
     <message>
         <source>Unable to open file&quot;%1&quot;</source>
-        <translation>Impossible d'ouvrir le fichier &quot;%1&quot;</translation>
+        <translation>Impossible d&apos;ouvrir le fichier &quot;%1&quot;</translation>
     </message>
     <message>
         <source>The backup does not match the page.</source>
@@ -804,15 +836,11 @@
     </message>
     <message>
         <source>Error writing to file &quot;%1&quot;</source>
-        <translation>Erreur d'écriture dans le fichier &quot;%1&quot;</translation>
+        <translation>Erreur d&apos;écriture dans le fichier &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>The page could not be written (%1). It has been restored from its backup &quot;%2&quot;.</source>
-        <translation>La page n'a pas pu être écrite (%1). Elle a été restaurée depuis sa sauvegarde &quot;%2&quot;.</translation>
-    </message>
-    <message>
-        <source>The page could not be written (%1), nor restored. Its previous content is in the backup &quot;%2&quot;.</source>
-        <translation>La page n'a pu être ni écrite (%1) ni restaurée. Son contenu précédent se trouve dans la sauvegarde &quot;%2&quot;.</translation>
+        <source>The page is unchanged; its backup is &quot;%1&quot;.</source>
+        <translation>La page est inchangée ; sa copie de sauvegarde est &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

@@ -152,6 +152,14 @@
         <source>The FTP server %1 ended the upload of &quot;%2&quot; before all data was sent</source>
         <translation>Der FTP-Server %1 hat das Hochladen von „%2“ beendet, bevor alle Daten gesendet waren</translation>
     </message>
+    <message>
+        <source>The FTP server %1 sent a reply of more than %2 lines or %3 KB; the connection was closed</source>
+        <translation>Der FTP-Server %1 hat eine Antwort mit mehr als %2 Zeilen oder %3 KB gesendet; die Verbindung wurde getrennt</translation>
+    </message>
+    <message>
+        <source>The FTP server %1 did not complete its reply within %2</source>
+        <translation>Der FTP-Server %1 hat seine Antwort nicht innerhalb von %2 abgeschlossen</translation>
+    </message>
 </context>
 <context>
     <name>FtpFileManager</name>
@@ -372,6 +380,26 @@
         <source>The picture is %1 x %2 pixels: decoding it needs %3 MiB, more than the %4 MiB a picture may take.</source>
         <translation>Das Bild hat %1 x %2 Pixel: Zum Dekodieren braucht es %3 MiB, mehr als die %4 MiB, die ein Bild belegen darf.</translation>
     </message>
+    <message>
+        <source>The page %1 was not changed: its backup %2 could not be written.
+%3</source>
+        <translation>Die Seite %1 wurde nicht geändert: ihre Sicherungskopie %2 konnte nicht geschrieben werden.
+%3</translation>
+    </message>
+    <message>
+        <source>The page as it was is kept in %1.</source>
+        <translation>Die Seite ist in ihrem vorherigen Zustand in %1 gesichert.</translation>
+    </message>
+    <message>
+        <source>The page %1 was put back as it was, from its backup %2.</source>
+        <translation>Die Seite %1 wurde aus ihrer Sicherungskopie %2 wiederhergestellt.</translation>
+    </message>
+    <message>
+        <source>The page %1 could not be put back from its backup %2:
+%3</source>
+        <translation>Die Seite %1 konnte nicht aus ihrer Sicherungskopie %2 wiederhergestellt werden:
+%3</translation>
+    </message>
 </context>
 <context>
     <name>ImageAdvancedDlg</name>
@@ -448,6 +476,10 @@
     <message>
         <source>File not exists</source>
         <translation>Datei existiert nicht</translation>
+    </message>
+    <message>
+        <source>Error reading file</source>
+        <translation>Fehler beim Lesen der Datei</translation>
     </message>
 </context>
 <context>
@@ -807,12 +839,8 @@
         <translation>Fehler beim Schreiben der Datei &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>The page could not be written (%1). It has been restored from its backup &quot;%2&quot;.</source>
-        <translation>Die Seite konnte nicht geschrieben werden (%1). Sie wurde aus ihrer Sicherungskopie &quot;%2&quot; wiederhergestellt.</translation>
-    </message>
-    <message>
-        <source>The page could not be written (%1), nor restored. Its previous content is in the backup &quot;%2&quot;.</source>
-        <translation>Die Seite konnte weder geschrieben (%1) noch wiederhergestellt werden. Ihr vorheriger Inhalt liegt in der Sicherungskopie &quot;%2&quot;.</translation>
+        <source>The page is unchanged; its backup is &quot;%1&quot;.</source>
+        <translation>Die Seite ist unverändert; ihre Sicherungskopie ist &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

@@ -152,6 +152,14 @@
         <source>The FTP server %1 ended the upload of &quot;%2&quot; before all data was sent</source>
         <translation>El servidor FTP %1 terminó la subida de «%2» antes de recibir todos los datos</translation>
     </message>
+    <message>
+        <source>The FTP server %1 sent a reply of more than %2 lines or %3 KB; the connection was closed</source>
+        <translation>El servidor FTP %1 envió una respuesta de más de %2 líneas o %3 KB; se cerró la conexión</translation>
+    </message>
+    <message>
+        <source>The FTP server %1 did not complete its reply within %2</source>
+        <translation>El servidor FTP %1 no completó su respuesta en %2</translation>
+    </message>
 </context>
 <context>
     <name>FtpFileManager</name>
@@ -372,6 +380,26 @@
         <source>The picture is %1 x %2 pixels: decoding it needs %3 MiB, more than the %4 MiB a picture may take.</source>
         <translation>La imagen tiene %1 x %2 píxeles: decodificarla requiere %3 MiB, más que los %4 MiB que puede ocupar una imagen.</translation>
     </message>
+    <message>
+        <source>The page %1 was not changed: its backup %2 could not be written.
+%3</source>
+        <translation>La página %1 no se modificó: no se pudo escribir su copia de seguridad %2.
+%3</translation>
+    </message>
+    <message>
+        <source>The page as it was is kept in %1.</source>
+        <translation>La página tal como estaba se conserva en %1.</translation>
+    </message>
+    <message>
+        <source>The page %1 was put back as it was, from its backup %2.</source>
+        <translation>La página %1 se restauró tal como estaba desde su copia de seguridad %2.</translation>
+    </message>
+    <message>
+        <source>The page %1 could not be put back from its backup %2:
+%3</source>
+        <translation>No se pudo restaurar la página %1 desde su copia de seguridad %2:
+%3</translation>
+    </message>
 </context>
 <context>
     <name>ImageAdvancedDlg</name>
@@ -448,6 +476,10 @@
     <message>
         <source>File not exists</source>
         <translation>El archivo no existe</translation>
+    </message>
+    <message>
+        <source>Error reading file</source>
+        <translation>Error al leer el archivo</translation>
     </message>
 </context>
 <context>
@@ -807,12 +839,8 @@
         <translation>Error al escribir el archivo &quot;%1&quot;</translation>
     </message>
     <message>
-        <source>The page could not be written (%1). It has been restored from its backup &quot;%2&quot;.</source>
-        <translation>No se pudo escribir la página (%1). Se ha restaurado desde su copia de seguridad &quot;%2&quot;.</translation>
-    </message>
-    <message>
-        <source>The page could not be written (%1), nor restored. Its previous content is in the backup &quot;%2&quot;.</source>
-        <translation>No se pudo escribir la página (%1) ni restaurarla. Su contenido anterior está en la copia de seguridad &quot;%2&quot;.</translation>
+        <source>The page is unchanged; its backup is &quot;%1&quot;.</source>
+        <translation>La página no ha cambiado; su copia de seguridad es &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>

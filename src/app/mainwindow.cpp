@@ -1071,7 +1071,8 @@ void MainWindow::ensurePropDlgCreated()
     propDlg->initialize();
     propDlg->setPageEditor([](QWidget* parent, const QString& pagePath) {
         const PageInsertion insertion = insertIntoPage(parent, pagePath);
-        return PropDlg::PageEdit{insertion.result, insertion.galleryNumber.toInt(), insertion.charset};
+        return PropDlg::PageEdit{insertion.result, insertion.galleryNumber.toInt(), insertion.charset,
+                                 insertion.backupPath, insertion.pendingDeletions};
     });
     connect(propDlg, &QDialog::finished, this, &MainWindow::propDlgFinished);
 }
@@ -1258,15 +1259,23 @@ void MainWindow::downloadError(const QString& url, const QString& errorText)
 
 void MainWindow::publish()
 {
+    // Set when the page dialog has just written the gallery's code into the user's page.
+    const PropDlg::PageEdit pageEdit = propDlg ? propDlg->takePageEdit() : PropDlg::PageEdit();
     QPointer<ProgressDlg> progress = new ProgressDlg(this);
     updateContext.stopThreads();
     if (!downloadImages()) {
         delete progress;
+        // Without a run to fill it in, the page must not keep the code's placeholders.
+        const QString page = m_gallery.settings()->value(QStringLiteral("PublishFileName")).toString();
+        QString error;
+        if (!pageEdit.backupPath.isEmpty() && !restorePage(page, pageEdit.backupPath, &error))
+            MessageBox::information(this, QString(), error, QMessageBox::Ok);
         runUpdateImages();
         return;
     }
 
     GalleryExport exporter;
+    exporter.setPageBackup(pageEdit.backupPath, pageEdit.pendingDeletions);
     connect(&exporter, &GalleryExport::exportProgress, progress->progressBar(), &QProgressBar::setValue);
     connect(&exporter, &GalleryExport::exportStep, progress->stepLabel(), &QLabel::setText);
     connect(&exporter, &GalleryExport::processItem, progress->itemLabel(), &QLabel::setText);

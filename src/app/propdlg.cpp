@@ -985,6 +985,7 @@ void PropDlg::showHtmlEditor()
         sbID->setValue(edit.galleryNumber);
         m_gallery->settings()->setProperty(QStringLiteral("GallerySuffix"), edit.galleryNumber);
         m_gallery->settings()->setProperty(QStringLiteral("HtmlCharset"), edit.charset);
+        m_pageEdit = edit;
         publishGallery();
     }
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <utility>
 
 #include "ftplocation.h"
 
@@ -61,6 +62,10 @@ public:
         int result = 0;
         int galleryNumber = 0;
         QString charset;
+        // After an insertion: the page's backup, from which a publish that does not complete puts
+        // the page back, and the galleries taken out whose files go once the publish completes.
+        QString backupPath;
+        QStringList pendingDeletions;
     };
     // Runs the insert-into-page dialog on the page at pagePath.
     using PageEditor = std::function<PageEdit(QWidget* parent, const QString& pagePath)>;
@@ -83,6 +88,8 @@ public:
     // Without an editor the page method says that the page dialog is not available.
     void setPageEditor(PageEditor editor);
     bool hasPageEditor() const { return bool(m_pageEditor); }
+    // What the page dialog left for the publish that follows it (empty otherwise). Taking it clears it.
+    PageEdit takePageEdit() { return std::exchange(m_pageEdit, PageEdit()); }
 
     Gallery* gallery() const { return m_gallery; }
     bool isPublishMode() const { return m_publishMode; }
@@ -152,6 +159,7 @@ private:
     QPointer<FtpManager> m_ftpManager;
     QPointer<ImageAdvancedDlg> m_advancedDlg;
     PageEditor m_pageEditor;
+    PageEdit m_pageEdit;
 
     QActionGroup* pageActions;
     QAction* actGeneral;

@@ -25,6 +25,7 @@
 #include "keywords.h"
 #include "localfilemanager.h"
 #include "pageeditor.h"
+#include "pagetext.h"
 #include "platform.h"
 #include "projectfile.h"
 #include "records.h"
@@ -210,20 +211,24 @@ void GalleryExport::run()
     vars.insert(QStringLiteral("GalleryDesc"),
                 QStringLiteral("%1 created with %2").arg(name, AppInfo::applicationName));
 
+    pendingPagePath.clear();
+    pendingPage.clear();
     if (!validateProperties()) {
         m_failed = true;
-        return;
-    }
-
-    const bool targetMade = createTarget();
-    QScopedPointer<FileManager> target(fileManager);
-    if (!targetMade) {
-        m_failed = true;
+    } else {
+        const bool targetMade = createTarget();
+        QScopedPointer<FileManager> target(fileManager);
+        if (targetMade)
+            runWithTarget();
+        else
+            m_failed = true;
         fileManager = nullptr;
-        return;
     }
-    runWithTarget();
-    fileManager = nullptr;
+    // A page the page dialog prepared for this run is never left with its placeholders unfilled.
+    if (!m_completed)
+        restoreEditedPage();
+    pageBackup.clear();
+    pageDeletions.clear();
 }
 
 void GalleryExport::runWithTarget()
@@ -313,8 +318,66 @@ void GalleryExport::runWithTarget()
         m_failed = true;
         return;
     }
-    if (!cancelled)
-        m_completed = true;
+    if (cancelled)
+        return;
+    if (!pendingPagePath.isEmpty() && !writeUserPage()) {
+        m_failed = true;
+        return;
+    }
+    m_completed = true;
+}
+
+bool GalleryExport::writeUserPage()
+{
+    QString backup = pageBackup;
+    QString error;
+    // The page as it is now is kept in a numbered backup, read back before the page is touched; one
+    // made for this run already (by the page dialog) serves.
+    if (backup.isEmpty() && QFileInfo::exists(pendingPagePath)) {
+        QFile current(pendingPagePath);
+        if (!current.open(QIODevice::ReadOnly)) {
+            m_errorText = fileError(tr("Can't open file"), pendingPagePath);
+            return false;
+        }
+        const QByteArray bytes = current.readAll();
+        current.close();
+        if (!keepBackup(pendingPagePath, bytes, &backup, &error)) {
+            m_errorText = tr("The page %1 was not changed: its backup %2 could not be written.\n%3")
+                              .arg(pendingPagePath, backup, error);
+            return false;
+        }
+    }
+    if (!fileManager->putfile(pendingPagePath, pendingPage)) {
+        m_errorText = fileManager->errorString();
+        if (!backup.isEmpty())
+            m_errorText += QLatin1Char('\n') + tr("The page as it was is kept in %1.").arg(backup);
+        return false;
+    }
+    // Only now does no version of the page refer to them any more. The folder and file names are the
+    // system's fixed ones, the same the page dialog uses.
+    removeGalleryFiles(settings->value(QStringLiteral("PublishFileName")).toString(), pageDeletions,
+                       PageStrings());
+    return true;
+}
+
+void GalleryExport::restoreEditedPage()
+{
+    const QString page = settings->value(QStringLiteral("PublishFileName")).toString();
+    if (pageBackup.isEmpty() || page.isEmpty())
+        return;
+    QString error;
+    if (restorePage(page, pageBackup, &error)) {
+        if (m_failed)
+            m_errorText +=
+                QLatin1Char('\n') +
+                tr("The page %1 was put back as it was, from its backup %2.").arg(page, pageBackup);
+    } else {
+        m_failed = true;
+        if (!m_errorText.isEmpty())
+            m_errorText += QLatin1Char('\n');
+        m_errorText +=
+            tr("The page %1 could not be put back from its backup %2:\n%3").arg(page, pageBackup, error);
+    }
 }
 
 void GalleryExport::copyOptionalFile(const QString& fileKey, const QString& pathKey)
@@ -680,23 +743,30 @@ bool GalleryExport::processHtml(const QString& src)
     QString charset = vars.value(QStringLiteral("HtmlCharset")).toString();
     if (charset.isEmpty())
         charset = QStringLiteral("UTF-8");
-    const QString path = vars.value(QStringLiteral("PublishType")).toString() == QLatin1String("page")
-                             ? vars.value(QStringLiteral("PublishFileName")).toString()
-                             : templatePath + src;
+    const bool userPage = vars.value(QStringLiteral("PublishType")).toString() == QLatin1String("page");
+    const QString path =
+        userPage ? vars.value(QStringLiteral("PublishFileName")).toString() : templatePath + src;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         m_errorText = fileError(tr("File not found"), path);
         return false;
     }
-    QTextCodec* codec = QTextCodec::codecForName(charset.toLatin1());
-    QString page = codec->toUnicode(file.readAll());
+    const QByteArray original = file.readAll();
     file.close();
+    QTextCodec* codec = QTextCodec::codecForName(charset.toLatin1());
+    // The user's page is read in the set a browser reads it in. The work is done on its bytes: what
+    // lies outside the placeholders and the link stays byte for byte, even bytes the set would not
+    // read back the same.
+    if (userPage)
+        codec = PageText::detectCodec(original, codec);
+    PageText page(original, codec);
+    QString& text = page.text();
 
     const int width = int(scriptSettings->value(QStringLiteral("ImageWidth")).toInt() * 1.5);
     const int height = int(scriptSettings->value(QStringLiteral("ImageHeight")).toInt() * 1.1 + 100);
-    page.replace(QStringLiteral("$KRT_SUFFIX$"), suffix);
-    page.replace(QStringLiteral("$TESRA_WIDTH$"), QString::number(width));
-    page.replace(QStringLiteral("$TESRA_HEIGHT$"), QString::number(height));
+    text.replace(QStringLiteral("$KRT_SUFFIX$"), page.view(suffix));
+    text.replace(QStringLiteral("$TESRA_WIDTH$"), QString::number(width));
+    text.replace(QStringLiteral("$TESRA_HEIGHT$"), QString::number(height));
 
     const QString hiddenLink = QStringLiteral("<a style=\"display:none\" href=\"http://%1\">%2 by %3 v%4</a>")
                                    .arg(AppInfo::organizationDomain, Keywords::getKeywords()->keyword(),
@@ -704,17 +774,27 @@ bool GalleryExport::processHtml(const QString& src)
     // A page of the user's that was published into before keeps the link it already has.
     const QString linkStart =
         QStringLiteral("<a style=\"display:none\" href=\"http://%1\">").arg(AppInfo::organizationDomain);
-    if (!page.contains(linkStart))
-        page.insert(hiddenLinkPosition(page), hiddenLink);
+    if (!text.contains(page.view(linkStart)))
+        text.insert(hiddenLinkPosition(text), page.view(hiddenLink));
 
     QString dest = settings->value(QStringLiteral("PublishIndex")).toString();
     // A project that lacks the page name would otherwise write the page onto its folder's path.
     if (dest.isEmpty())
         dest = QStringLiteral("index.html");
+    // The variables as they stand in the page's own encoding.
+    const QVariantMap pageVars = page.view(vars);
+    const QVariantMap pageFiles = page.view(fileVars);
     ReplaceFilter filter;
-    QVariant data = page;
-    filter.process(Filter::FileContext{src, dest, &vars, &fileVars}, data);
-    if (!fileManager->putfile(publishPath + dest, codec->fromUnicode(data.toString()))) {
+    QVariant data = text;
+    filter.process(Filter::FileContext{src, page.view(dest), &pageVars, &pageFiles}, data);
+    text = data.toString();
+    if (userPage) {
+        // The user's page refers to the pictures: it changes only once they are all published.
+        pendingPagePath = publishPath + dest;
+        pendingPage = page.toBytes();
+        return true;
+    }
+    if (!fileManager->putfile(publishPath + dest, page.toBytes())) {
         m_errorText = fileManager->errorString();
         return false;
     }

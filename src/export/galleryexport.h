@@ -37,6 +37,15 @@ public:
     void publish(const Gallery* gallery);
     // The template folder (ending in "/"); by default the templates folder of the resources.
     void setTemplatePath(const QString& path) { customTemplatePath = path; }
+    // GUI thread, before publish(). The page dialog has written the gallery's code into the user's
+    // page for this run and kept the page as it was in backupPath: that backup serves the run, and
+    // the page is put back from it unless the run completes. The files of the galleries it took out
+    // of the page (deletedGalleries) are removed once the run completes. Applies to the next run only.
+    void setPageBackup(const QString& backupPath, const QStringList& deletedGalleries = QStringList())
+    {
+        pageBackup = backupPath;
+        pageDeletions = deletedGalleries;
+    }
 
     // Read after the thread has finished. Without an error text, the publishing type was unknown.
     bool failed() const { return m_failed; }
@@ -73,6 +82,8 @@ private:
     void addHtmlVariants();
     void runWithTarget();
     void copyOptionalFile(const QString& fileKey, const QString& pathKey);
+    bool writeUserPage();
+    void restoreEditedPage();
     void advance(double step);
 
     QVariantMap vars;
@@ -80,6 +91,11 @@ private:
     QVariantMap fileVars;
     QString templatePath;
     QString customTemplatePath;
+    QString pageBackup;
+    QStringList pageDeletions;
+    // The user's page, filled in, and where it goes once the pictures are published.
+    QString pendingPagePath;
+    QByteArray pendingPage;
     QString publishPath;
     QStringList imageNames;
     FileManager* fileManager = nullptr;

@@ -524,6 +524,7 @@ void ExpGalleryDlg::slotPublish()
     const QString path = pageUrl.toLocalFile();
     if (!path.isEmpty()) {
         PageEditor editor(strings);
+        editor.setKeepDeletedFiles(insertionItem != nullptr);
         QString number;
         if (!editor.publish(path, m_charset, pageTree(treeWidget->invisibleRootItem()), m_galleryNumber,
                             deletedGalleries, &number)) {
@@ -537,6 +538,8 @@ void ExpGalleryDlg::slotPublish()
         }
         if (insertionItem)
             m_galleryNumber = number;
+        m_backupPath = editor.backupPath();
+        m_pendingDeletions = insertionItem ? deletedGalleries : QStringList();
     }
     done(insertionItem ? Inserted : OnlyDeleted);
 }
@@ -547,7 +550,8 @@ int editHtml(QWidget* parent, const QString& path, const QString& strTempFileNam
              const QString& strSampleBodySection, const QString& strGalleryDisableStyle,
              const QString& strHeadReplacedStrings, const QString& strDeleteGalDirs,
              const QString& strDeleteGalFiles, const QString& strSampleImageTag,
-             const QString& strHTMLCommment, QString& galleryNumber, QString& charset)
+             const QString& strHTMLCommment, QString& galleryNumber, QString& charset, QString* backupPath,
+             QStringList* pendingDeletions)
 {
     PageStrings strings;
     strings.strTempFileName = strTempFileName;
@@ -572,6 +576,10 @@ int editHtml(QWidget* parent, const QString& path, const QString& strTempFileNam
         if (code == ExpGalleryDlg::Inserted) {
             galleryNumber = dialog.galleryNumber();
             charset = dialog.pageCharset();
+            if (backupPath)
+                *backupPath = dialog.backupPath();
+            if (pendingDeletions)
+                *pendingDeletions = dialog.pendingDeletions();
             result = 1;
         } else if (code == ExpGalleryDlg::OnlyDeleted) {
             result = 2;
@@ -590,6 +598,7 @@ PageInsertion insertIntoPage(QWidget* parent, const QString& path)
         editHtml(parent, path, s.strTempFileName, s.strClassIDPrefix, s.strTreeIDName, s.strStartTag,
                  s.strCodeHeadSection, s.strCodeBodySection, s.strSampleBodySection, s.strGalleryDisableStyle,
                  s.strHeadReplacedStrings, s.strDeleteGalDirs, s.strDeleteGalFiles, s.strSampleImageTag,
-                 s.strHTMLCommment, insertion.galleryNumber, insertion.charset);
+                 s.strHTMLCommment, insertion.galleryNumber, insertion.charset, &insertion.backupPath,
+                 &insertion.pendingDeletions);
     return insertion;
 }

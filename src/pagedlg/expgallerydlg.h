@@ -64,6 +64,11 @@ public:
     QString galleryNumber() const { return m_galleryNumber; }
     QString pageCharset() const { return m_charset; }
     QString cleanedCopyPath() const { return m_cleanedPath; }
+    // After a publish that inserted a gallery: the backup of the page as it was before.
+    QString backupPath() const { return m_backupPath; }
+    // After a publish that inserted a gallery: the galleries taken out of the page whose files are
+    // left for the export to remove once it completes.
+    QStringList pendingDeletions() const { return m_pendingDeletions; }
     QColor selectionColor() const { return m_selectionColor; }
     void setSelectionColor(const QColor& color);
     // True once the page is shown and its tree built; the dialog is enabled from then on.
@@ -121,19 +126,24 @@ private:
     QString m_charset;
     QString m_galleryNumber = QStringLiteral("0");
     QString m_cleanedPath;
+    QString m_backupPath;
+    QStringList m_pendingDeletions;
     QColor m_selectionColor = Qt::green;
 };
 
 // Opens the dialog on the page at path and runs it. 1: a gallery was inserted (galleryNumber and
-// charset receive its number and the page's character set), 2: only galleries were taken out,
-// 0: closed without change. The cleaned copy of the page is removed in every case.
+// charset receive its number and the page's character set; backupPath and pendingDeletions, when
+// given, the backup of the page as it was and the galleries whose files the export is to remove),
+// 2: only galleries were taken out, 0: closed without change. The cleaned copy of the page is removed
+// in every case.
 int editHtml(QWidget* parent, const QString& path, const QString& strTempFileName,
              const QString& strClassIDPrefix, const QString& strTreeIDName, const QString& strStartTag,
              const QString& strCodeHeadSection, const QString& strCodeBodySection,
              const QString& strSampleBodySection, const QString& strGalleryDisableStyle,
              const QString& strHeadReplacedStrings, const QString& strDeleteGalDirs,
              const QString& strDeleteGalFiles, const QString& strSampleImageTag,
-             const QString& strHTMLCommment, QString& galleryNumber, QString& charset);
+             const QString& strHTMLCommment, QString& galleryNumber, QString& charset,
+             QString* backupPath = nullptr, QStringList* pendingDeletions = nullptr);
 
 // The same with the process-wide strings, after getHtmlStrings().
 struct PageInsertion
@@ -141,5 +151,8 @@ struct PageInsertion
     int result = 0;
     QString galleryNumber;
     QString charset;
+    // The page's backup from this insertion: the export puts the page back from it when it fails.
+    QString backupPath;
+    QStringList pendingDeletions;
 };
 PageInsertion insertIntoPage(QWidget* parent, const QString& path);

@@ -15,6 +15,10 @@ constexpr int defaultTimeout = 30000;
 // into memory.
 constexpr qint64 writeAhead = 512 * 1024;
 constexpr qint64 chunkSize = 64 * 1024;
+// The longest reply taken from a server (FEAT of a well-stocked server has a few dozen lines); past
+// either bound the server is not speaking FTP, and its reply would only grow memory.
+constexpr int maxReplyLines = 1000;
+constexpr qsizetype maxReplyBytes = 64 * 1024;
 
 bool isPositive(int code)
 {
@@ -247,6 +251,7 @@ void FtpClient::dropConnection()
     }
     m_inBuffer.clear();
     m_replyLines.clear();
+    m_replyBytes = 0;
     m_replyCode = 0;
     m_binary = false;
     m_noEpsv = false;
@@ -318,8 +323,9 @@ void FtpClient::onControlConnected()
 
 void FtpClient::onControlReadyRead()
 {
+    // Only a whole reply counts as progress: a server that keeps a reply going line by line, or sends
+    // lines that are no reply, must not hold the command open past its time-out.
     m_inBuffer += m_control->readAll();
-    touch();
     // A reply line is short; a server that sends endless text without a line break is not one to wait for.
     if (m_inBuffer.size() > 64 * 1024 && !m_inBuffer.contains('\n')) {
         if (m_busy)
@@ -344,16 +350,31 @@ void FtpClient::onControlReadyRead()
             if (line.size() > 3 && line.at(3) == QLatin1Char('-')) {
                 m_replyCode = code;
                 m_replyLines.append(line);
+                m_replyBytes = raw.size();
                 continue;
             }
-            handleReply(code, line);
+            completeReply(code, line);
         } else {
             m_replyLines.append(line);
+            m_replyBytes += raw.size();
+            if (m_replyLines.size() > maxReplyLines || m_replyBytes > maxReplyBytes) {
+                const QString text = tr("The FTP server %1 sent a reply of more than %2 lines or %3 KB; the "
+                                        "connection was closed")
+                                         .arg(hostText())
+                                         .arg(maxReplyLines)
+                                         .arg(maxReplyBytes / 1024);
+                if (m_busy)
+                    failCommand(UnknownError, text, true);
+                else
+                    dropConnection();
+                return;
+            }
             if (hasCode && line.left(3).toInt() == m_replyCode &&
                 (line.size() == 3 || line.at(3) == QLatin1Char(' '))) {
                 const QString text = m_replyLines.join(QLatin1Char('\n'));
                 m_replyLines.clear();
-                handleReply(m_replyCode, text);
+                m_replyBytes = 0;
+                completeReply(m_replyCode, text);
             }
         }
         // A reply may have ended the connection (and cleared the buffer) or handed control to a slot.
@@ -472,8 +493,19 @@ void FtpClient::onTimeout()
             Timeout,
             tr("The upload of \"%1\" to %2 stalled: no progress for %3").arg(m_current.arg, hostText(), span),
             true);
+    else if (!m_replyLines.isEmpty())
+        failCommand(Timeout,
+                    tr("The FTP server %1 did not complete its reply within %2").arg(hostText(), span), true);
     else
         failCommand(Timeout, tr("The FTP server %1 did not answer within %2").arg(hostText(), span), true);
+}
+
+void FtpClient::completeReply(int code, const QString& text)
+{
+    // A preliminary reply promises another one; a server that sends nothing but those is stalling.
+    if (!isPreliminary(code))
+        touch();
+    handleReply(code, text);
 }
 
 void FtpClient::handleReply(int code, const QString& text)

@@ -22,7 +22,8 @@ class QSslSocket;
 // connection; a certificate that does not verify, against the system's authorities plus the
 // certificates the user trusts, fails the command and is never accepted silently.
 //
-// Unlike QFtp, a command that makes no progress for timeout() milliseconds fails, and a failure that
+// Unlike QFtp, a command that makes no progress for timeout() milliseconds fails (a reply counts as
+// progress once it is complete), a reply longer than 1000 lines or 64 KB fails it too, and a failure that
 // leaves the protocol state unknown (time-out, lost connection, abort) drops the control connection, so
 // the next connectToHost starts clean. Texts of errorString() name the host but never the user's password.
 //
@@ -177,6 +178,7 @@ private:
     void onControlEncrypted();
     void onSslErrors(const QList<QSslError>& errors);
     void onTimeout();
+    void completeReply(int code, const QString& text);
     void handleReply(int code, const QString& text);
 
     void startTransfer();
@@ -214,6 +216,7 @@ private:
     quint16 m_port = 21;
     QByteArray m_inBuffer;
     QStringList m_replyLines;
+    qsizetype m_replyBytes = 0; // the bytes of m_replyLines, bounded like their number
     int m_replyCode = 0;
     bool m_binary = false;
     bool m_noEpsv = false;

@@ -1,8 +1,30 @@
 #include "localfilemanager.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+constexpr qint64 copyChunk = 256 * 1024;
+
+// A full disk first takes part of a write and refuses only the next one: going on until everything is
+// written or refused is what brings out the system's reason ("No space left on device").
+bool writeAll(QSaveFile& file, const QByteArray& data)
+{
+    qint64 done = 0;
+    while (done < data.size()) {
+        const qint64 written = file.write(data.constData() + done, data.size() - done);
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+} // namespace
 
 bool LocalFileManager::mkpath(const QString& path)
 {
@@ -13,36 +35,64 @@ bool LocalFileManager::mkpath(const QString& path)
     return false;
 }
 
+bool LocalFileManager::fail(const QString& message, const QString& path, const QString& reason)
+{
+    m_errorString = fileError(message, path);
+    // The system's own reason ("No space left on device") tells the user what to do about it.
+    if (!reason.isEmpty())
+        m_errorString += QLatin1Char('\n') + reason;
+    return false;
+}
+
+bool writeFileWhole(const QString& path, const QByteArray& data, QString* message)
+{
+    auto fail = [&](const char* what, const QString& reason) {
+        *message = fileError(QCoreApplication::translate("LocalFileManager", what), path) +
+                   QLatin1Char('\n') + reason;
+        return false;
+    };
+    // Written under a temporary name beside the destination and renamed over it only when complete:
+    // a full disk or a cancelled run never leaves a file that looks published but is cut short.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(QT_TRANSLATE_NOOP("LocalFileManager", "Can't create file"), file.errorString());
+    if (!writeAll(file, data)) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return fail(QT_TRANSLATE_NOOP("LocalFileManager", "Error writing to file"), reason);
+    }
+    if (!file.commit())
+        return fail(QT_TRANSLATE_NOOP("LocalFileManager", "Error writing to file"), file.errorString());
+    return true;
+}
+
 bool LocalFileManager::putfile(const QString& destination, const QByteArray& data)
 {
-    QFile file(destination);
-    // Unbuffered, so that a short write (disk full) shows in the result of write() itself.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
-        m_errorString = fileError(tr("Can't create file"), destination);
-        return false;
-    }
-    const qint64 written = file.write(data);
-    if (written != data.size()) {
-        m_errorString = fileError(tr("Error writing to file"), destination);
-        return false;
-    }
-    file.close();
-    if (file.error() != QFileDevice::NoError) {
-        m_errorString = fileError(tr("Error writing to file"), destination);
-        return false;
-    }
-    return true;
+    return writeFileWhole(destination, data, &m_errorString);
 }
 
 bool LocalFileManager::putfile(const QString& destination, const QString& localSource)
 {
-    if (QFile::exists(destination))
-        QFile::remove(destination);
-    if (QFile::copy(localSource, destination))
-        return true;
-    if (QFile::exists(localSource))
-        m_errorString = fileError(tr("Error writing to file"), destination);
-    else
-        m_errorString = fileError(tr("File not exists"), localSource);
-    return false;
+    QFile source(localSource);
+    if (!QFileInfo(localSource).isFile() || !source.open(QIODevice::ReadOnly))
+        return fail(tr("File not exists"), localSource, QString());
+    QSaveFile file(destination);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return fail(tr("Can't create file"), destination, file.errorString());
+    while (!source.atEnd()) {
+        const QByteArray chunk = source.read(copyChunk);
+        if (chunk.isEmpty() && source.error() != QFileDevice::NoError) {
+            const QString reason = source.errorString();
+            file.cancelWriting();
+            return fail(tr("Error reading file"), localSource, reason);
+        }
+        if (!writeAll(file, chunk)) {
+            const QString reason = file.errorString();
+            file.cancelWriting();
+            return fail(tr("Error writing to file"), destination, reason);
+        }
+    }
+    if (!file.commit())
+        return fail(tr("Error writing to file"), destination, file.errorString());
+    return true;
 }

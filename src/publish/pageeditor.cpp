@@ -6,6 +6,9 @@
 #include <QRegularExpression>
 #include <QTextCodec>
 
+#include "localfilemanager.h"
+#include "pagetext.h"
+
 namespace {
 
 const QByteArray utf8Bom("\xEF\xBB\xBF");
@@ -25,27 +28,6 @@ QTextCodec* codecFor(const QString& charset)
 {
     QTextCodec* codec = QTextCodec::codecForName(charset.toLatin1());
     return codec ? codec : QTextCodec::codecForName("UTF-8");
-}
-
-// True when the page's bytes can be edited as they are: ASCII comes out as itself and no byte of
-// a tag or marker can be part of another character. Then everything outside the changed stretches
-// stays byte for byte, even bytes the codec would not read back the same (a page declaring UTF-8
-// but written in another set).
-bool asciiCompatible(QTextCodec* codec)
-{
-    static const QByteArray probe = [] {
-        QByteArray bytes("\t\n\r");
-        for (char c = 0x20; c < 0x7f; ++c)
-            bytes += c;
-        return bytes;
-    }();
-    // Stateful sets (ISO-2022, HZ) and UTF-7 use ASCII bytes inside other characters.
-    static const int stateful[] = {37, 39, 40, 104, 105, 1012, 2085};
-    for (int mib : stateful) {
-        if (codec->mibEnum() == mib)
-            return false;
-    }
-    return codec->fromUnicode(QString::fromLatin1(probe)) == probe;
 }
 
 // Text in the byte view: one character per byte of its encoding.
@@ -214,6 +196,69 @@ bool readPage(const QString& path, PageSource* page, QString* error)
     return true;
 }
 
+bool keepBackup(const QString& path, const QByteArray& bytes, QString* backupPath, QString* error)
+{
+    *backupPath = nextBackupPath(path);
+    QFile backup(*backupPath);
+    if (!backup.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
+        *error = backup.errorString();
+        return false;
+    }
+    // A full disk takes part of a write and refuses the next: write on until all is taken or refused.
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const qint64 written = backup.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            break;
+        done += written;
+    }
+    const bool written = done == bytes.size();
+    *error = backup.errorString();
+    backup.close();
+    QByteArray check;
+    if (written && backup.open(QIODevice::ReadOnly))
+        check = backup.readAll();
+    backup.close();
+    if (written && check == bytes)
+        return true;
+    QFile::remove(*backupPath);
+    if (written)
+        *error = QCoreApplication::translate("PageEditor", "The backup does not match the page.");
+    return false;
+}
+
+void removeGalleryFiles(const QString& pagePath, const QStringList& numbers, const PageStrings& strings)
+{
+    const QString folder = QFileInfo(pagePath).absolutePath() + QLatin1Char('/');
+    for (const QString& n : numbers) {
+        if (!isGalleryNumber(n))
+            continue;
+        for (const QString& dir : strings.strDeleteGalDirs.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            removeDir(folder + dir.arg(n));
+        for (const QString& file : strings.strDeleteGalFiles.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            QFile::remove(folder + file.arg(n));
+    }
+}
+
+bool restorePage(const QString& path, const QString& backupPath, QString* error)
+{
+    QFile backup(backupPath);
+    if (!backup.open(QIODevice::ReadOnly)) {
+        *error =
+            fileError(QCoreApplication::translate("PageEditor", "Unable to open file \"%1\"").arg(backupPath),
+                      backup.errorString());
+        return false;
+    }
+    const QByteArray bytes = backup.readAll();
+    if (backup.error() != QFileDevice::NoError) {
+        *error =
+            fileError(QCoreApplication::translate("PageEditor", "Unable to open file \"%1\"").arg(backupPath),
+                      backup.errorString());
+        return false;
+    }
+    return writeFileWhole(path, bytes, error);
+}
+
 QString nextBackupPath(const QString& path)
 {
     for (int n = 1;; ++n) {
@@ -313,18 +358,19 @@ bool PageEditor::publish(const QString& path, const QString& charset, const Page
     m_backupPath.clear();
 
     QFile page(path);
-    // Unbuffered: a refused write shows at once, and nothing half-written lingers for the restore.
-    if (!page.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+    // Opened for writing too: a page that cannot be written is reported before anything is done.
+    if (!page.open(QIODevice::ReadWrite))
         return fail(OpenPageError, tr("Unable to open file \"%1\"").arg(path), page.errorString());
     const QByteArray original = page.readAll();
     if (page.error() != QFileDevice::NoError)
         return fail(OpenPageError, tr("Unable to open file \"%1\"").arg(path), page.errorString());
+    page.close();
 
     QTextCodec* codec = codecFor(charset);
     QString number;
     QByteArray updated;
     // Everything is worked out before the page is touched: a place that cannot be found changes nothing.
-    if (asciiCompatible(codec)) {
+    if (isAsciiCompatible(codec)) {
         PageStrings view = strings;
         for (QString* s : {&view.strClassIDPrefix, &view.strTreeIDName, &view.strStartTag,
                            &view.strCodeHeadSection, &view.strCodeBodySection, &view.strHTMLCommment})
@@ -342,51 +388,17 @@ bool PageEditor::publish(const QString& path, const QString& charset, const Page
         updated = bom + codec->fromUnicode(text);
     }
 
-    // The backup holds the page byte for byte, and is read back before the page is changed.
-    m_backupPath = nextBackupPath(path);
-    QFile backup(m_backupPath);
-    if (!backup.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return fail(OpenBackupError, tr("Unable to open file\"%1\"").arg(m_backupPath), backup.errorString());
-    const bool written = backup.write(original) == original.size() && backup.flush();
-    const QString backupError = backup.errorString();
-    backup.close();
-    QByteArray check;
-    if (written && backup.open(QIODevice::ReadOnly))
-        check = backup.readAll();
-    backup.close();
-    if (!written || check != original) {
-        QFile::remove(m_backupPath);
-        return fail(OpenBackupError, tr("Unable to open file\"%1\"").arg(m_backupPath),
-                    written ? tr("The backup does not match the page.") : backupError);
-    }
-
-    auto writeAll = [&page](const QByteArray& bytes) {
-        return page.resize(0) && page.seek(0) && page.write(bytes) == bytes.size() && page.flush();
-    };
-    if (!writeAll(updated)) {
-        const QString reason = page.errorString();
-        if (writeAll(original)) {
-            return fail(WriteError, tr("Error writing to file \"%1\"").arg(path),
-                        tr("The page could not be written (%1). It has been restored from its backup \"%2\".")
-                            .arg(reason, m_backupPath));
-        }
+    QString error;
+    if (!keepBackup(path, original, &m_backupPath, &error))
+        return fail(OpenBackupError, tr("Unable to open file\"%1\"").arg(m_backupPath), error);
+    if (!writeFileWhole(path, updated, &error))
         return fail(WriteError, tr("Error writing to file \"%1\"").arg(path),
-                    tr("The page could not be written (%1), nor restored. Its previous content is in the "
-                       "backup \"%2\".")
-                        .arg(reason, m_backupPath));
-    }
-    page.close();
+                    error + QLatin1Char('\n') +
+                        tr("The page is unchanged; its backup is \"%1\".").arg(m_backupPath));
 
     // Only once the page no longer refers to them are a deleted gallery's files removed.
-    const QString folder = QFileInfo(path).absolutePath() + QLatin1Char('/');
-    for (const QString& n : deleted) {
-        if (!isGalleryNumber(n))
-            continue;
-        for (const QString& dir : strings.strDeleteGalDirs.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-            removeDir(folder + dir.arg(n));
-        for (const QString& file : strings.strDeleteGalFiles.split(QLatin1Char(';'), Qt::SkipEmptyParts))
-            QFile::remove(folder + file.arg(n));
-    }
+    if (!keepDeletedFiles)
+        removeGalleryFiles(path, deleted, strings);
     if (!number.isEmpty())
         *newNumber = number;
     return true;

@@ -47,7 +47,8 @@ struct PageSource
 bool readPage(const QString& path, PageSource* page, QString* error);
 
 // Writes a gallery and its marker comments into a page, removes deleted galleries, and keeps a
-// numbered backup of the page as it was.
+// numbered backup of the page as it was. The page is written under a temporary name and renamed over
+// the old one when complete.
 class PageEditor
 {
     Q_DECLARE_TR_FUNCTIONS(PageEditor)
@@ -76,6 +77,11 @@ public:
 
     QString marker(const QString& which, const QString& section, const QString& id = QString()) const;
 
+    // When set, publish() takes deleted galleries out of the page but leaves their files: the export
+    // that follows an insertion removes them once the page is final, and a page put back from its
+    // backup then still finds them.
+    void setKeepDeletedFiles(bool keep) { keepDeletedFiles = keep; }
+
     Error error() const { return m_error; }
     // Title and message for the box the user sees.
     QString errorTitle() const { return m_errorTitle; }
@@ -86,6 +92,7 @@ private:
     bool fail(Error error, const QString& title, const QString& message);
 
     PageStrings strings;
+    bool keepDeletedFiles = false;
     Error m_error = NoError;
     QString m_errorTitle;
     QString m_errorString;
@@ -94,6 +101,14 @@ private:
 
 // The first free backup name: path.bak01, path.bak02, ...
 QString nextBackupPath(const QString& path);
+// Keeps bytes, the page at path as it is now, in its first free backup, and reads the backup back:
+// only when that matches is it safe to change the page. On failure no backup is left, backupPath
+// names the one tried and error says why.
+bool keepBackup(const QString& path, const QByteArray& bytes, QString* backupPath, QString* error);
+// Removes the pictures and configuration files of the numbered galleries beside the page.
+void removeGalleryFiles(const QString& pagePath, const QStringList& numbers, const PageStrings& strings);
+// Puts the page back as its backup holds it, written whole under a temporary name and then renamed.
+bool restorePage(const QString& path, const QString& backupPath, QString* error);
 // True for a gallery number the dialog can have written: decimal digits only. Anything else
 // (an id that merely starts with the prefix, or a path) is no gallery of ours.
 bool isGalleryNumber(const QString& number);

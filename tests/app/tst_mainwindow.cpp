@@ -31,6 +31,7 @@
 #include "imageview.h"
 #include "mainwindow.h"
 #include "messagebox.h"
+#include "pageeditor.h"
 #include "platform.h"
 #include "progressdlg.h"
 #include "propdlg.h"
@@ -116,6 +117,7 @@ private slots:
     void publishWithMissingFile();
     void propertiesDialog();
     void pageOnlyResult();
+    void failedPublishPutsPageBack();
     void openDialogEntriesCount();
 
 private:
@@ -1213,6 +1215,55 @@ void TestMainWindow::pageOnlyResult()
     QVERIFY(progress.opened.isEmpty());
     QCOMPARE(QDir(dir->filePath(QStringLiteral("site"))).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
              QStringList());
+}
+
+void TestMainWindow::failedPublishPutsPageBack()
+{
+    window = makeWindow();
+    const QStringList files = pictures(2);
+    window->addImages(files);
+    waitForThumbnails();
+    // A picture that no longer decodes makes the export fail after the page dialog's part is done.
+    QFile broken(files.at(1));
+    QVERIFY(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write("not a picture");
+    broken.close();
+    QVERIFY(QDir().mkpath(dir->filePath(QStringLiteral("site"))));
+    const QString page = dir->filePath(QStringLiteral("site/page.html"));
+    const QByteArray original("<html><head></head><body><p>mine</p></body></html>\n");
+    QFile file(page);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(original);
+    file.close();
+
+    action("actPublish")->trigger();
+    PropDlg* dlg = window->propertiesDialog();
+    // The page dialog's work without its web view: the gallery's code, placeholders and all, goes in.
+    dlg->setPageEditor([](QWidget*, const QString& path) {
+        PageStrings strings;
+        strings.strCodeBodySection = QStringLiteral("<div id=\"tesra$KRT_SUFFIX$\"></div>\n");
+        PageEditor editor(strings);
+        const PageNode body{QStringLiteral("BODY"), false, {PageNode{QStringLiteral("P"), true, {}}}};
+        const PageNode root{QString(), false, {PageNode{QStringLiteral("HEAD"), false, {}}, body}};
+        QString number;
+        PropDlg::PageEdit edit;
+        if (editor.publish(path, QStringLiteral("UTF-8"), root, QStringLiteral("0"), {}, &number))
+            edit = PropDlg::PageEdit{1, number.toInt(), QStringLiteral("UTF-8"), editor.backupPath(), {}};
+        return edit;
+    });
+    dlg->findChild<QRadioButton*>(QStringLiteral("rbPublishToPage"))->setChecked(true);
+    FileDialog::setNextFileNames({page});
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("btnHtmlOpen")), Qt::LeftButton);
+
+    QCOMPARE(MessageBox::answeredTexts().size(), 1);
+    QVERIFY2(MessageBox::answeredTexts().first().endsWith(
+                 QStringLiteral("The page %1 was put back as it was, from its backup %1.bak01.").arg(page)),
+             qPrintable(MessageBox::answeredTexts().first()));
+    QFile published(page);
+    QVERIFY(published.open(QIODevice::ReadOnly));
+    QCOMPARE(published.readAll(), original);
+    QVERIFY(opened.urls.isEmpty());
 }
 
 void TestMainWindow::openDialogEntriesCount()

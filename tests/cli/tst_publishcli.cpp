@@ -1,5 +1,7 @@
+#include <QDir>
 #include <QImage>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -40,7 +42,7 @@ Run runPublish(const QStringList& args)
 
 // A project of `count` pictures in dir; bad adds a text file named .jpg at the end.
 QString makeProject(const QTemporaryDir& dir, int count, const QString& publishType, bool bad = false,
-                    int size = 200)
+                    int size = 200, const QVariantMap& settings = {}, bool noisy = false)
 {
     Gallery gallery;
     gallery.reset();
@@ -48,10 +50,19 @@ QString makeProject(const QTemporaryDir& dir, int count, const QString& publishT
         gallery.settings()->setProperty(QStringLiteral("PublishType"), publishType);
     gallery.settings()->setProperty(QStringLiteral("PublishPath"),
                                     dir.filePath(QStringLiteral("own-target")));
+    for (auto it = settings.cbegin(); it != settings.cend(); ++it)
+        gallery.settings()->setProperty(it.key(), it.value());
+    QRandomGenerator noise(7);
     for (int i = 0; i < count; ++i) {
         const QString path = dir.filePath(QStringLiteral("pic%1.jpg").arg(i));
         QImage img(size * 16 / 9, size, QImage::Format_RGB32);
         img.fill(QColor::fromHsv(i * 30 % 360, 200, 200));
+        // Noise does not compress: the published pictures come out large.
+        for (int y = 0; noisy && y < img.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(img.scanLine(y));
+            for (int x = 0; x < img.width(); ++x)
+                line[x] = noise.generate() | 0xff000000;
+        }
         if (!img.save(path, "JPG"))
             return QString();
         gallery.images()->insert(QSharedPointer<ImageItem>(new LocalImage(path)));
@@ -98,6 +109,8 @@ private slots:
     void exitCodes();
     void interruptCancels_data();
     void interruptCancels();
+    void pageKeepsNumberedBackups();
+    void fullDiskSaysWhy();
 };
 
 void TestPublishCli::publishesToFolder()
@@ -248,6 +261,85 @@ void TestPublishCli::interruptCancels()
     QVERIFY(QString::fromUtf8(p.readAllStandardError()).contains(QLatin1String("Cancelled.")));
     // Stopped after the image in hand: the last pictures were never written.
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("o/data/images1/pic39.jpg"))));
+}
+
+void TestPublishCli::pageKeepsNumberedBackups()
+{
+    QTemporaryDir dir;
+    const QString site = dir.filePath(QStringLiteral("site"));
+    QVERIFY(QDir().mkpath(site));
+    const QString page = site + QStringLiteral("/home.html");
+    const QByteArray original("<html><body><p>Mine</p><div id=\"tesra$KRT_SUFFIX$\"></div></body></html>\n");
+    QFile file(page);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(original), original.size());
+    file.close();
+    const QString project = makeProject(dir, 1, QStringLiteral("page"), false, 200,
+                                        {{QStringLiteral("PublishPath"), site},
+                                         {QStringLiteral("PublishIndex"), QStringLiteral("home.html")},
+                                         {QStringLiteral("PublishFileName"), page}});
+    QVERIFY(!project.isEmpty());
+    auto bytes = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+
+    Run r = runPublish({project});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    const QByteArray first = bytes(page);
+    QVERIFY(first.contains("<div id=\"tesra1\">"));
+    QCOMPARE(bytes(page + QStringLiteral(".bak01")), original);
+    // Every run keeps the page as it found it, under the next free number.
+    r = runPublish({project});
+    QVERIFY2(r.exitCode == 0, qPrintable(r.err));
+    QCOMPARE(bytes(page + QStringLiteral(".bak01")), original);
+    QCOMPARE(bytes(page + QStringLiteral(".bak02")), first);
+}
+
+void TestPublishCli::fullDiskSaysWhy()
+{
+    // A real full disk: a small tmpfs, mounted in a user and mount namespace of the publisher's own.
+    QTemporaryDir dir;
+    const QString disk = dir.filePath(QStringLiteral("disk"));
+    QVERIFY(QDir().mkpath(disk));
+    const QString unshare = QStringLiteral("/usr/bin/unshare");
+    const QStringList namespaces{QStringLiteral("--user"), QStringLiteral("--map-root-user"),
+                                 QStringLiteral("--mount"), QStringLiteral("sh"), QStringLiteral("-c")};
+    QProcess probe;
+    probe.start(unshare, namespaces + QStringList{QStringLiteral("mount -t tmpfs tmpfs \"$0\""), disk});
+    if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit || probe.exitCode() != 0)
+        QSKIP("This machine does not let a test mount a small disk of its own (user namespaces).");
+
+    const QString project = makeProject(dir, 6, QStringLiteral("file"), false, 720, {}, true);
+    QVERIFY(!project.isEmpty());
+    // After the run, still inside the namespace: each file left on the disk with its size and last bytes.
+    const QString script = QStringLiteral(
+        "mount -t tmpfs -o size=256k tmpfs \"$0\" || exit 99; \"$1\" \"$2\" --out \"$0/site\"; code=$?; "
+        "find \"$0\" -type f | while read -r f; do echo \"FILE $(stat -c %s \"$f\") "
+        "$(tail -c 2 \"$f\" | od -An -tx1 | tr -d ' ') $f\"; done; exit $code");
+    QProcess p;
+    p.setProcessEnvironment(environment());
+    p.start(unshare, namespaces + QStringList{script, disk, QStringLiteral(TESRA_PUBLISH_BIN), project});
+    QVERIFY(p.waitForFinished(120000));
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    QCOMPARE(p.exitCode(), 1);
+    QVERIFY2(err.contains(QLatin1String("No space left on device")), qPrintable(err));
+
+    // What is on the disk is whole: no empty file, no picture cut short.
+    int pictures = 0;
+    for (const QString& line : out.split(QLatin1Char('\n'))) {
+        if (!line.startsWith(QLatin1String("FILE ")))
+            continue;
+        const QStringList parts = line.split(QLatin1Char(' '));
+        QVERIFY2(parts.size() >= 4 && parts.at(1).toLongLong() > 0, qPrintable(line));
+        if (line.endsWith(QLatin1String(".jpg"))) {
+            ++pictures;
+            QVERIFY2(parts.at(2) == QLatin1String("ffd9"), qPrintable(line));
+        }
+    }
+    // The disk filled up among the pictures, after some were written.
+    QVERIFY2(pictures > 0 && pictures < 6, qPrintable(out));
 }
 
 QTEST_GUILESS_MAIN(TestPublishCli)

@@ -5,13 +5,17 @@
 #include <QTest>
 #include <QTextCodec>
 
+#include <cerrno>
+#include <cstring>
 #include <sys/stat.h>
 
+#include "../filesizelimit.h"
 #include "appinfo.h"
 #include "exportfixtures.h"
 #include "gallery.h"
 #include "galleryexport.h"
 #include "keywords.h"
+#include "pageeditor.h"
 
 namespace {
 
@@ -29,11 +33,13 @@ struct Outcome
 
 // Publishes on the export thread and waits, collecting what an owner would see.
 Outcome publish(Gallery& gallery, const QString& templatePath = fixtureTemplate,
-                const std::function<void(GalleryExport&, const QString&)>& onItem = {})
+                const std::function<void(GalleryExport&, const QString&)>& onItem = {},
+                const QString& pageBackup = QString(), const QStringList& pageDeletions = {})
 {
     Outcome out;
     GalleryExport exporter;
     exporter.setTemplatePath(templatePath);
+    exporter.setPageBackup(pageBackup, pageDeletions);
     QObject::connect(&exporter, &GalleryExport::exportProgress, [&](int v) { out.progress << v; });
     QObject::connect(&exporter, &GalleryExport::exportStep, [&](const QString& s) { out.steps << s; });
     QObject::connect(
@@ -62,6 +68,29 @@ QString readText(const QString& path, const char* codec = "UTF-8")
     if (!f.open(QIODevice::ReadOnly))
         return QString();
     return QTextCodec::codecForName(codec)->toUnicode(f.readAll());
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+}
+
+// Settings as the properties dialog leaves them for publishing into the page at pagePath.
+void publishIntoPage(Gallery& gallery, const QString& pagePath)
+{
+    const QFileInfo page(pagePath);
+    gallery.settings()->setProperty(QStringLiteral("PublishType"), QStringLiteral("page"));
+    gallery.settings()->setProperty(QStringLiteral("PublishPath"), page.absolutePath());
+    gallery.settings()->setProperty(QStringLiteral("PublishIndex"), page.fileName());
+    gallery.settings()->setProperty(QStringLiteral("PublishFileName"), pagePath);
+    gallery.settings()->setProperty(QStringLiteral("GallerySuffix"), 1);
 }
 
 QStringList filesUnder(const QString& root)
@@ -114,7 +143,12 @@ private slots:
     void pageCharset();
     void htmlSafeNames();
     void republishingIntoPageAddsNoSecondLink();
+    void pageBytesKept_data();
+    void pageBytesKept();
     void publishPathNormalised();
+    void pageWriteFailsWhole();
+    void unfinishedRunRestoresEditedPage_data();
+    void unfinishedRunRestoresEditedPage();
 
 private:
     QTemporaryDir pictures;
@@ -792,6 +826,99 @@ void TestGalleryExport::republishingIntoPageAddsNoSecondLink()
     QVERIFY(QFile::exists(site.filePath(QStringLiteral("data/images2/beach.jpg"))));
 }
 
+void TestGalleryExport::pageBytesKept_data()
+{
+    QTest::addColumn<QByteArray>("byteOrderMark");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<QString>("charset"); // the page's, as the page dialog hands it over
+    QTest::addColumn<QString>("name");
+
+    auto in = [](const char* codec, const QString& text) {
+        QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+        return QTextCodec::codecForName(codec)->fromUnicode(text.constData(), text.size(), &state);
+    };
+    QTest::newRow("Latin-1 bytes in a page that declares UTF-8")
+        << QByteArray()
+        << QByteArray("<html><head><meta charset=\"utf-8\"></head><body><p>caf\xE9 \xFC\xDF \x80</p>")
+        << QByteArray("<p>Stra\xDF"
+                      "e</p></body></html>\n")
+        << "UTF-8" << QString::fromUtf8("Größe € 1");
+    QTest::newRow("no declaration") << QByteArray() << QByteArray("<html><body><p>na\xEFve</p>")
+                                    << QByteArray("</body></html>") << "UTF-8" << QString::fromUtf8("Größe");
+    QTest::newRow("UTF-8 with byte order mark")
+        << QByteArray("\xEF\xBB\xBF")
+        << in("UTF-8", QString::fromUtf8("<html><head><meta charset=\"utf-8\"></head><body><p>Ärger</p>"))
+        << in("UTF-8", QStringLiteral("</body></html>")) << "UTF-8" << QString::fromUtf8("Größe");
+    // A lone surrogate is no character, but the page's bytes all the same.
+    QTest::newRow("UTF-16LE with byte order mark")
+        << QByteArray("\xFF\xFE")
+        << in("UTF-16LE", QString::fromUtf8("<html><body><p>Ärger €</p>")) + QByteArray("\x00\xD8", 2)
+        << in("UTF-16LE", QStringLiteral("</body></html>\n")) << "UTF-16LE" << QString::fromUtf8("Größe 夏");
+    QTest::newRow("UTF-16BE with byte order mark")
+        << QByteArray("\xFE\xFF")
+        << in("UTF-16BE", QString::fromUtf8("<html><body><p>Ärger €</p>")) + QByteArray("\xD8\x00", 2)
+        << in("UTF-16BE", QStringLiteral("</body></html>\n")) << "UTF-16BE" << QString::fromUtf8("Größe 夏");
+    QTest::newRow("windows-1251")
+        << QByteArray()
+        << in("windows-1251",
+              QString::fromUtf8("<html><head><meta charset=\"windows-1251\"></head><body><p>Привет</p>")) +
+               "\x98"
+        << in("windows-1251", QStringLiteral("</body></html>")) << "windows-1251"
+        << QString::fromUtf8("Летний отдых");
+}
+
+void TestGalleryExport::pageBytesKept()
+{
+    QFETCH(QByteArray, byteOrderMark);
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    QFETCH(QString, charset);
+    QFETCH(QString, name);
+
+    // The gallery's stretch as the page dialog leaves it, with placeholders for the export to fill.
+    QTextCodec* codec = QTextCodec::codecForName(charset.toLatin1());
+    QTextCodec::ConverterState state(QTextCodec::IgnoreHeader);
+    const QString stretch = QStringLiteral("<div id=\"tesra$KRT_SUFFIX$\" style=\"width:$TESRA_WIDTH$px\">"
+                                           "$GalleryNameHtml$</div><noscript></noscript>");
+    const QByteArray head = byteOrderMark + before;
+    const QByteArray original =
+        head + codec->fromUnicode(stretch.constData(), stretch.size(), &state) + after;
+
+    QTemporaryDir site;
+    const QString pagePath = site.filePath(QStringLiteral("home.html"));
+    QFile page(pagePath);
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    QCOMPARE(page.write(original), original.size());
+    page.close();
+    Gallery gallery;
+    gallery.reset();
+    gallery.settings()->setProperty(QStringLiteral("PublishType"), QStringLiteral("page"));
+    gallery.settings()->setProperty(QStringLiteral("PublishPath"), site.path());
+    gallery.settings()->setProperty(QStringLiteral("PublishIndex"), QStringLiteral("home.html"));
+    gallery.settings()->setProperty(QStringLiteral("PublishFileName"), pagePath);
+    gallery.settings()->setProperty(QStringLiteral("GallerySuffix"), 2);
+    gallery.settings()->setProperty(QStringLiteral("HtmlCharset"), charset);
+    gallery.settings()->setProperty(QStringLiteral("GalleryName"), name);
+    addPicture(gallery, pictures.filePath(QStringLiteral("Beach.jpg")));
+    const Outcome r = publish(gallery);
+    QVERIFY2(r.completed, qPrintable(r.errorText));
+
+    QVERIFY(page.open(QIODevice::ReadOnly));
+    const QByteArray published = page.readAll();
+    page.close();
+    // Every byte outside the gallery's stretch as it was; the stretch filled in, in the page's set.
+    QVERIFY2(published.startsWith(head), published.left(head.size() + 20).toHex(' ').constData());
+    QVERIFY2(published.endsWith(after), published.right(after.size() + 20).toHex(' ').constData());
+    const QString filled =
+        codec->toUnicode(published.mid(head.size(), published.size() - head.size() - after.size()));
+    QVERIFY2(filled.startsWith(QStringLiteral("<div id=\"tesra2\" style=\"width:960px\">%1</div>"
+                                              "<a style=\"display:none\" href=\"http://")
+                                   .arg(name)),
+             qPrintable(filled));
+    QVERIFY2(filled.endsWith(QLatin1String("</a><noscript></noscript>")), qPrintable(filled));
+}
+
 void TestGalleryExport::publishPathNormalised()
 {
     QTemporaryDir out;
@@ -805,6 +932,125 @@ void TestGalleryExport::publishPathNormalised()
     const Outcome r = publish(gallery);
     QVERIFY2(r.completed, qPrintable(r.errorText));
     QVERIFY(QFile::exists(out.filePath(QStringLiteral("deep/er/index.html"))));
+}
+
+void TestGalleryExport::pageWriteFailsWhole()
+{
+    QTemporaryDir site;
+    const QString pagePath = site.filePath(QStringLiteral("home.html"));
+    // A page larger than any other file of the run, so that only its new version meets the full disk.
+    const QByteArray original = "<html><body><p>" + QByteArray(200 * 1024, 'w') +
+                                "</p><div id=\"tesra$KRT_SUFFIX$\"></div><noscript></noscript></body></html>";
+    QVERIFY(writeBytes(pagePath, original));
+    Gallery gallery;
+    gallery.reset();
+    publishIntoPage(gallery, pagePath);
+    addPicture(gallery, pictures.filePath(QStringLiteral("Beach.jpg")));
+
+    FileSizeLimit limit(original.size() + 20);
+    QVERIFY(limit.isActive());
+    const Outcome r = publish(gallery);
+    limit.release();
+
+    QVERIFY(r.failed);
+    // The page as it was, whole; its backup checked; the system's reason and the backup in the message.
+    QCOMPARE(readBytes(pagePath), original);
+    const QString backup = pagePath + QStringLiteral(".bak01");
+    QCOMPARE(readBytes(backup), original);
+    QVERIFY2(r.errorText.startsWith(QStringLiteral("Error writing to file\n%1\n%2\n")
+                                        .arg(pagePath, QString::fromLocal8Bit(std::strerror(EFBIG)))),
+             qPrintable(r.errorText));
+    QVERIFY2(r.errorText.endsWith(QStringLiteral("The page as it was is kept in %1.").arg(backup)),
+             qPrintable(r.errorText));
+    QVERIFY(QFile::exists(site.filePath(QStringLiteral("data/images1/beach.jpg"))));
+    QCOMPARE(QDir(site.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList({QStringLiteral("home.html"), QStringLiteral("home.html.bak01")}));
+}
+
+void TestGalleryExport::unfinishedRunRestoresEditedPage_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("failed");
+    QTest::newRow("a picture that does not decode") << "picture" << true;
+    QTest::newRow("cancelled during the pictures") << "cancel" << false;
+    QTest::newRow("a size refused before the target is made") << "size" << true;
+    QTest::newRow("no fault: the run completes") << "none" << false;
+}
+
+void TestGalleryExport::unfinishedRunRestoresEditedPage()
+{
+    QFETCH(QString, fault);
+    QFETCH(bool, failed);
+    QTemporaryDir site;
+    const QString pagePath = site.filePath(QStringLiteral("home.html"));
+    // Gallery 4 is taken out in the same dialog session as the new one goes in.
+    const QByteArray original("<html><head><title>Mine</title></head><body><p>mine</p>\n"
+                              "<!-- Start tesra.org BODY section id=tesra4 -->\n<div id=\"tesra4\"></div>\n"
+                              "<!-- End tesra.org BODY section -->\n</body></html>\n");
+    QVERIFY(writeBytes(pagePath, original));
+    QVERIFY(QDir().mkpath(site.filePath(QStringLiteral("data/images4"))));
+    QVERIFY(writeBytes(site.filePath(QStringLiteral("data/images4/old.jpg")), "jpeg"));
+
+    // The page dialog's part: the gallery's code, placeholders and all, goes into the page.
+    PageStrings strings;
+    strings.strCodeHeadSection = QStringLiteral("<link rel=\"stylesheet\" href=\"engine/css/tesra.css\">\n");
+    strings.strCodeBodySection = QStringLiteral(
+        "<div id=\"tesra$KRT_SUFFIX$\" style=\"width:$TESRA_WIDTH$px\">$GalleryNameHtml$</div>\n");
+    PageNode paragraph{QStringLiteral("P"), true, {}};
+    PageNode body{QStringLiteral("BODY"), false, {paragraph, PageNode{QStringLiteral("TESRA4"), false, {}}}};
+    PageNode root{QString(), false, {PageNode{QStringLiteral("HEAD"), false, {}}, body}};
+    PageEditor editor(strings);
+    editor.setKeepDeletedFiles(true);
+    QString number;
+    QVERIFY2(editor.publish(pagePath, QStringLiteral("UTF-8"), root, QStringLiteral("4"),
+                            {QStringLiteral("4")}, &number),
+             qPrintable(editor.errorString()));
+    QCOMPARE(number, QStringLiteral("5"));
+    QVERIFY(readBytes(pagePath).contains("$KRT_SUFFIX$"));
+    QVERIFY(!readBytes(pagePath).contains("tesra4"));
+
+    Gallery gallery;
+    gallery.reset();
+    publishIntoPage(gallery, pagePath);
+    gallery.settings()->setProperty(QStringLiteral("GallerySuffix"), number);
+    addPicture(gallery, pictures.filePath(QStringLiteral("Beach.jpg")));
+    if (fault == QLatin1String("picture")) {
+        const QString bad = site.filePath(QStringLiteral("notes.jpg"));
+        QVERIFY(writeBytes(bad, "not a picture"));
+        gallery.images()->insert(QSharedPointer<ImageItem>(new LocalImage(bad)));
+    } else if (fault == QLatin1String("size")) {
+        gallery.scriptSettings()->setProperty(QStringLiteral("ImageWidth"), 0);
+    }
+    addPicture(gallery, pictures.filePath(QStringLiteral("Hill.jpg")));
+    const Outcome r =
+        publish(gallery, fixtureTemplate,
+                [&](GalleryExport& exporter, const QString& item) {
+                    if (fault == QLatin1String("cancel") && item.endsWith(QLatin1String("Beach.jpg")))
+                        exporter.cancel();
+                },
+                editor.backupPath(), {QStringLiteral("4")});
+
+    QCOMPARE(r.failed, failed);
+    QCOMPARE(readBytes(editor.backupPath()), original);
+    if (fault == QLatin1String("none")) {
+        QVERIFY2(r.completed, qPrintable(r.errorText));
+        const QByteArray page = readBytes(pagePath);
+        QVERIFY2(page.contains("<div id=\"tesra5\" style=\"width:960px\">tesra Gallery</div>"),
+                 page.constData());
+        QVERIFY(!page.contains("tesra4"));
+        // Gone with the page that no longer refers to it, and only then.
+        QVERIFY(!QFileInfo::exists(site.filePath(QStringLiteral("data/images4"))));
+        return;
+    }
+    QVERIFY(!r.completed);
+    // Never left half-done: the page as it was before the dialog wrote into it, with all it refers to.
+    QCOMPARE(readBytes(pagePath), original);
+    QVERIFY(QFileInfo::exists(site.filePath(QStringLiteral("data/images4/old.jpg"))));
+    if (failed)
+        QVERIFY2(
+            r.errorText.endsWith(QStringLiteral("The page %1 was put back as it was, from its backup %2.")
+                                     .arg(pagePath, editor.backupPath())),
+            qPrintable(r.errorText));
 }
 
 QTEST_MAIN(TestGalleryExport)

@@ -69,6 +69,7 @@ private slots:
     void pageAndTree();
     void clickInsertPublish_data();
     void clickInsertPublish();
+    void deleteGallery_data();
     void deleteGallery();
     void undoClearsInsertion();
     void placeInsideFormReportsError();
@@ -331,8 +332,18 @@ void TestExpGalleryDlg::clickInsertPublish()
         page.mid(page.indexOf(start)).startsWith(start + pageStrings().strCodeBodySection + end + before));
 }
 
+void TestExpGalleryDlg::deleteGallery_data()
+{
+    QTest::addColumn<bool>("alsoInsert");
+    QTest::newRow("only deleted") << false;
+    // The export that follows removes the files once the page is final; if it fails, the page is
+    // put back with gallery 4 in it, and its pictures must still be there.
+    QTest::newRow("deleted while inserting") << true;
+}
+
 void TestExpGalleryDlg::deleteGallery()
 {
+    QFETCH(bool, alsoInsert);
     const QString path = copyPage(QStringLiteral("galleries.html"));
     QVERIFY(QDir().mkpath(dir->filePath(QStringLiteral("data/images4"))));
     QFile picture(dir->filePath(QStringLiteral("data/images4/peak.jpg")));
@@ -354,14 +365,22 @@ void TestExpGalleryDlg::deleteGallery()
                    .toString() == QStringLiteral("display:none");
     }));
     QVERIFY(dlg->tree()->topLevelItem(1)->child(3)->isDisabled());
+    if (alsoInsert) {
+        QVERIFY(click(dlg.get(), QStringLiteral("#outro")));
+        QVERIFY(waitUntil([&] { return insert->isEnabled(); }));
+        QTest::mouseClick(insert, Qt::LeftButton);
+    }
 
     QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("btnPublish")), Qt::LeftButton);
-    QCOMPARE(dlg->result(), int(ExpGalleryDlg::OnlyDeleted));
+    QCOMPARE(dlg->result(), int(alsoInsert ? ExpGalleryDlg::Inserted : ExpGalleryDlg::OnlyDeleted));
     const QString page = QString::fromUtf8(readBytes(path));
     QVERIFY(!page.contains(QLatin1String("tesra4")));
     QVERIFY(page.contains(QLatin1String("<div id=\"tesra1\"")));
     QVERIFY(page.contains(QLatin1String("<!-- Start tesra.org HEAD section -->")));
-    QVERIFY(!QFileInfo::exists(dir->filePath(QStringLiteral("data/images4"))));
+    QCOMPARE(page.contains(QLatin1String("id=tesra5 -->")), alsoInsert);
+    QCOMPARE(QFileInfo::exists(dir->filePath(QStringLiteral("data/images4/peak.jpg"))), alsoInsert);
+    QCOMPARE(dlg->pendingDeletions(), alsoInsert ? QStringList{QStringLiteral("4")} : QStringList());
+    QCOMPARE(dlg->backupPath(), path + QStringLiteral(".bak01"));
 }
 
 void TestExpGalleryDlg::undoClearsInsertion()

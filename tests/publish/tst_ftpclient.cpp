@@ -1,10 +1,59 @@
 #include <QBuffer>
 #include <QFile>
+#include <QPointer>
 #include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
+#include <QTimer>
 
 #include "ftpclient.h"
 #include "ftptestserver.h"
+
+namespace {
+
+// A server on 127.0.0.1 that answers with the same line again and again, never ending its reply:
+// right away, or once the client has sent its first command.
+class EndlessReplyServer : public QObject
+{
+public:
+    EndlessReplyServer(const QByteArray& line, int linesPerTick, int tickMs, bool afterFirstCommand)
+        : line(line + "\r\n"), linesPerTick(linesPerTick)
+    {
+        timer.setInterval(tickMs);
+        connect(&timer, &QTimer::timeout, this, &EndlessReplyServer::send);
+        connect(&server, &QTcpServer::newConnection, this, [this, afterFirstCommand] {
+            client = server.nextPendingConnection();
+            if (!afterFirstCommand) {
+                timer.start();
+                return;
+            }
+            client->write("220 ready\r\n");
+            connect(client, &QTcpSocket::readyRead, &timer, qOverload<>(&QTimer::start));
+        });
+        server.listen(QHostAddress::LocalHost);
+    }
+    quint16 port() const { return server.serverPort(); }
+
+private:
+    void send()
+    {
+        if (!client || client->state() != QAbstractSocket::ConnectedState) {
+            timer.stop();
+            return;
+        }
+        for (int i = 0; i < linesPerTick; ++i)
+            client->write(line);
+    }
+
+    QTcpServer server;
+    QPointer<QTcpSocket> client;
+    QTimer timer;
+    QByteArray line;
+    int linesPerTick;
+};
+
+} // namespace
 
 // FtpClient's QFtp model: batches, done(), dropped commands after a failure, states, server texts.
 class TestFtpClient : public QObject
@@ -18,6 +67,8 @@ private slots:
     void statesThroughLoginAndClose();
     void commandsNeedAConnection();
     void putFromDeviceAndBytes();
+    void endlessReplyIsCut_data();
+    void endlessReplyIsCut();
 
 private:
     FtpTestServer server;
@@ -123,6 +174,60 @@ void TestFtpClient::putFromDeviceAndBytes()
     QFile bytes(server.root() + QStringLiteral("/client-bytes.bin"));
     QVERIFY(bytes.open(QIODevice::ReadOnly));
     QCOMPARE(bytes.readAll(), QByteArray("bytes\n\r"));
+}
+
+void TestFtpClient::endlessReplyIsCut_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<int>("linesPerTick");
+    QTest::addColumn<int>("tickMs");
+    QTest::addColumn<bool>("afterFirstCommand");
+    QTest::addColumn<int>("error");
+    QTest::addColumn<QString>("message");
+
+    const QString tooLong =
+        QStringLiteral("The FTP server 127.0.0.1:%1 sent a reply of more than 1000 lines or 64 KB; the "
+                       "connection was closed");
+    QTest::newRow("greeting that never ends")
+        << QByteArray("220-more") << 200 << 5 << false << int(FtpClient::UnknownError) << tooLong;
+    QTest::newRow("reply to USER that never ends")
+        << QByteArray("331-more") << 200 << 5 << true << int(FtpClient::UnknownError) << tooLong;
+    QTest::newRow("few but long lines") << QByteArray("220-") + QByteArray(3000, 'x') << 5 << 5 << false
+                                        << int(FtpClient::UnknownError) << tooLong;
+    // Each line arrives well within the time-out; the reply as a whole does not.
+    QTest::newRow("slow reply that never ends")
+        << QByteArray("220-more") << 1 << 100 << false << int(FtpClient::Timeout)
+        << QStringLiteral("The FTP server 127.0.0.1:%1 did not complete its reply within 1 second");
+    QTest::newRow("lines that are no reply")
+        << QByteArray("hello") << 1 << 100 << false << int(FtpClient::Timeout)
+        << QStringLiteral("The FTP server 127.0.0.1:%1 did not answer within 1 second");
+    QTest::newRow("only preliminary replies")
+        << QByteArray("120 soon") << 1 << 100 << false << int(FtpClient::Timeout)
+        << QStringLiteral("The FTP server 127.0.0.1:%1 did not answer within 1 second");
+}
+
+void TestFtpClient::endlessReplyIsCut()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(int, linesPerTick);
+    QFETCH(int, tickMs);
+    QFETCH(bool, afterFirstCommand);
+    QFETCH(int, error);
+    QFETCH(QString, message);
+
+    EndlessReplyServer hostile(line, linesPerTick, tickMs, afterFirstCommand);
+    QVERIFY(hostile.port() != 0);
+    FtpClient ftp;
+    ftp.setTimeout(1000);
+    QSignalSpy done(&ftp, &FtpClient::done);
+    ftp.connectToHost(QStringLiteral("127.0.0.1"), hostile.port());
+    ftp.login(QStringLiteral("user"), QStringLiteral("secret"));
+    QVERIFY(done.wait(20000));
+    QCOMPARE(done.size(), 1);
+    QCOMPARE(done.at(0).at(0).toBool(), true);
+    QCOMPARE(int(ftp.error()), error);
+    QCOMPARE(ftp.errorString(), message.arg(hostile.port()));
+    QCOMPARE(ftp.state(), FtpClient::Unconnected);
 }
 
 QTEST_GUILESS_MAIN(TestFtpClient)

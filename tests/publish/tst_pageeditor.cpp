@@ -5,7 +5,9 @@
 #include <QTextCodec>
 #include <QTextStream>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 #include <sys/resource.h>
 
 #include "htmlsnippets.h"
@@ -465,7 +467,11 @@ void TestPageEditor::failedWrites()
     QCOMPARE(readBytes(path), original);
     if (error == PageEditor::WriteError) {
         QCOMPARE(readBytes(path + QStringLiteral(".bak01")), original);
-        QVERIFY2(editor.errorString().contains(QLatin1String("restored from its backup")),
+        // The system's reason, and where the page as it was is kept.
+        QVERIFY2(editor.errorString().contains(QString::fromLocal8Bit(std::strerror(EFBIG))),
+                 qPrintable(editor.errorString()));
+        QVERIFY2(editor.errorString().endsWith(
+                     QStringLiteral("The page is unchanged; its backup is \"%1.bak01\".").arg(path)),
                  qPrintable(editor.errorString()));
     } else {
         QVERIFY(!QFileInfo::exists(path + QStringLiteral(".bak01")));
