@@ -1025,28 +1025,29 @@ QString MainWindow::fileSize(qint64 bytes)
 
 void MainWindow::setEffectList()
 {
-    const QString remembered = cbEffects->currentText().section(QLatin1Char(' '), 0, 0);
+    const QSignalBlocker blocker(cbEffects);
     cbEffects->clear();
     const QSharedPointer<Properties> script = m_gallery.scriptSettings();
     const QString galleryDirection = script->value(QStringLiteral("RDirection")).toString();
     for (const Direction& direction : directions) {
+        const QString value = QString::fromLatin1(direction.value);
         QString text = tr(direction.name);
-        if (galleryDirection == QLatin1String(direction.value))
+        // The gallery's own direction stands for "no effect of the item's own".
+        const bool isDefault = galleryDirection == value;
+        if (isDefault)
             text += QStringLiteral(" (") + tr("default") + QLatin1Char(')');
-        cbEffects->addItem(text, QString::fromLatin1(direction.value));
+        cbEffects->addItem(text, isDefault ? QString() : value);
+        cbEffects->setItemData(cbEffects->count() - 1, value, QImageListItemDelegate::EffectDirectionRole);
     }
     const int segments = script->value(QStringLiteral("Segments")).toInt();
     mapperDelegate->setDefaultSegments(segments);
 
-    const QModelIndexList rows = selectedRows();
-    if (rows.size() == 1) {
-        for (int i = 0; i < cbEffects->count(); ++i) {
-            if (!remembered.isEmpty() && cbEffects->itemText(i).startsWith(remembered)) {
-                cbEffects->setCurrentIndex(i);
-                break;
-            }
-        }
-        const int own = m_gallery.images()->item(rows.first().row())->segments();
+    // The fields show the mapper's row, selected or not.
+    const int row = mapper->currentIndex();
+    if (row >= 0 && row < m_gallery.images()->rowCount()) {
+        mapperDelegate->setEditorData(cbEffects,
+                                      m_gallery.images()->index(row, ImageListModel::EffectColumn));
+        const int own = m_gallery.images()->item(row)->segments();
         if (own < 1 || own > 99)
             seSegments->setValue(segments);
     }

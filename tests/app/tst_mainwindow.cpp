@@ -34,6 +34,7 @@
 #include "platform.h"
 #include "progressdlg.h"
 #include "propdlg.h"
+#include "qimagelistitemdelegate.h"
 #include "qlineeditex.h"
 #include "qplaintexteditex.h"
 
@@ -1141,7 +1142,9 @@ void TestMainWindow::propertiesDialog()
              QStringLiteral("left"));
     // Closing the dialog refreshes what the window derives from the gallery's defaults.
     auto* effects = window->findChild<QComboBox*>(QStringLiteral("cbEffects"));
-    QCOMPARE(effects->itemText(effects->findData(QStringLiteral("left"))), QStringLiteral("Left (default)"));
+    QCOMPARE(effects->itemText(
+                 effects->findData(QStringLiteral("left"), QImageListItemDelegate::EffectDirectionRole)),
+             QStringLiteral("Left (default)"));
     QCOMPARE(window->findChild<QLineEditEx*>(QStringLiteral("edLink"))->defaultText(),
              QStringLiteral("http://example.org/ (default)"));
 
