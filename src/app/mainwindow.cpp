@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMutexLocker>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -67,6 +68,37 @@ const Direction directions[] = {{"down", QT_TRANSLATE_NOOP("MainWindow", "Down")
                                 {"right", QT_TRANSLATE_NOOP("MainWindow", "Right")},
                                 {"up", QT_TRANSLATE_NOOP("MainWindow", "Up")}};
 
+// The placeholder faded and struck through in red: the picture's file is not where the project
+// says it is.
+QPixmap missingPicture(const QPixmap& placeholder)
+{
+    QPixmap pixmap(placeholder.isNull() ? QSize(64, 64) : placeholder.size());
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setOpacity(0.35);
+    painter.drawPixmap(0, 0, placeholder);
+    painter.setOpacity(1);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int margin = pixmap.width() / 5;
+    const QRect cross = pixmap.rect().adjusted(margin, margin, -margin, -margin);
+    painter.setPen(QPen(QColor(200, 0, 0), qMax(2, pixmap.width() / 12), Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(cross.topLeft(), cross.bottomRight());
+    painter.drawLine(cross.topRight(), cross.bottomLeft());
+    return pixmap;
+}
+
+// The paths of the items, one a line; a long list is cut short so that its box fits the screen.
+QString pathList(const QList<QSharedPointer<ImageItem>>& items)
+{
+    constexpr int shown = 10;
+    QStringList lines;
+    for (int i = 0; i < items.size() && i < shown; ++i)
+        lines << QDir::toNativeSeparators(items.at(i)->getName());
+    if (items.size() > shown)
+        lines << MainWindow::tr("... and %n more", "", int(items.size() - shown));
+    return lines.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 MainWindow::MainWindow(const QStringList& arguments, QWidget* parent) : QMainWindow(parent)
@@ -108,6 +140,7 @@ void MainWindow::setupUi()
     viewDelegate = new QImageListItemDelegate(videoListView->gridSize(), videoListView);
     videoListView->setItemDelegate(viewDelegate);
     m_gallery.images()->setPlaceholder(QPixmap(QStringLiteral(":/itemicon.png")));
+    m_gallery.images()->setMissingPicture(missingPicture(QPixmap(QStringLiteral(":/itemicon.png"))));
     videoListView->setModel(m_gallery.images());
 
     itemInfoPanel = new QGroupBox(splitter);
@@ -835,6 +868,13 @@ void MainWindow::loadGallery(const QString& path)
         MessageBox::information(this, QString(),
                                 tr("The gallery %1 could not be read completely\n%2")
                                     .arg(QDir::toNativeSeparators(path), m_gallery.errorString()));
+    const QList<QSharedPointer<ImageItem>> missing = m_gallery.missingImages();
+    if (!missing.isEmpty())
+        MessageBox::information(this, QString(),
+                                tr("These pictures of the gallery are missing on disk. They stay in the list "
+                                   "with their texts, but the gallery cannot be published until they are "
+                                   "found again or removed:\n%1")
+                                    .arg(pathList(missing)));
     m_currentFile = path;
     setCurrentFile(path);
     m_gallery.setChanged(false);
@@ -1257,8 +1297,22 @@ void MainWindow::downloadError(const QString& url, const QString& errorText)
     }
 }
 
+bool MainWindow::picturesPresent()
+{
+    const QList<QSharedPointer<ImageItem>> missing = m_gallery.missingImages();
+    if (missing.isEmpty())
+        return true;
+    MessageBox::information(this, QString(),
+                            tr("These pictures are missing on disk, so nothing was published. Find them "
+                               "again or remove them from the gallery:\n%1")
+                                .arg(pathList(missing)));
+    return false;
+}
+
 void MainWindow::publish()
 {
+    if (!picturesPresent())
+        return;
     QPointer<ProgressDlg> progress = new ProgressDlg(this);
     updateContext.stopThreads();
     if (!downloadImages()) {

@@ -123,6 +123,8 @@ private:
     void queueThumbnails(const QList<QSharedPointer<ImageItem>>& items);
     void rotateSelected(bool clockwise);
     void publish();
+    // False, after naming them, when pictures of the gallery are missing on disk.
+    bool picturesPresent();
     // False when the user cancelled the download of pictures that have no local file yet.
     bool downloadImages();
     QModelIndexList selectedRows() const;

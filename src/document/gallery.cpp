@@ -191,6 +191,18 @@ bool Gallery::load(const QString& path)
     return true;
 }
 
+namespace {
+
+// A local path or a file URL, as opposed to an address of a photo service.
+bool namesLocalPath(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return false;
+    return text.startsWith(QLatin1String("file://")) || !text.contains(QLatin1String("://"));
+}
+
+} // namespace
+
 QString Gallery::resolvedPath(const QString& text) const
 {
     // A relative picture path is taken from the project's own folder, so that a project and its
@@ -199,6 +211,16 @@ QString Gallery::resolvedPath(const QString& text) const
         return text;
     const QString candidate = QDir(projectFolder).absoluteFilePath(text);
     return QFile::exists(candidate) ? QDir::cleanPath(candidate) : text;
+}
+
+QList<QSharedPointer<ImageItem>> Gallery::missingImages() const
+{
+    QList<QSharedPointer<ImageItem>> missing;
+    for (const auto& item : m_images.allItems()) {
+        if (item->isMissing())
+            missing << item;
+    }
+    return missing;
 }
 
 void Gallery::readVersion25(QXmlStreamReader& reader)
@@ -243,6 +265,12 @@ void Gallery::readImages25(QXmlStreamReader& reader)
             item.reset(new LocalImage(localPathOf(url)));
         } else if (UrlHandler* handler = urlHandlerFactory.getHandler(QUrl(url))) {
             item.reset(handler->createItem(QUrl(url)));
+        } else if (namesLocalPath(url)) {
+            // A picture that was moved or deleted keeps its place, texts and settings: dropping it
+            // would lose them for good at the next save. The window names it, and publishing stops
+            // until it is found again or removed.
+            const QString path = localPathOf(url);
+            item.reset(new LocalImage(path.isEmpty() ? url : path));
         }
         if (item) {
             item->load(reader);

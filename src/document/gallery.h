@@ -39,6 +39,9 @@ public:
     bool save(const QString& path);
     QString errorString() const { return m_errorString; }
 
+    // The pictures that should be on the local disk and are not, in gallery order.
+    QList<QSharedPointer<ImageItem>> missingImages() const;
+
 public slots:
     void changed();
 

@@ -141,6 +141,11 @@ void LocalImage::loadThumbnail(const QSize& maxSize)
         setFileInfo(QDateTime(), 0);
 }
 
+bool LocalImage::isMissing() const
+{
+    return !QFileInfo(m_url).isFile();
+}
+
 bool LocalImage::download(const QDir&, QString&)
 {
     return true;

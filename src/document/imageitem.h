@@ -39,6 +39,9 @@ public:
     virtual QString imageUrl(const QSize& size) const;
     // The local file to publish; empty when there is none.
     virtual QString getName() const = 0;
+    // True when the picture should be on the local disk and is not (moved or deleted). Such an
+    // item keeps its texts and settings but cannot be published.
+    virtual bool isMissing() const { return false; }
     virtual void setRotate(const Rotate& angle);
 
     // Reads one child element of <Image> into the common fields; false for any other name.
@@ -94,6 +97,7 @@ public:
     void loadThumbnail(const QSize& maxSize) override;
     bool download(const QDir& dir, QString& error) override;
     QString getName() const override { return m_url; }
+    bool isMissing() const override;
 };
 
 // Sort comparators over (item, row before sorting) pairs, by one key, without tie-break.

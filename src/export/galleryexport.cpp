@@ -159,6 +159,22 @@ bool GalleryExport::validateProperties()
     return true;
 }
 
+bool GalleryExport::checkPictures()
+{
+    // A picture whose file is gone would leave a hole in the published gallery; the run stops
+    // before anything is written and names every such picture.
+    QStringList missing;
+    for (const auto& item : gallery->images()->allItems()) {
+        if (item->isMissing())
+            missing << QDir::toNativeSeparators(item->getName());
+    }
+    if (missing.isEmpty())
+        return true;
+    m_errorText = tr("These pictures are missing on disk, so nothing was published:\n%1")
+                      .arg(missing.join(QLatin1Char('\n')));
+    return false;
+}
+
 void GalleryExport::addHtmlVariants()
 {
     // Every text value also as <name>Html, escaped for HTML text and attribute values: a gallery
@@ -237,7 +253,7 @@ void GalleryExport::run()
     vars.insert(QStringLiteral("GalleryDesc"),
                 QStringLiteral("%1 created with %2").arg(name, AppInfo::applicationName));
 
-    if (!validateProperties()) {
+    if (!validateProperties() || !checkPictures()) {
         m_failed = true;
         return;
     }

@@ -1,3 +1,4 @@
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -79,6 +80,7 @@ private slots:
     void exitCodes_data();
     void exitCodes();
     void interruptCancels();
+    void missingPicturesStopTheRun();
 };
 
 void TestPublishCli::publishesToFolder()
@@ -181,6 +183,23 @@ void TestPublishCli::interruptCancels()
     QVERIFY(QString::fromUtf8(p.readAllStandardError()).contains(QLatin1String("Cancelled.")));
     // Stopped after the image in hand: the last pictures were never written.
     QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("o/data/images1/pic39.jpg"))));
+}
+
+void TestPublishCli::missingPicturesStopTheRun()
+{
+    QTemporaryDir dir;
+    const QString project = makeProject(dir, 4, QStringLiteral("file"));
+    QVERIFY(!project.isEmpty());
+    QVERIFY(QFile::remove(dir.filePath(QStringLiteral("pic1.jpg"))));
+    QVERIFY(QFile::remove(dir.filePath(QStringLiteral("pic3.jpg"))));
+    const QString out = dir.filePath(QStringLiteral("o"));
+    const Run r = runPublish({project, QStringLiteral("--out"), out});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains(dir.filePath(QStringLiteral("pic1.jpg"))), qPrintable(r.err));
+    QVERIFY2(r.err.contains(dir.filePath(QStringLiteral("pic3.jpg"))), qPrintable(r.err));
+    QVERIFY2(!r.err.contains(dir.filePath(QStringLiteral("pic2.jpg"))), qPrintable(r.err));
+    // Stopped before anything was written.
+    QVERIFY(!QFileInfo::exists(out));
 }
 
 QTEST_GUILESS_MAIN(TestPublishCli)
