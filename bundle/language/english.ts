@@ -288,6 +288,12 @@
         <source>Can&apos;t load image</source>
         <translation>Can&apos;t load image</translation>
     </message>
+    <message>
+        <source>These pictures are missing on disk, so nothing was published:
+%1</source>
+        <translation>These pictures are missing on disk, so nothing was published:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ImageAdvancedDlg</name>
@@ -695,6 +701,25 @@
         <translation>The gallery %1 could not be read completely
 %2</translation>
     </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... and %n more</numerusform>
+            <numerusform>... and %n more</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These pictures of the gallery are missing on disk. They stay in the list with their texts, but the gallery cannot be published until they are found again or removed:
+%1</source>
+        <translation>These pictures of the gallery are missing on disk. They stay in the list with their texts, but the gallery cannot be published until they are found again or removed:
+%1</translation>
+    </message>
+    <message>
+        <source>These pictures are missing on disk, so nothing was published. Find them again or remove them from the gallery:
+%1</source>
+        <translation>These pictures are missing on disk, so nothing was published. Find them again or remove them from the gallery:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PageEditor</name>
@@ -1023,6 +1048,10 @@
     <message>
         <source>Choose the FTP location to publish to.</source>
         <translation>Choose the FTP location to publish to.</translation>
+    </message>
+    <message>
+        <source>Turn pictures upright by their camera orientation</source>
+        <translation>Turn pictures upright by their camera orientation</translation>
     </message>
 </context>
 </TS>

@@ -696,6 +696,27 @@ void MainWindow::runUpdateImages()
     updateContext.runThreads();
 }
 
+void MainWindow::followAutoOrient()
+{
+    const bool autoOrient = m_gallery.autoOrient();
+    if (autoOrient == updateContext.autoOrient())
+        return;
+    // Thumbnails show the pictures as they will be published: made again the new way.
+    updateContext.stopThreads();
+    updateContext.setAutoOrient(autoOrient);
+    const QList<QSharedPointer<ImageItem>> items = m_gallery.images()->allItems();
+    for (const auto& item : items) {
+        item->setThumbnail(QImage());
+        m_gallery.images()->itemChanged(item);
+    }
+    {
+        QMutexLocker lock(&updateContext.mutex);
+        updateContext.queue = items;
+    }
+    runUpdateImages();
+    updateToolbar();
+}
+
 void MainWindow::topItemChanged(const QModelIndex& top)
 {
     if (!top.isValid())
@@ -830,6 +851,7 @@ void MainWindow::newGallery()
     updateContext.clearUpdates();
     m_gallery.reset();
     m_currentFile.clear();
+    followAutoOrient();
     updateToolbar();
     updateMainWindowTitle();
     updateProperties();
@@ -882,6 +904,7 @@ void MainWindow::loadGallery(const QString& path)
     updateToolbar();
     updateProperties();
 
+    followAutoOrient();
     {
         QMutexLocker lock(&updateContext.mutex);
         updateContext.queue.clear();
@@ -1143,6 +1166,7 @@ void MainWindow::applyProperties()
 
 void MainWindow::propDlgFinished(int result)
 {
+    followAutoOrient();
     if (result == PropDlg::PublishResult)
         publish();
     else if (result == PropDlg::PageOnlyResult)

@@ -120,6 +120,8 @@ private:
     void openPublishedPage();
     void loadLanguages();
     void runUpdateImages();
+    // Makes the thumbnails again when the gallery's "AutoOrient" differs from theirs.
+    void followAutoOrient();
     void queueThumbnails(const QList<QSharedPointer<ImageItem>>& items);
     void rotateSelected(bool clockwise);
     void publish();

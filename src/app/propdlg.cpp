@@ -303,6 +303,7 @@ QWidget* PropDlg::setupImagesPage()
     lblImageHeight = named(new QLabel(page), "lblImageHeight");
     edImageHeight = named(new QLineEdit(page), "edImageHeight");
     cbKeepAspectRatio = named(new QCheckBox(page), "cbKeepAspectRatio");
+    cbAutoOrient = named(new QCheckBox(page), "cbAutoOrient");
     lblSegmentsCount = named(new QLabel(page), "lblSegmentsCount");
     sbSegmentsCount = named(new QSpinBox(page), "sbSegmentsCount");
     sbSegmentsCount->setRange(1, 99);
@@ -339,7 +340,10 @@ QWidget* PropDlg::setupImagesPage()
     auto* grid = new QGridLayout(page);
     grid->addWidget(lblImageSize, 0, 0);
     grid->addLayout(sizeRow, 0, 1, 1, 2);
-    grid->addWidget(cbKeepAspectRatio, 1, 1, 1, 2);
+    auto* pictureOptions = new QVBoxLayout;
+    pictureOptions->addWidget(cbKeepAspectRatio);
+    pictureOptions->addWidget(cbAutoOrient);
+    grid->addLayout(pictureOptions, 1, 1, 1, 2);
     grid->addWidget(lblSegmentsCount, 2, 0);
     grid->addWidget(sbSegmentsCount, 2, 1, Qt::AlignLeft);
     grid->addWidget(lblRotateDirection, 3, 0);
@@ -554,6 +558,7 @@ void PropDlg::retranslateUi()
     lblImageWidth->setText(tr("Width"));
     lblImageHeight->setText(tr("Height"));
     cbKeepAspectRatio->setText(tr("Keep aspect ratio"));
+    cbAutoOrient->setText(tr("Turn pictures upright by their camera orientation"));
     lblSegmentsCount->setText(tr("Number of segments (default)"));
     lblRotateDirection->setText(tr("Rotation direction (default)"));
     for (int i = 0; i < cbRotateDirection->count(); ++i)
@@ -716,6 +721,8 @@ void PropDlg::setProjSettings()
     }
     imageResChanged(cbImageSize->currentIndex());
     cbKeepAspectRatio->setChecked(project.value(QStringLiteral("ImageAspectRatio")).toBool());
+    // Absent in projects of older versions, whose users turned such pictures by hand.
+    cbAutoOrient->setChecked(project.value(QStringLiteral("AutoOrient")).toBool());
     sbSegmentsCount->setValue(player.value(QStringLiteral("Segments")).toInt());
     const int direction = cbRotateDirection->findData(player.value(QStringLiteral("RDirection")).toString());
     if (direction >= 0)
@@ -814,6 +821,9 @@ void PropDlg::getProjSettings()
     setValue(player, QStringLiteral("ImageWidth"), width);
     setValue(player, QStringLiteral("ImageHeight"), height);
     setValue(project, QStringLiteral("ImageAspectRatio"), cbKeepAspectRatio->isChecked());
+    // Stored only when it changes, so an older project stays unchanged until the user switches it on.
+    if (cbAutoOrient->isChecked() != project.value(QStringLiteral("AutoOrient")).toBool())
+        project.setProperty(QStringLiteral("AutoOrient"), cbAutoOrient->isChecked());
     setValue(player, QStringLiteral("Segments"), sbSegmentsCount->value());
     setValue(player, QStringLiteral("RDirection"), cbRotateDirection->currentData().toString());
     setValue(player, QStringLiteral("AutoPlayDelay"), slAutoplayDelay->value());

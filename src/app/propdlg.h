@@ -190,6 +190,7 @@ private:
     QLabel* lblImageHeight;
     QLineEdit* edImageHeight;
     QCheckBox* cbKeepAspectRatio;
+    QCheckBox* cbAutoOrient;
     QLabel* lblSegmentsCount;
     QSpinBox* sbSegmentsCount;
     QLabel* lblRotateDirection;

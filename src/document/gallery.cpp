@@ -97,6 +97,7 @@ void Gallery::setupDefaultSettings()
     Properties& s = *m_settings;
     s.setProperty(QStringLiteral("ImageQuality"), 90);
     s.setProperty(QStringLiteral("ImageAspectRatio"), true);
+    s.setProperty(QStringLiteral("AutoOrient"), true);
     s.setProperty(QStringLiteral("PublishIndex"), QStringLiteral("index.html"));
     s.setProperty(QStringLiteral("PublishPreview"), true);
     s.setProperty(QStringLiteral("DefaultTargetLink"), QStringLiteral(""));
@@ -133,6 +134,10 @@ bool Gallery::save(const QString& path)
     writer.writeAttribute(QStringLiteral("version"), QStringLiteral("2.5"));
 
     QVariantMap settingsCopy = m_settings->values();
+    // Written only when on: a project without it is read as one of the older versions, which did
+    // not turn pictures by their camera orientation.
+    if (!autoOrient())
+        settingsCopy.remove(QStringLiteral("AutoOrient"));
     settingsCopy.insert(QStringLiteral("Script"), m_scriptSettings->values());
     writer.writeStartElement(QStringLiteral("Settings"));
     writePropertyMap(writer, settingsCopy);
@@ -211,6 +216,11 @@ QString Gallery::resolvedPath(const QString& text) const
         return text;
     const QString candidate = QDir(projectFolder).absoluteFilePath(text);
     return QFile::exists(candidate) ? QDir::cleanPath(candidate) : text;
+}
+
+bool Gallery::autoOrient() const
+{
+    return m_settings->value(QStringLiteral("AutoOrient")).toBool();
 }
 
 QList<QSharedPointer<ImageItem>> Gallery::missingImages() const

@@ -109,11 +109,11 @@ void ImageItem::setFileInfo(const QDateTime& date, qint64 size)
     m_size = size;
 }
 
-void LocalImage::loadThumbnail(const QSize& maxSize)
+void LocalImage::loadThumbnail(const QSize& maxSize, bool autoOrient)
 {
     QImageReader reader(m_url);
-    reader.setAutoTransform(true);
-    const bool swapped = reader.transformation() & QImageIOHandler::TransformationRotate90;
+    reader.setAutoTransform(autoOrient);
+    const bool swapped = autoOrient && (reader.transformation() & QImageIOHandler::TransformationRotate90);
     const QSize stored = reader.size();
     const QSize upright = swapped ? stored.transposed() : stored;
 

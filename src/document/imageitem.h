@@ -32,8 +32,9 @@ public:
     // Writes and reads the children of one <Image> element of a project file.
     virtual void save(QXmlStreamWriter& writer) const;
     virtual void load(QXmlStreamReader& reader);
-    // Any thread. Fills the thumbnail (scaled to fit maxSize) and the file's date and size.
-    virtual void loadThumbnail(const QSize& maxSize) = 0;
+    // Any thread. Fills the thumbnail (scaled to fit maxSize) and the file's date and size;
+    // autoOrient turns it upright by the camera's orientation tag, as the export then does.
+    virtual void loadThumbnail(const QSize& maxSize, bool autoOrient = true) = 0;
     // Worker thread. Fetches the full picture into dir when it is not local yet.
     virtual bool download(const QDir& dir, QString& error) = 0;
     virtual QString imageUrl(const QSize& size) const;
@@ -94,7 +95,7 @@ class LocalImage : public ImageItem
 public:
     explicit LocalImage(const QString& path) : ImageItem(path) {}
 
-    void loadThumbnail(const QSize& maxSize) override;
+    void loadThumbnail(const QSize& maxSize, bool autoOrient = true) override;
     bool download(const QDir& dir, QString& error) override;
     QString getName() const override { return m_url; }
     bool isMissing() const override;

@@ -522,6 +522,7 @@ bool GalleryExport::processImages(double share)
     const QSize target(scriptSettings->value(QStringLiteral("ImageWidth")).toInt(),
                        scriptSettings->value(QStringLiteral("ImageHeight")).toInt());
     const bool keepAspect = settings->value(QStringLiteral("ImageAspectRatio")).toBool();
+    const bool autoOrient = gallery->autoOrient();
     QColor background = colorFromVariant(vars.value(QStringLiteral("ImageBgColor")));
     // Without a colour of the template's own, transparent parts take the player's background.
     if (!background.isValid())
@@ -556,7 +557,8 @@ bool GalleryExport::processImages(double share)
                 pending.emplace_back();
                 continue;
             }
-            RenderJob job{item->getName(), item->rotate(), target, keepAspect, background, quality};
+            RenderJob job{item->getName(), item->rotate(), target,    keepAspect,
+                          background,      quality,        autoOrient};
             pending.push_back(QtConcurrent::run(&pool, [job, &budget] { return renderImage(job, &budget); }));
         }
     };

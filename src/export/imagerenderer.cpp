@@ -266,7 +266,8 @@ QImage renderPicture(const RenderJob& job, QString* error, MemoryBudget* budget)
     QImageReader reader(job.path);
     reader.setAutoTransform(false);
     const QSize stored = reader.size();
-    const Orientation o = orientationOf(reader.transformation(), job.rotate);
+    const Orientation o = orientationOf(
+        job.autoOrient ? reader.transformation() : QImageIOHandler::TransformationNone, job.rotate);
 
     QImage result;
     if (stored.isValid() && !stored.isEmpty()) {

@@ -23,8 +23,9 @@ struct RenderJob
     Rotate rotate;
     QSize target;
     bool keepAspect = true;
-    QColor background; // invalid: transparent parts stay as the encoder writes them
-    int quality = -1;  // JPEG quality 0..100, -1 for the encoder's default
+    QColor background;      // invalid: transparent parts stay as the encoder writes them
+    int quality = -1;       // JPEG quality 0..100, -1 for the encoder's default
+    bool autoOrient = true; // turn by the camera's orientation tag before `rotate`
 };
 
 // Limits the decoded pixels that concurrent renders hold at once.

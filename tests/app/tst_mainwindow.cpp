@@ -25,6 +25,7 @@
 
 #include <memory>
 
+#include "../taggedjpeg.h"
 #include "appinfo.h"
 #include "filedialog.h"
 #include "fixtures.h"
@@ -108,6 +109,7 @@ private slots:
     void passingThroughFieldsChangesNothing();
 
     void thumbnailsVisibleFirst();
+    void thumbnailsFollowAutoOrient();
     void screenshot();
 
     void publishToFolder();
@@ -958,6 +960,41 @@ void TestMainWindow::thumbnailsVisibleFirst()
                                 .arg(order.indexOf(row))
                                 .arg(middle)));
     }
+}
+
+void TestMainWindow::thumbnailsFollowAutoOrient()
+{
+    // A phone's portrait photo: stored landscape with an orientation tag.
+    const QString photo = dir->filePath(QStringLiteral("phone.jpg"));
+    QImage stored(400, 200, QImage::Format_RGB32);
+    stored.fill(Qt::darkGreen);
+    QVERIFY(writeTaggedJpeg(photo, stored, 6));
+    const QString project = dir->filePath(QStringLiteral("old.qvg"));
+    {
+        Gallery older;
+        older.reset();
+        older.settings()->remove(QStringLiteral("AutoOrient"));
+        older.images()->insert(QSharedPointer<ImageItem>(new LocalImage(photo)));
+        QVERIFY(older.save(project));
+    }
+    window = makeWindow({QStringLiteral("tesra"), project});
+    const auto item = window->gallery()->images()->item(0);
+    waitForThumbnails();
+    QVERIFY2(item->thumb().width() > item->thumb().height(), "an older project keeps pictures as stored");
+
+    action("actProp")->trigger();
+    window->propertiesDialog()->findChild<QCheckBox*>(QStringLiteral("cbAutoOrient"))->setChecked(true);
+    QVERIFY(window->propertiesDialog()->close());
+    QVERIFY(window->gallery()->autoOrient());
+    QTRY_VERIFY(!item->thumb().isNull() && item->thumb().height() > item->thumb().width());
+
+    // A new gallery turns pictures upright from the start.
+    window->gallery()->setChanged(false);
+    action("actNewGallery")->trigger();
+    window->addImages({photo});
+    waitForThumbnails();
+    const auto added = window->gallery()->images()->item(0);
+    QVERIFY(added->thumb().height() > added->thumb().width());
 }
 
 void TestMainWindow::screenshot()

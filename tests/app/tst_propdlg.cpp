@@ -98,6 +98,7 @@ private slots:
     void mapping_data();
     void mapping();
     void untouchedProjectStaysUnchanged();
+    void autoOrientOfOlderProject();
     void imageSizeRead_data();
     void imageSizeRead();
     void imageSizeWrite_data();
@@ -207,6 +208,9 @@ void TestPropDlg::mapping_data()
     row("random direction", "cbRotateDirection", "random", "player", "RDirection", QStringLiteral("random"));
     row("delay", "slAutoplayDelay", "9", "player", "AutoPlayDelay", 9);
     row("aspect ratio off", "cbKeepAspectRatio", "false", "project", "ImageAspectRatio", false);
+    row("upright by camera off", "cbAutoOrient", "false", "project", "AutoOrient", false);
+    row("upright by camera loaded", "cbAutoOrient", "true", "project", "AutoOrient", QStringLiteral("true"),
+        "read");
     row("link", "edDefTargetLink", "http://example.org/a", "project", "DefaultTargetLink",
         QStringLiteral("http://example.org/a"));
     row("link from user input", "edDefTargetLink", "example.org/a", "project", "DefaultTargetLink",
@@ -291,6 +295,29 @@ void TestPropDlg::untouchedProjectStaysUnchanged()
         QVERIFY2(propertyText(loaded.settings()->value(it.key())) == propertyText(it.value()),
                  qPrintable(it.key()));
     QVERIFY(!loaded.hasChanges());
+}
+
+// A project without "AutoOrient" comes from an older version: the box shows it off, and the
+// property appears only when the user switches it on.
+void TestPropDlg::autoOrientOfOlderProject()
+{
+    openOn(PropDlg::Images);
+    closeDlg(); // the dialog's own keys are now set
+    gallery->settings()->remove(QStringLiteral("AutoOrient"));
+    gallery->setChanged(false);
+    openOn(PropDlg::Images);
+    auto* box = w<QCheckBox>(QStringLiteral("cbAutoOrient"));
+    QVERIFY(!box->isChecked());
+    QCOMPARE(box->text(), QStringLiteral("Turn pictures upright by their camera orientation"));
+    closeDlg();
+    QVERIFY(!gallery->settings()->contains(QStringLiteral("AutoOrient")));
+    QVERIFY(!gallery->hasChanges());
+
+    openOn(PropDlg::Images);
+    box->setChecked(true);
+    closeDlg();
+    QVERIFY(gallery->autoOrient());
+    QVERIFY(gallery->hasChanges());
 }
 
 void TestPropDlg::imageSizeRead_data()
