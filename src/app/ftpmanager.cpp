@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -50,6 +51,7 @@ FtpManager::FtpManager(QWidget* parent) : QDialog(parent)
     lblPassw = named(new QLabel(gbLocation), "lblPassw");
     edPassw = named(new QLineEdit(gbLocation), "edPassw");
     edPassw->setEchoMode(QLineEdit::Password);
+    edPassw->installEventFilter(this);
     lblLocationName->setBuddy(edLocationName);
     lblFtp->setBuddy(edFtp);
     lblPort->setBuddy(edPort);
@@ -160,6 +162,36 @@ void FtpManager::locationChanged(int /*row*/)
     fillFields();
 }
 
+bool FtpManager::eventFilter(QObject* watched, QEvent* event)
+{
+    // The first edit of an untouched password field replaces the stand-in instead of adding to
+    // it: wherever the cursor sits in the spaces, what the user types is the whole password.
+    if (watched == edPassw && !edPassw->isModified() && edPassw->text() == passwordMask) {
+        bool edits = false;
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            edits = !key->text().isEmpty() || key->key() == Qt::Key_Backspace ||
+                    key->key() == Qt::Key_Delete || key->matches(QKeySequence::Paste);
+            break;
+        }
+        case QEvent::InputMethod:
+        case QEvent::Drop:
+        case QEvent::ContextMenu:
+            edits = true;
+            break;
+        default:
+            break;
+        }
+        if (edits) {
+            edPassw->clear();
+            // Still untouched: only what is typed next replaces the stored password.
+            edPassw->setModified(false);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void FtpManager::fillFields()
 {
     // setText clears each field's modified mark, so only later typing counts as an edit.
@@ -193,7 +225,7 @@ void FtpManager::updateLocation(bool dropIncomplete)
     m_buffer.passive = true;
     if (edUser->isModified())
         m_buffer.url.setUserName(edUser->text(), QUrl::DecodedMode);
-    if (edPassw->isModified())
+    if (edPassw->isModified() && edPassw->text() != passwordMask)
         // Base64's "+", "/" and "=" must not be read as URL syntax.
         m_buffer.url.setPassword(encrypt(edPassw->text()), QUrl::DecodedMode);
 
