@@ -134,6 +134,7 @@ void FtpManager::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     // The fields may still hold edits that the last close already took over.
     m_index = -1;
+    m_changedIndex = -1;
     ftpListWidget->clear();
     if (m_locations)
         for (const FtpLocation& location : *m_locations)
@@ -208,6 +209,8 @@ void FtpManager::updateLocation(bool dropIncomplete)
 {
     if (!m_locations)
         return;
+    const bool edited = edLocationName->isModified() || edFtp->isModified() || edPort->isModified() ||
+                        edUser->isModified() || edPassw->isModified();
     if (edLocationName->isModified() && !edLocationName->text().trimmed().isEmpty())
         m_buffer.name = edLocationName->text();
     if (edFtp->isModified()) {
@@ -234,6 +237,8 @@ void FtpManager::updateLocation(bool dropIncomplete)
         if (QListWidgetItem* item = ftpListWidget->item(m_index))
             item->setText(m_buffer.name);
         (*m_locations)[m_index] = m_buffer;
+        if (edited)
+            m_changedIndex = m_index;
         return;
     }
     if (m_index < 0)
@@ -241,6 +246,7 @@ void FtpManager::updateLocation(bool dropIncomplete)
     if (!m_buffer.name.isEmpty() && !m_buffer.url.host().isEmpty()) {
         m_locations->append(m_buffer);
         m_index = stored;
+        m_changedIndex = m_index;
         if (QListWidgetItem* item = ftpListWidget->item(m_index))
             item->setText(m_buffer.name);
         else
@@ -263,6 +269,10 @@ void FtpManager::deleteLocation()
     const int old = m_index;
     if (m_locations && old >= 0 && old < m_locations->size())
         m_locations->removeAt(old);
+    if (old >= 0 && old == m_changedIndex)
+        m_changedIndex = -1;
+    else if (old >= 0 && old < m_changedIndex)
+        --m_changedIndex;
     m_index = -1;
     if (old >= 0)
         delete ftpListWidget->takeItem(old);

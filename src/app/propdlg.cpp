@@ -958,6 +958,10 @@ void PropDlg::showFtpManager()
     m_ftpManager->setLocations(&m_ftpLocations);
     m_ftpManager->exec();
     updateFtpList();
+    // A location just made or changed is the one the user means to publish to.
+    const int changed = m_ftpManager->changedIndex();
+    if (changed >= 0 && changed < cbFtp->count())
+        cbFtp->setCurrentIndex(changed);
 }
 
 void PropDlg::updateFtpList()

@@ -888,7 +888,7 @@ void TestPropDlg::ftpManagerRefreshesList()
     QCOMPARE(combo->count(), 2);
     combo->setCurrentIndex(1);
 
-    // Renaming the selected location leaves nothing selected; another rename keeps the selection.
+    // A location edited, or made, in the manager is the one chosen when it closes.
     runManager([](FtpManager* manager) {
         manager->findChild<QListWidget*>(QStringLiteral("ftpListWidget"))->setCurrentRow(0);
         auto* name = manager->findChild<QLineEdit*>(QStringLiteral("edLocationName"));
@@ -896,15 +896,22 @@ void TestPropDlg::ftpManagerRefreshesList()
         QTest::keyClicks(name, QStringLiteral("Gamma"));
     });
     QCOMPARE(combo->itemText(0), QStringLiteral("Gamma"));
+    QCOMPARE(combo->currentText(), QStringLiteral("Gamma"));
+    combo->setCurrentIndex(1);
+    runManager([](FtpManager* manager) {
+        manager->findChild<QListWidget*>(QStringLiteral("ftpListWidget"))->setCurrentRow(0);
+    });
     QCOMPARE(combo->currentText(), QStringLiteral("Beta"));
     runManager([](FtpManager* manager) {
-        manager->findChild<QListWidget*>(QStringLiteral("ftpListWidget"))->setCurrentRow(1);
+        QTest::mouseClick(manager->findChild<QPushButton*>(QStringLiteral("btnNewFtp")), Qt::LeftButton);
         auto* name = manager->findChild<QLineEdit*>(QStringLiteral("edLocationName"));
         name->selectAll();
-        QTest::keyClicks(name, QStringLiteral("Delta"));
+        QTest::keyClicks(name, QStringLiteral("Epsilon"));
+        QTest::keyClicks(manager->findChild<QLineEdit*>(QStringLiteral("edFtp")),
+                         QStringLiteral("e.example.org"));
     });
-    QCOMPARE(combo->currentIndex(), -1);
-    QCOMPARE(dlg->ftpLocations().at(1).name, QStringLiteral("Delta"));
+    QCOMPARE(dlg->ftpLocations().size(), 3);
+    QCOMPARE(combo->currentText(), QStringLiteral("Epsilon"));
 }
 
 void TestPropDlg::settingsStore()
