@@ -70,6 +70,7 @@ private slots:
     void clickInsertPublish_data();
     void clickInsertPublish();
     void deleteGallery();
+    void insertFollowsTreeChoice();
     void undoClearsInsertion();
     void placeInsideFormReportsError();
     void linkDoesNotNavigate();
@@ -362,6 +363,50 @@ void TestExpGalleryDlg::deleteGallery()
     QVERIFY(page.contains(QLatin1String("<div id=\"tesra1\"")));
     QVERIFY(page.contains(QLatin1String("<!-- Start tesra.org HEAD section -->")));
     QVERIFY(!QFileInfo::exists(dir->filePath(QStringLiteral("data/images4"))));
+}
+
+// "Insert before" is open exactly for an element that is neither a gallery nor the body, whatever
+// was chosen before it, also after a gallery was deleted.
+void TestExpGalleryDlg::insertFollowsTreeChoice()
+{
+    auto dlg = open(copyPage(QStringLiteral("galleries.html")));
+    QVERIFY(dlg);
+    auto* insert = dlg->findChild<QPushButton*>(QStringLiteral("btnInsert"));
+    auto* remove = dlg->findChild<QPushButton*>(QStringLiteral("btnDelete"));
+    QTreeWidget* tree = dlg->tree();
+    QTreeWidgetItem* body = tree->topLevelItem(1);
+    QCOMPARE(body->text(0), QStringLiteral("BODY"));
+    QTreeWidgetItem* intro = body->child(0);
+    QTreeWidgetItem* gallery = nullptr;
+    for (int i = 0; i < body->childCount(); ++i) {
+        if (body->child(i)->text(0) == QLatin1String("TESRA4"))
+            gallery = body->child(i);
+    }
+    QVERIFY(gallery && intro != gallery);
+    const auto choose = [&](QTreeWidgetItem* item) {
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+        QCOMPARE(tree->currentItem(), item);
+    };
+
+    choose(intro);
+    QVERIFY(insert->isEnabled());
+    choose(gallery);
+    QVERIFY(!insert->isEnabled());
+    QVERIFY(remove->isEnabled());
+    choose(intro);
+    QVERIFY(insert->isEnabled());
+    QVERIFY(!remove->isEnabled());
+    choose(body);
+    QVERIFY(!insert->isEnabled());
+    choose(intro);
+    QVERIFY(insert->isEnabled());
+
+    choose(gallery);
+    QTest::mouseClick(remove, Qt::LeftButton);
+    QVERIFY(!insert->isEnabled());
+    choose(intro);
+    QVERIFY(insert->isEnabled());
 }
 
 void TestExpGalleryDlg::undoClearsInsertion()
