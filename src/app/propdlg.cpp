@@ -767,7 +767,11 @@ void PropDlg::setProjSettings()
         rbPublishToFolder->setChecked(true);
         edPublishFolder->setEditText(QDir::toNativeSeparators(path));
     }
-    edIndexName->setText(project.value(QStringLiteral("PublishIndex")).toString());
+    // Publishing into a page puts the page's name in "PublishIndex"; the folder and FTP index name
+    // is kept beside it, so that switching back does not write the page's name.
+    edIndexName->setText(type == QLatin1String("page")
+                             ? project.value(QStringLiteral("SiteIndex")).toString()
+                             : project.value(QStringLiteral("PublishIndex")).toString());
     const QVariant ftpIndex = project.value(QStringLiteral("FtpIndex"));
     if (ftpIndex.isValid())
         cbFtp->setCurrentIndex(ftpIndex.toInt() < cbFtp->count() ? ftpIndex.toInt() : -1);
@@ -884,6 +888,7 @@ void PropDlg::getProjSettings()
         const QFileInfo pageInfo(pagePath);
         const QString folder = pagePath.isEmpty() ? m_defaultPublishFolder : pageInfo.absolutePath();
         setValue(project, QStringLiteral("PublishType"), QStringLiteral("page"));
+        setValue(project, QStringLiteral("SiteIndex"), index);
         setValue(project, QStringLiteral("PublishPath"), folder);
         if (!pagePath.isEmpty())
             setValue(project, QStringLiteral("PublishIndex"), pageInfo.fileName());

@@ -115,6 +115,8 @@ private slots:
     void advancedSettings();
     void publishToPage_data();
     void publishToPage();
+    void indexNamePerPublishingType_data();
+    void indexNamePerPublishingType();
     void methodEnabling_data();
     void methodEnabling();
     void publishButtons_data();
@@ -672,6 +674,45 @@ void TestPropDlg::publishToPage()
     openOn(PropDlg::Publish);
     QVERIFY(w<QRadioButton>(QStringLiteral("rbPublishToPage"))->isChecked());
     QCOMPARE(dlg->htmlPagePath(), page);
+}
+
+void TestPropDlg::indexNamePerPublishingType_data()
+{
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<QString>("index"); // the folder's or server's own; empty for the default
+    QTest::newRow("folder, default") << "rbPublishToFolder"
+                                     << "";
+    QTest::newRow("folder, own name") << "rbPublishToFolder"
+                                      << "start.htm";
+    QTest::newRow("ftp, own name") << "rbPublishToFtp"
+                                   << "start.htm";
+}
+
+// Inserting into "mypage.html" and then going back to a folder or server publishes "index.html"
+// (or the name given there), not "mypage.html", also after the project was saved and opened.
+void TestPropDlg::indexNamePerPublishingType()
+{
+    QFETCH(QString, radio);
+    QFETCH(QString, index);
+    const QString expected = index.isEmpty() ? QStringLiteral("index.html") : index;
+    openOn(PropDlg::Publish);
+    w<QRadioButton>(radio)->setChecked(true);
+    w<QLineEdit>(QStringLiteral("edIndexName"))->setText(index);
+    w<QRadioButton>(QStringLiteral("rbPublishToPage"))->setChecked(true);
+    dlg->setHtmlPagePath(dir.filePath(QStringLiteral("mypage.html")));
+    closeDlg();
+    QCOMPARE(gallery->settings()->value(QStringLiteral("PublishIndex")).toString(),
+             QStringLiteral("mypage.html"));
+
+    const QString project = dir.filePath(QStringLiteral("p.qvg"));
+    QVERIFY(gallery->save(project));
+    Gallery loaded;
+    QVERIFY(loaded.load(project));
+    dlg->open(&loaded, PropDlg::Publish, 1);
+    QCOMPARE(w<QLineEdit>(QStringLiteral("edIndexName"))->text(), expected);
+    w<QRadioButton>(radio)->setChecked(true);
+    closeDlg();
+    QCOMPARE(loaded.settings()->value(QStringLiteral("PublishIndex")).toString(), expected);
 }
 
 void TestPropDlg::methodEnabling_data()
