@@ -685,6 +685,23 @@ void PropDlg::pageChanged(int page)
         action->setChecked(true);
 }
 
+void PropDlg::reportMissingFiles()
+{
+    QStringList lines;
+    const QString logo = m_loadedLogo.trimmed();
+    if (!logo.isEmpty() && !QFileInfo(QDir::fromNativeSeparators(logo)).isFile())
+        lines << tr("The logo file %1 no longer exists. The gallery keeps it until you choose another file "
+                    "or switch the logo off.")
+                     .arg(logo);
+    const QString sound = m_loadedSound.trimmed();
+    if (!sound.isEmpty() && !QFileInfo(QDir::fromNativeSeparators(sound)).isFile())
+        lines << tr("The sound file %1 no longer exists. The gallery keeps it until you choose another file "
+                    "or switch the sound off.")
+                     .arg(sound);
+    if (!lines.isEmpty())
+        MessageBox::information(this, QString(), lines.join(QStringLiteral("\n\n")));
+}
+
 void PropDlg::setProjSettings()
 {
     if (!m_gallery)
@@ -706,6 +723,9 @@ void PropDlg::setProjSettings()
     edLogo->setText(QDir::toNativeSeparators(project.value(QStringLiteral("LogoFilePath")).toString()));
     cbSound->setChecked(project.value(QStringLiteral("PlaySound")).toBool());
     edSound->setText(QDir::toNativeSeparators(project.value(QStringLiteral("SoundFilePath")).toString()));
+    m_loadedLogo = edLogo->text();
+    m_loadedSound = edSound->text();
+    reportMissingFiles();
 
     // Images
     const int width = player.value(QStringLiteral("ImageWidth")).toInt();
@@ -796,8 +816,11 @@ void PropDlg::getProjSettings()
     // Without a changed loading frame the player shows its standard one.
     setValue(player, QStringLiteral("StartBackground"),
              RGBToHexString(cbChangeLoading->isChecked() ? wLoadingColor->color() : QColor(204, 204, 204)));
+    // A file that went missing stays set until the user changes the field: the project may be
+    // opened where the file is again, and publishing names what it cannot copy.
     const QFileInfo logo(QDir::fromNativeSeparators(edLogo->text().trimmed()));
-    const bool logoExists = !edLogo->text().trimmed().isEmpty() && logo.isFile();
+    const bool logoExists =
+        !edLogo->text().trimmed().isEmpty() && (logo.isFile() || edLogo->text() == m_loadedLogo);
     setValue(project, QStringLiteral("LogoFilePath"), logoExists ? logo.absoluteFilePath() : QString());
     setValue(player, QStringLiteral("LogoFile"),
              logoExists && cbChangeLoading->isChecked() && cbShowLogo->isChecked()
@@ -806,7 +829,8 @@ void PropDlg::getProjSettings()
     // A bool like its default: an int 0 would not equal a loaded "false" and mark the project changed.
     setValue(project, QStringLiteral("PlaySound"), cbSound->isChecked());
     const QFileInfo sound(QDir::fromNativeSeparators(edSound->text().trimmed()));
-    const bool soundExists = !edSound->text().trimmed().isEmpty() && sound.isFile();
+    const bool soundExists =
+        !edSound->text().trimmed().isEmpty() && (sound.isFile() || edSound->text() == m_loadedSound);
     setValue(project, QStringLiteral("SoundFilePath"), soundExists ? sound.absoluteFilePath() : QString());
     setValue(player, QStringLiteral("SoundFile"),
              soundExists && cbSound->isChecked() ? QStringLiteral("engine/") + sound.fileName() : QString());

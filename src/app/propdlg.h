@@ -139,6 +139,8 @@ private:
     void retranslateUi();
     void updateWindowTitle();
     void updatePublishEnabling();
+    // Says which of the gallery's logo and sound files no longer exist.
+    void reportMissingFiles();
 
     Gallery* m_gallery = nullptr;
     bool m_initialized = false;
@@ -147,6 +149,9 @@ private:
     QPoint m_savedPos;
     bool m_hasSavedPos = false;
     QString m_htmlPage;
+    // The logo and sound fields as the gallery had them when the dialog was filled.
+    QString m_loadedLogo;
+    QString m_loadedSound;
     QString m_defaultPublishFolder;
     QList<FtpLocation> m_ftpLocations;
     QPointer<FtpManager> m_ftpManager;

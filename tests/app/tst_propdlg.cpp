@@ -107,6 +107,7 @@ private slots:
     void descWidthAndOffset();
     void logoAndSound_data();
     void logoAndSound();
+    void missingLogoAndSoundKept();
     void loadingColour();
     void publishToFolder_data();
     void publishToFolder();
@@ -484,6 +485,45 @@ void TestPropDlg::logoAndSound()
     openOn(PropDlg::General);
     QCOMPARE(w<QCheckBox>(QStringLiteral("cbShowLogo"))->isChecked(), logoFileSet);
     QCOMPARE(w<QLineEdit>(QStringLiteral("edLogo"))->text(), exists ? logo : QString());
+}
+
+// A logo or sound file that is gone is named when the dialog opens and stays set until the user
+// changes it.
+void TestPropDlg::missingLogoAndSoundKept()
+{
+    const QString logo = dir.filePath(QStringLiteral("gone.png"));
+    const QString sound = dir.filePath(QStringLiteral("gone.mp3"));
+    Properties& project = *gallery->settings();
+    Properties& player = *gallery->scriptSettings();
+    project.setProperty(QStringLiteral("LogoFilePath"), logo);
+    player.setProperty(QStringLiteral("LogoFile"), QStringLiteral("engine/gone.png"));
+    project.setProperty(QStringLiteral("SoundFilePath"), sound);
+    project.setProperty(QStringLiteral("PlaySound"), true);
+    player.setProperty(QStringLiteral("SoundFile"), QStringLiteral("engine/gone.mp3"));
+
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    openOn(PropDlg::General);
+    QCOMPARE(MessageBox::answeredTexts().size(), 1);
+    QVERIFY(MessageBox::answeredTexts().first().contains(QDir::toNativeSeparators(logo)));
+    QVERIFY(MessageBox::answeredTexts().first().contains(QDir::toNativeSeparators(sound)));
+    QVERIFY(w<QCheckBox>(QStringLiteral("cbShowLogo"))->isChecked());
+    QVERIFY(w<QCheckBox>(QStringLiteral("cbSound"))->isChecked());
+    closeDlg();
+    QCOMPARE(project.value(QStringLiteral("LogoFilePath")).toString(), logo);
+    QCOMPARE(player.value(QStringLiteral("LogoFile")).toString(), QStringLiteral("engine/gone.png"));
+    QCOMPARE(project.value(QStringLiteral("SoundFilePath")).toString(), sound);
+    QCOMPARE(player.value(QStringLiteral("SoundFile")).toString(), QStringLiteral("engine/gone.mp3"));
+
+    // Changed by the user: the sound switched off, the logo field pointed elsewhere.
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    openOn(PropDlg::General);
+    w<QCheckBox>(QStringLiteral("cbSound"))->setChecked(false);
+    w<QLineEdit>(QStringLiteral("edLogo"))->setText(dir.filePath(QStringLiteral("other.png")));
+    closeDlg();
+    QCOMPARE(player.value(QStringLiteral("SoundFile")).toString(), QString());
+    QCOMPARE(project.value(QStringLiteral("LogoFilePath")).toString(), QString());
+    QCOMPARE(player.value(QStringLiteral("LogoFile")).toString(), QString());
+    QCOMPARE(MessageBox::pendingAnswers(), 0);
 }
 
 void TestPropDlg::loadingColour()
