@@ -400,6 +400,12 @@
         <translation>Не удалось восстановить страницу %1 из резервной копии %2:
 %3</translation>
     </message>
+    <message>
+        <source>These pictures are missing on disk, so nothing was published:
+%1</source>
+        <translation>Этих изображений нет на диске, поэтому ничего не опубликовано:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ImageAdvancedDlg</name>
@@ -814,6 +820,26 @@
         <translation>Галерею %1 не удалось прочитать полностью
 %2</translation>
     </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... и ещё %n</numerusform>
+            <numerusform>... и ещё %n</numerusform>
+            <numerusform>... и ещё %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These pictures of the gallery are missing on disk. They stay in the list with their texts, but the gallery cannot be published until they are found again or removed:
+%1</source>
+        <translation>Этих изображений галереи нет на диске. Они остаются в списке со своими текстами, но галерею нельзя опубликовать, пока они не найдены или не удалены:
+%1</translation>
+    </message>
+    <message>
+        <source>These pictures are missing on disk, so nothing was published. Find them again or remove them from the gallery:
+%1</source>
+        <translation>Этих изображений нет на диске, поэтому ничего не опубликовано. Найдите их или удалите из галереи:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PageEditor</name>
@@ -1138,6 +1164,18 @@
     <message>
         <source>Choose the FTP location to publish to.</source>
         <translation>Выберите FTP-адрес для публикации.</translation>
+    </message>
+    <message>
+        <source>Turn pictures upright by their camera orientation</source>
+        <translation>Поворачивать изображения по ориентации камеры</translation>
+    </message>
+    <message>
+        <source>The logo file %1 no longer exists. The gallery keeps it until you choose another file or switch the logo off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sound file %1 no longer exists. The gallery keeps it until you choose another file or switch the sound off.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

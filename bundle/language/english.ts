@@ -400,6 +400,12 @@
         <translation>The page %1 could not be put back from its backup %2:
 %3</translation>
     </message>
+    <message>
+        <source>These pictures are missing on disk, so nothing was published:
+%1</source>
+        <translation>These pictures are missing on disk, so nothing was published:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ImageAdvancedDlg</name>
@@ -811,6 +817,25 @@
         <translation>The gallery %1 could not be read completely
 %2</translation>
     </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... and %n more</numerusform>
+            <numerusform>... and %n more</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These pictures of the gallery are missing on disk. They stay in the list with their texts, but the gallery cannot be published until they are found again or removed:
+%1</source>
+        <translation>These pictures of the gallery are missing on disk. They stay in the list with their texts, but the gallery cannot be published until they are found again or removed:
+%1</translation>
+    </message>
+    <message>
+        <source>These pictures are missing on disk, so nothing was published. Find them again or remove them from the gallery:
+%1</source>
+        <translation>These pictures are missing on disk, so nothing was published. Find them again or remove them from the gallery:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PageEditor</name>
@@ -1135,6 +1160,18 @@
     <message>
         <source>Choose the FTP location to publish to.</source>
         <translation>Choose the FTP location to publish to.</translation>
+    </message>
+    <message>
+        <source>Turn pictures upright by their camera orientation</source>
+        <translation>Turn pictures upright by their camera orientation</translation>
+    </message>
+    <message>
+        <source>The logo file %1 no longer exists. The gallery keeps it until you choose another file or switch the logo off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sound file %1 no longer exists. The gallery keeps it until you choose another file or switch the sound off.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

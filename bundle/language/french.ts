@@ -400,6 +400,12 @@
         <translation>La page %1 n’a pas pu être restaurée depuis sa copie de sauvegarde %2 :
 %3</translation>
     </message>
+    <message>
+        <source>These pictures are missing on disk, so nothing was published:
+%1</source>
+        <translation>Ces images sont introuvables sur le disque, rien n’a donc été publié :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ImageAdvancedDlg</name>
@@ -811,6 +817,25 @@
         <translation>La galerie %1 n’a pas pu être lue entièrement
 %2</translation>
     </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... et %n autre</numerusform>
+            <numerusform>... et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These pictures of the gallery are missing on disk. They stay in the list with their texts, but the gallery cannot be published until they are found again or removed:
+%1</source>
+        <translation>Ces images de la galerie sont introuvables sur le disque. Elles restent dans la liste avec leurs textes, mais la galerie ne pourra être publiée qu’une fois retrouvées ou retirées :
+%1</translation>
+    </message>
+    <message>
+        <source>These pictures are missing on disk, so nothing was published. Find them again or remove them from the gallery:
+%1</source>
+        <translation>Ces images sont introuvables sur le disque, rien n’a donc été publié. Retrouvez-les ou retirez-les de la galerie :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PageEditor</name>
@@ -1135,6 +1160,18 @@
     <message>
         <source>Choose the FTP location to publish to.</source>
         <translation>Choisissez l’emplacement FTP où publier.</translation>
+    </message>
+    <message>
+        <source>Turn pictures upright by their camera orientation</source>
+        <translation>Redresser les images selon l’orientation de l’appareil photo</translation>
+    </message>
+    <message>
+        <source>The logo file %1 no longer exists. The gallery keeps it until you choose another file or switch the logo off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sound file %1 no longer exists. The gallery keeps it until you choose another file or switch the sound off.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -400,6 +400,12 @@
         <translation>Die Seite %1 konnte nicht aus ihrer Sicherungskopie %2 wiederhergestellt werden:
 %3</translation>
     </message>
+    <message>
+        <source>These pictures are missing on disk, so nothing was published:
+%1</source>
+        <translation>Diese Bilder fehlen auf dem Datenträger, daher wurde nichts veröffentlicht:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ImageAdvancedDlg</name>
@@ -811,6 +817,25 @@
         <translation>Die Galerie %1 konnte nicht vollständig gelesen werden
 %2</translation>
     </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... und %n weiteres</numerusform>
+            <numerusform>... und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These pictures of the gallery are missing on disk. They stay in the list with their texts, but the gallery cannot be published until they are found again or removed:
+%1</source>
+        <translation>Diese Bilder der Galerie fehlen auf dem Datenträger. Sie bleiben mit ihren Texten in der Liste, aber die Galerie kann erst veröffentlicht werden, wenn sie wiedergefunden oder entfernt sind:
+%1</translation>
+    </message>
+    <message>
+        <source>These pictures are missing on disk, so nothing was published. Find them again or remove them from the gallery:
+%1</source>
+        <translation>Diese Bilder fehlen auf dem Datenträger, daher wurde nichts veröffentlicht. Stellen Sie sie wieder her oder entfernen Sie sie aus der Galerie:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PageEditor</name>
@@ -1135,6 +1160,18 @@
     <message>
         <source>Choose the FTP location to publish to.</source>
         <translation>Wählen Sie den FTP-Zugang, auf dem veröffentlicht werden soll.</translation>
+    </message>
+    <message>
+        <source>Turn pictures upright by their camera orientation</source>
+        <translation>Bilder anhand der Kameraausrichtung aufrecht drehen</translation>
+    </message>
+    <message>
+        <source>The logo file %1 no longer exists. The gallery keeps it until you choose another file or switch the logo off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sound file %1 no longer exists. The gallery keeps it until you choose another file or switch the sound off.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

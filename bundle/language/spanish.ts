@@ -400,6 +400,12 @@
         <translation>No se pudo restaurar la página %1 desde su copia de seguridad %2:
 %3</translation>
     </message>
+    <message>
+        <source>These pictures are missing on disk, so nothing was published:
+%1</source>
+        <translation>Estas imágenes no están en el disco, así que no se ha publicado nada:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>ImageAdvancedDlg</name>
@@ -811,6 +817,25 @@
         <translation>No se pudo leer completa la galería %1
 %2</translation>
     </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... y %n más</numerusform>
+            <numerusform>... y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>These pictures of the gallery are missing on disk. They stay in the list with their texts, but the gallery cannot be published until they are found again or removed:
+%1</source>
+        <translation>Estas imágenes de la galería no están en el disco. Siguen en la lista con sus textos, pero la galería no se podrá publicar hasta que se encuentren de nuevo o se quiten:
+%1</translation>
+    </message>
+    <message>
+        <source>These pictures are missing on disk, so nothing was published. Find them again or remove them from the gallery:
+%1</source>
+        <translation>Estas imágenes no están en el disco, así que no se ha publicado nada. Vuelva a encontrarlas o quítelas de la galería:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>PageEditor</name>
@@ -1135,6 +1160,18 @@
     <message>
         <source>Choose the FTP location to publish to.</source>
         <translation>Elija la ubicación FTP en la que publicar.</translation>
+    </message>
+    <message>
+        <source>Turn pictures upright by their camera orientation</source>
+        <translation>Poner las imágenes derechas según la orientación de la cámara</translation>
+    </message>
+    <message>
+        <source>The logo file %1 no longer exists. The gallery keeps it until you choose another file or switch the logo off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sound file %1 no longer exists. The gallery keeps it until you choose another file or switch the sound off.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -50,6 +51,7 @@ FtpManager::FtpManager(QWidget* parent) : QDialog(parent)
     lblPassw = named(new QLabel(gbLocation), "lblPassw");
     edPassw = named(new QLineEdit(gbLocation), "edPassw");
     edPassw->setEchoMode(QLineEdit::Password);
+    edPassw->installEventFilter(this);
     lblLocationName->setBuddy(edLocationName);
     lblFtp->setBuddy(edFtp);
     lblPort->setBuddy(edPort);
@@ -132,6 +134,7 @@ void FtpManager::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     // The fields may still hold edits that the last close already took over.
     m_index = -1;
+    m_changedIndex = -1;
     ftpListWidget->clear();
     if (m_locations)
         for (const FtpLocation& location : *m_locations)
@@ -160,6 +163,36 @@ void FtpManager::locationChanged(int /*row*/)
     fillFields();
 }
 
+bool FtpManager::eventFilter(QObject* watched, QEvent* event)
+{
+    // The first edit of an untouched password field replaces the stand-in instead of adding to
+    // it: wherever the cursor sits in the spaces, what the user types is the whole password.
+    if (watched == edPassw && !edPassw->isModified() && edPassw->text() == passwordMask) {
+        bool edits = false;
+        switch (event->type()) {
+        case QEvent::KeyPress: {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            edits = !key->text().isEmpty() || key->key() == Qt::Key_Backspace ||
+                    key->key() == Qt::Key_Delete || key->matches(QKeySequence::Paste);
+            break;
+        }
+        case QEvent::InputMethod:
+        case QEvent::Drop:
+        case QEvent::ContextMenu:
+            edits = true;
+            break;
+        default:
+            break;
+        }
+        if (edits) {
+            edPassw->clear();
+            // Still untouched: only what is typed next replaces the stored password.
+            edPassw->setModified(false);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
 void FtpManager::fillFields()
 {
     // setText clears each field's modified mark, so only later typing counts as an edit.
@@ -176,6 +209,8 @@ void FtpManager::updateLocation(bool dropIncomplete)
 {
     if (!m_locations)
         return;
+    const bool edited = edLocationName->isModified() || edFtp->isModified() || edPort->isModified() ||
+                        edUser->isModified() || edPassw->isModified();
     if (edLocationName->isModified() && !edLocationName->text().trimmed().isEmpty())
         m_buffer.name = edLocationName->text();
     if (edFtp->isModified()) {
@@ -193,7 +228,7 @@ void FtpManager::updateLocation(bool dropIncomplete)
     m_buffer.passive = true;
     if (edUser->isModified())
         m_buffer.url.setUserName(edUser->text(), QUrl::DecodedMode);
-    if (edPassw->isModified())
+    if (edPassw->isModified() && edPassw->text() != passwordMask)
         // Base64's "+", "/" and "=" must not be read as URL syntax.
         m_buffer.url.setPassword(encrypt(edPassw->text()), QUrl::DecodedMode);
 
@@ -202,6 +237,8 @@ void FtpManager::updateLocation(bool dropIncomplete)
         if (QListWidgetItem* item = ftpListWidget->item(m_index))
             item->setText(m_buffer.name);
         (*m_locations)[m_index] = m_buffer;
+        if (edited)
+            m_changedIndex = m_index;
         return;
     }
     if (m_index < 0)
@@ -209,6 +246,7 @@ void FtpManager::updateLocation(bool dropIncomplete)
     if (!m_buffer.name.isEmpty() && !m_buffer.url.host().isEmpty()) {
         m_locations->append(m_buffer);
         m_index = stored;
+        m_changedIndex = m_index;
         if (QListWidgetItem* item = ftpListWidget->item(m_index))
             item->setText(m_buffer.name);
         else
@@ -231,6 +269,10 @@ void FtpManager::deleteLocation()
     const int old = m_index;
     if (m_locations && old >= 0 && old < m_locations->size())
         m_locations->removeAt(old);
+    if (old >= 0 && old == m_changedIndex)
+        m_changedIndex = -1;
+    else if (old >= 0 && old < m_changedIndex)
+        --m_changedIndex;
     m_index = -1;
     if (old >= 0)
         delete ftpListWidget->takeItem(old);

@@ -29,6 +29,8 @@ public:
 
     // The row the fields belong to: -1 for none; at or above the list's size for a row not stored yet.
     int editIndex() const { return m_index; }
+    // The row last created or edited since the dialog was shown; -1 for none.
+    int changedIndex() const { return m_changedIndex; }
     // True while a connection test runs.
     bool testRunning() const { return !m_ftp.isNull(); }
 
@@ -36,6 +38,7 @@ public slots:
     void accept() override;
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
 
@@ -56,6 +59,7 @@ private:
     QList<FtpLocation>* m_locations = nullptr;
     FtpLocation m_buffer;
     int m_index = -1;
+    int m_changedIndex = -1;
     QPointer<FtpClient> m_ftp;
 
     QListWidget* ftpListWidget;

@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QMutexLocker>
+#include <QPainter>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
@@ -67,6 +68,37 @@ const Direction directions[] = {{"down", QT_TRANSLATE_NOOP("MainWindow", "Down")
                                 {"right", QT_TRANSLATE_NOOP("MainWindow", "Right")},
                                 {"up", QT_TRANSLATE_NOOP("MainWindow", "Up")}};
 
+// The placeholder faded and struck through in red: the picture's file is not where the project
+// says it is.
+QPixmap missingPicture(const QPixmap& placeholder)
+{
+    QPixmap pixmap(placeholder.isNull() ? QSize(64, 64) : placeholder.size());
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setOpacity(0.35);
+    painter.drawPixmap(0, 0, placeholder);
+    painter.setOpacity(1);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int margin = pixmap.width() / 5;
+    const QRect cross = pixmap.rect().adjusted(margin, margin, -margin, -margin);
+    painter.setPen(QPen(QColor(200, 0, 0), qMax(2, pixmap.width() / 12), Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(cross.topLeft(), cross.bottomRight());
+    painter.drawLine(cross.topRight(), cross.bottomLeft());
+    return pixmap;
+}
+
+// The paths of the items, one a line; a long list is cut short so that its box fits the screen.
+QString pathList(const QList<QSharedPointer<ImageItem>>& items)
+{
+    constexpr int shown = 10;
+    QStringList lines;
+    for (int i = 0; i < items.size() && i < shown; ++i)
+        lines << QDir::toNativeSeparators(items.at(i)->getName());
+    if (items.size() > shown)
+        lines << MainWindow::tr("... and %n more", "", int(items.size() - shown));
+    return lines.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 MainWindow::MainWindow(const QStringList& arguments, QWidget* parent) : QMainWindow(parent)
@@ -108,6 +140,7 @@ void MainWindow::setupUi()
     viewDelegate = new QImageListItemDelegate(videoListView->gridSize(), videoListView);
     videoListView->setItemDelegate(viewDelegate);
     m_gallery.images()->setPlaceholder(QPixmap(QStringLiteral(":/itemicon.png")));
+    m_gallery.images()->setMissingPicture(missingPicture(QPixmap(QStringLiteral(":/itemicon.png"))));
     videoListView->setModel(m_gallery.images());
 
     itemInfoPanel = new QGroupBox(splitter);
@@ -663,6 +696,27 @@ void MainWindow::runUpdateImages()
     updateContext.runThreads();
 }
 
+void MainWindow::followAutoOrient()
+{
+    const bool autoOrient = m_gallery.autoOrient();
+    if (autoOrient == updateContext.autoOrient())
+        return;
+    // Thumbnails show the pictures as they will be published: made again the new way.
+    updateContext.stopThreads();
+    updateContext.setAutoOrient(autoOrient);
+    const QList<QSharedPointer<ImageItem>> items = m_gallery.images()->allItems();
+    for (const auto& item : items) {
+        item->setThumbnail(QImage());
+        m_gallery.images()->itemChanged(item);
+    }
+    {
+        QMutexLocker lock(&updateContext.mutex);
+        updateContext.queue = items;
+    }
+    runUpdateImages();
+    updateToolbar();
+}
+
 void MainWindow::topItemChanged(const QModelIndex& top)
 {
     if (!top.isValid())
@@ -797,6 +851,7 @@ void MainWindow::newGallery()
     updateContext.clearUpdates();
     m_gallery.reset();
     m_currentFile.clear();
+    followAutoOrient();
     updateToolbar();
     updateMainWindowTitle();
     updateProperties();
@@ -835,6 +890,13 @@ void MainWindow::loadGallery(const QString& path)
         MessageBox::information(this, QString(),
                                 tr("The gallery %1 could not be read completely\n%2")
                                     .arg(QDir::toNativeSeparators(path), m_gallery.errorString()));
+    const QList<QSharedPointer<ImageItem>> missing = m_gallery.missingImages();
+    if (!missing.isEmpty())
+        MessageBox::information(this, QString(),
+                                tr("These pictures of the gallery are missing on disk. They stay in the list "
+                                   "with their texts, but the gallery cannot be published until they are "
+                                   "found again or removed:\n%1")
+                                    .arg(pathList(missing)));
     m_currentFile = path;
     setCurrentFile(path);
     m_gallery.setChanged(false);
@@ -842,6 +904,7 @@ void MainWindow::loadGallery(const QString& path)
     updateToolbar();
     updateProperties();
 
+    followAutoOrient();
     {
         QMutexLocker lock(&updateContext.mutex);
         updateContext.queue.clear();
@@ -1025,28 +1088,29 @@ QString MainWindow::fileSize(qint64 bytes)
 
 void MainWindow::setEffectList()
 {
-    const QString remembered = cbEffects->currentText().section(QLatin1Char(' '), 0, 0);
+    const QSignalBlocker blocker(cbEffects);
     cbEffects->clear();
     const QSharedPointer<Properties> script = m_gallery.scriptSettings();
     const QString galleryDirection = script->value(QStringLiteral("RDirection")).toString();
     for (const Direction& direction : directions) {
+        const QString value = QString::fromLatin1(direction.value);
         QString text = tr(direction.name);
-        if (galleryDirection == QLatin1String(direction.value))
+        // The gallery's own direction stands for "no effect of the item's own".
+        const bool isDefault = galleryDirection == value;
+        if (isDefault)
             text += QStringLiteral(" (") + tr("default") + QLatin1Char(')');
-        cbEffects->addItem(text, QString::fromLatin1(direction.value));
+        cbEffects->addItem(text, isDefault ? QString() : value);
+        cbEffects->setItemData(cbEffects->count() - 1, value, QImageListItemDelegate::EffectDirectionRole);
     }
     const int segments = script->value(QStringLiteral("Segments")).toInt();
     mapperDelegate->setDefaultSegments(segments);
 
-    const QModelIndexList rows = selectedRows();
-    if (rows.size() == 1) {
-        for (int i = 0; i < cbEffects->count(); ++i) {
-            if (!remembered.isEmpty() && cbEffects->itemText(i).startsWith(remembered)) {
-                cbEffects->setCurrentIndex(i);
-                break;
-            }
-        }
-        const int own = m_gallery.images()->item(rows.first().row())->segments();
+    // The fields show the mapper's row, selected or not.
+    const int row = mapper->currentIndex();
+    if (row >= 0 && row < m_gallery.images()->rowCount()) {
+        mapperDelegate->setEditorData(cbEffects,
+                                      m_gallery.images()->index(row, ImageListModel::EffectColumn));
+        const int own = m_gallery.images()->item(row)->segments();
         if (own < 1 || own > 99)
             seSegments->setValue(segments);
     }
@@ -1103,6 +1167,7 @@ void MainWindow::applyProperties()
 
 void MainWindow::propDlgFinished(int result)
 {
+    followAutoOrient();
     if (result == PropDlg::PublishResult)
         publish();
     else if (result == PropDlg::PageOnlyResult)
@@ -1257,19 +1322,38 @@ void MainWindow::downloadError(const QString& url, const QString& errorText)
     }
 }
 
+bool MainWindow::picturesPresent()
+{
+    const QList<QSharedPointer<ImageItem>> missing = m_gallery.missingImages();
+    if (missing.isEmpty())
+        return true;
+    MessageBox::information(this, QString(),
+                            tr("These pictures are missing on disk, so nothing was published. Find them "
+                               "again or remove them from the gallery:\n%1")
+                                .arg(pathList(missing)));
+    return false;
+}
+
 void MainWindow::publish()
 {
     // Set when the page dialog has just written the gallery's code into the user's page.
     const PropDlg::PageEdit pageEdit = propDlg ? propDlg->takePageEdit() : PropDlg::PageEdit();
-    QPointer<ProgressDlg> progress = new ProgressDlg(this);
-    updateContext.stopThreads();
-    if (!downloadImages()) {
-        delete progress;
-        // Without a run to fill it in, the page must not keep the code's placeholders.
+    // Without a run to fill it in, the page must not keep the code's placeholders.
+    const auto putPageBack = [this, &pageEdit] {
         const QString page = m_gallery.settings()->value(QStringLiteral("PublishFileName")).toString();
         QString error;
         if (!pageEdit.backupPath.isEmpty() && !restorePage(page, pageEdit.backupPath, &error))
             MessageBox::information(this, QString(), error, QMessageBox::Ok);
+    };
+    if (!picturesPresent()) {
+        putPageBack();
+        return;
+    }
+    QPointer<ProgressDlg> progress = new ProgressDlg(this);
+    updateContext.stopThreads();
+    if (!downloadImages()) {
+        delete progress;
+        putPageBack();
         runUpdateImages();
         return;
     }

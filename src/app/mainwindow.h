@@ -120,9 +120,13 @@ private:
     void openPublishedPage();
     void loadLanguages();
     void runUpdateImages();
+    // Makes the thumbnails again when the gallery's "AutoOrient" differs from theirs.
+    void followAutoOrient();
     void queueThumbnails(const QList<QSharedPointer<ImageItem>>& items);
     void rotateSelected(bool clockwise);
     void publish();
+    // False, after naming them, when pictures of the gallery are missing on disk.
+    bool picturesPresent();
     // False when the user cancelled the download of pictures that have no local file yet.
     bool downloadImages();
     QModelIndexList selectedRows() const;

@@ -303,6 +303,7 @@ QWidget* PropDlg::setupImagesPage()
     lblImageHeight = named(new QLabel(page), "lblImageHeight");
     edImageHeight = named(new QLineEdit(page), "edImageHeight");
     cbKeepAspectRatio = named(new QCheckBox(page), "cbKeepAspectRatio");
+    cbAutoOrient = named(new QCheckBox(page), "cbAutoOrient");
     lblSegmentsCount = named(new QLabel(page), "lblSegmentsCount");
     sbSegmentsCount = named(new QSpinBox(page), "sbSegmentsCount");
     sbSegmentsCount->setRange(1, 99);
@@ -339,7 +340,10 @@ QWidget* PropDlg::setupImagesPage()
     auto* grid = new QGridLayout(page);
     grid->addWidget(lblImageSize, 0, 0);
     grid->addLayout(sizeRow, 0, 1, 1, 2);
-    grid->addWidget(cbKeepAspectRatio, 1, 1, 1, 2);
+    auto* pictureOptions = new QVBoxLayout;
+    pictureOptions->addWidget(cbKeepAspectRatio);
+    pictureOptions->addWidget(cbAutoOrient);
+    grid->addLayout(pictureOptions, 1, 1, 1, 2);
     grid->addWidget(lblSegmentsCount, 2, 0);
     grid->addWidget(sbSegmentsCount, 2, 1, Qt::AlignLeft);
     grid->addWidget(lblRotateDirection, 3, 0);
@@ -554,6 +558,7 @@ void PropDlg::retranslateUi()
     lblImageWidth->setText(tr("Width"));
     lblImageHeight->setText(tr("Height"));
     cbKeepAspectRatio->setText(tr("Keep aspect ratio"));
+    cbAutoOrient->setText(tr("Turn pictures upright by their camera orientation"));
     lblSegmentsCount->setText(tr("Number of segments (default)"));
     lblRotateDirection->setText(tr("Rotation direction (default)"));
     for (int i = 0; i < cbRotateDirection->count(); ++i)
@@ -680,6 +685,23 @@ void PropDlg::pageChanged(int page)
         action->setChecked(true);
 }
 
+void PropDlg::reportMissingFiles()
+{
+    QStringList lines;
+    const QString logo = m_loadedLogo.trimmed();
+    if (!logo.isEmpty() && !QFileInfo(QDir::fromNativeSeparators(logo)).isFile())
+        lines << tr("The logo file %1 no longer exists. The gallery keeps it until you choose another file "
+                    "or switch the logo off.")
+                     .arg(logo);
+    const QString sound = m_loadedSound.trimmed();
+    if (!sound.isEmpty() && !QFileInfo(QDir::fromNativeSeparators(sound)).isFile())
+        lines << tr("The sound file %1 no longer exists. The gallery keeps it until you choose another file "
+                    "or switch the sound off.")
+                     .arg(sound);
+    if (!lines.isEmpty())
+        MessageBox::information(this, QString(), lines.join(QStringLiteral("\n\n")));
+}
+
 void PropDlg::setProjSettings()
 {
     if (!m_gallery)
@@ -701,6 +723,9 @@ void PropDlg::setProjSettings()
     edLogo->setText(QDir::toNativeSeparators(project.value(QStringLiteral("LogoFilePath")).toString()));
     cbSound->setChecked(project.value(QStringLiteral("PlaySound")).toBool());
     edSound->setText(QDir::toNativeSeparators(project.value(QStringLiteral("SoundFilePath")).toString()));
+    m_loadedLogo = edLogo->text();
+    m_loadedSound = edSound->text();
+    reportMissingFiles();
 
     // Images
     const int width = player.value(QStringLiteral("ImageWidth")).toInt();
@@ -716,6 +741,8 @@ void PropDlg::setProjSettings()
     }
     imageResChanged(cbImageSize->currentIndex());
     cbKeepAspectRatio->setChecked(project.value(QStringLiteral("ImageAspectRatio")).toBool());
+    // Absent in projects of older versions, whose users turned such pictures by hand.
+    cbAutoOrient->setChecked(project.value(QStringLiteral("AutoOrient")).toBool());
     sbSegmentsCount->setValue(player.value(QStringLiteral("Segments")).toInt());
     const int direction = cbRotateDirection->findData(player.value(QStringLiteral("RDirection")).toString());
     if (direction >= 0)
@@ -760,7 +787,11 @@ void PropDlg::setProjSettings()
         rbPublishToFolder->setChecked(true);
         edPublishFolder->setEditText(QDir::toNativeSeparators(path));
     }
-    edIndexName->setText(project.value(QStringLiteral("PublishIndex")).toString());
+    // Publishing into a page puts the page's name in "PublishIndex"; the folder and FTP index name
+    // is kept beside it, so that switching back does not write the page's name.
+    edIndexName->setText(type == QLatin1String("page")
+                             ? project.value(QStringLiteral("SiteIndex")).toString()
+                             : project.value(QStringLiteral("PublishIndex")).toString());
     const QVariant ftpIndex = project.value(QStringLiteral("FtpIndex"));
     if (ftpIndex.isValid())
         cbFtp->setCurrentIndex(ftpIndex.toInt() < cbFtp->count() ? ftpIndex.toInt() : -1);
@@ -785,8 +816,11 @@ void PropDlg::getProjSettings()
     // Without a changed loading frame the player shows its standard one.
     setValue(player, QStringLiteral("StartBackground"),
              RGBToHexString(cbChangeLoading->isChecked() ? wLoadingColor->color() : QColor(204, 204, 204)));
+    // A file that went missing stays set until the user changes the field: the project may be
+    // opened where the file is again, and publishing names what it cannot copy.
     const QFileInfo logo(QDir::fromNativeSeparators(edLogo->text().trimmed()));
-    const bool logoExists = !edLogo->text().trimmed().isEmpty() && logo.isFile();
+    const bool logoExists =
+        !edLogo->text().trimmed().isEmpty() && (logo.isFile() || edLogo->text() == m_loadedLogo);
     setValue(project, QStringLiteral("LogoFilePath"), logoExists ? logo.absoluteFilePath() : QString());
     setValue(player, QStringLiteral("LogoFile"),
              logoExists && cbChangeLoading->isChecked() && cbShowLogo->isChecked()
@@ -795,7 +829,8 @@ void PropDlg::getProjSettings()
     // A bool like its default: an int 0 would not equal a loaded "false" and mark the project changed.
     setValue(project, QStringLiteral("PlaySound"), cbSound->isChecked());
     const QFileInfo sound(QDir::fromNativeSeparators(edSound->text().trimmed()));
-    const bool soundExists = !edSound->text().trimmed().isEmpty() && sound.isFile();
+    const bool soundExists =
+        !edSound->text().trimmed().isEmpty() && (sound.isFile() || edSound->text() == m_loadedSound);
     setValue(project, QStringLiteral("SoundFilePath"), soundExists ? sound.absoluteFilePath() : QString());
     setValue(player, QStringLiteral("SoundFile"),
              soundExists && cbSound->isChecked() ? QStringLiteral("engine/") + sound.fileName() : QString());
@@ -814,6 +849,9 @@ void PropDlg::getProjSettings()
     setValue(player, QStringLiteral("ImageWidth"), width);
     setValue(player, QStringLiteral("ImageHeight"), height);
     setValue(project, QStringLiteral("ImageAspectRatio"), cbKeepAspectRatio->isChecked());
+    // Stored only when it changes, so an older project stays unchanged until the user switches it on.
+    if (cbAutoOrient->isChecked() != project.value(QStringLiteral("AutoOrient")).toBool())
+        project.setProperty(QStringLiteral("AutoOrient"), cbAutoOrient->isChecked());
     setValue(player, QStringLiteral("Segments"), sbSegmentsCount->value());
     setValue(player, QStringLiteral("RDirection"), cbRotateDirection->currentData().toString());
     setValue(player, QStringLiteral("AutoPlayDelay"), slAutoplayDelay->value());
@@ -874,6 +912,7 @@ void PropDlg::getProjSettings()
         const QFileInfo pageInfo(pagePath);
         const QString folder = pagePath.isEmpty() ? m_defaultPublishFolder : pageInfo.absolutePath();
         setValue(project, QStringLiteral("PublishType"), QStringLiteral("page"));
+        setValue(project, QStringLiteral("SiteIndex"), index);
         setValue(project, QStringLiteral("PublishPath"), folder);
         if (!pagePath.isEmpty())
             setValue(project, QStringLiteral("PublishIndex"), pageInfo.fileName());
@@ -948,6 +987,10 @@ void PropDlg::showFtpManager()
     m_ftpManager->setLocations(&m_ftpLocations);
     m_ftpManager->exec();
     updateFtpList();
+    // A location just made or changed is the one the user means to publish to.
+    const int changed = m_ftpManager->changedIndex();
+    if (changed >= 0 && changed < cbFtp->count())
+        cbFtp->setCurrentIndex(changed);
 }
 
 void PropDlg::updateFtpList()

@@ -146,6 +146,8 @@ private:
     void retranslateUi();
     void updateWindowTitle();
     void updatePublishEnabling();
+    // Says which of the gallery's logo and sound files no longer exist.
+    void reportMissingFiles();
 
     Gallery* m_gallery = nullptr;
     bool m_initialized = false;
@@ -154,6 +156,9 @@ private:
     QPoint m_savedPos;
     bool m_hasSavedPos = false;
     QString m_htmlPage;
+    // The logo and sound fields as the gallery had them when the dialog was filled.
+    QString m_loadedLogo;
+    QString m_loadedSound;
     QString m_defaultPublishFolder;
     QList<FtpLocation> m_ftpLocations;
     QPointer<FtpManager> m_ftpManager;
@@ -198,6 +203,7 @@ private:
     QLabel* lblImageHeight;
     QLineEdit* edImageHeight;
     QCheckBox* cbKeepAspectRatio;
+    QCheckBox* cbAutoOrient;
     QLabel* lblSegmentsCount;
     QSpinBox* sbSegmentsCount;
     QLabel* lblRotateDirection;

@@ -22,13 +22,14 @@ bool validSegments(const QVariant& value)
     return ok && n >= 1 && n <= 99;
 }
 
-int defaultEntry(const QComboBox* box)
+// The entry that shows a stored effect: the one storing exactly that value, else the one for that
+// direction (an item may name the gallery's default direction itself).
+int effectEntry(const QComboBox* box, const QString& effect)
 {
-    for (int i = 0; i < box->count(); ++i) {
-        if (box->itemText(i).endsWith(QLatin1String("(default)")))
-            return i;
-    }
-    return -1;
+    const int stored = box->findData(effect, QImageListItemDelegate::EffectValueRole);
+    if (stored >= 0 || effect.isEmpty())
+        return stored;
+    return box->findData(effect.toLower(), QImageListItemDelegate::EffectDirectionRole);
 }
 
 } // namespace
@@ -146,17 +147,7 @@ void QImageListItemDelegate::setEditorData(QWidget* editor, const QModelIndex& i
     switch (index.column()) {
     case ImageListModel::EffectColumn:
         if (auto* box = qobject_cast<QComboBox*>(editor)) {
-            const QString effect = value.toString();
-            if (effect.isEmpty()) {
-                box->setCurrentIndex(defaultEntry(box));
-            } else {
-                for (int i = 0; i < box->count(); ++i) {
-                    if (box->itemText(i).startsWith(effect, Qt::CaseInsensitive)) {
-                        box->setCurrentIndex(i);
-                        break;
-                    }
-                }
-            }
+            box->setCurrentIndex(effectEntry(box, value.toString()));
             return;
         }
         break;
@@ -195,9 +186,10 @@ void QImageListItemDelegate::setModelData(QWidget* editor, QAbstractItemModel* m
     switch (index.column()) {
     case ImageListModel::EffectColumn:
         if (auto* box = qobject_cast<QComboBox*>(editor)) {
-            if (current.toString().isEmpty() && box->currentIndex() == defaultEntry(box))
+            // No entry chosen, or the one that already shows the stored value: nothing to store.
+            if (box->currentIndex() < 0 || box->currentIndex() == effectEntry(box, current.toString()))
                 return;
-            value = box->currentData();
+            value = box->currentData(EffectValueRole);
         }
         break;
     case ImageListModel::SegmentsColumn:

@@ -12,6 +12,14 @@ class QImageListItemDelegate : public QItemDelegate
     Q_OBJECT
 
 public:
+    // Item data of the effect list: the value an item stores ("" for the gallery's default) and
+    // the direction an entry shows. Shown texts are translated, so they are never matched.
+    enum EffectRole
+    {
+        EffectValueRole = Qt::UserRole,
+        EffectDirectionRole = Qt::UserRole + 1
+    };
+
     QImageListItemDelegate(const QSize& itemSize, QObject* parent = nullptr);
 
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;

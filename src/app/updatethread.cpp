@@ -19,7 +19,7 @@ void UpdateThread::run()
         if (!item)
             return;
         if (item->thumb().isNull()) {
-            item->loadThumbnail(thumbnailSize);
+            item->loadThumbnail(thumbnailSize, processingList->autoOrient());
             processingList->itemProcessed(item);
         }
     }

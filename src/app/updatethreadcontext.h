@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QSharedPointer>
 
+#include <atomic>
+
 #include "processinglist.h"
 
 class ImageItem;
@@ -24,12 +26,15 @@ public:
     // Worker threads.
     QSharedPointer<ImageItem> getItem() override;
     void itemProcessed(const QSharedPointer<ImageItem>& item) override;
+    bool autoOrient() const override { return m_autoOrient; }
 
     // GUI thread.
     void runThreads();
     void stopThreads();
     void clearUpdates();
     void setModel(ImageListModel* model) { this->model = model; }
+    // While the workers are stopped.
+    void setAutoOrient(bool value) { m_autoOrient = value; }
     // Between runThreads() and stopThreads(): a worker that ended while items were being queued
     // is started again by its owner.
     bool isActive() const { return active; }
@@ -42,4 +47,5 @@ public:
 private:
     QPointer<ImageListModel> model;
     bool active = false;
+    std::atomic<bool> m_autoOrient{true};
 };

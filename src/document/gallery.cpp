@@ -97,6 +97,7 @@ void Gallery::setupDefaultSettings()
     Properties& s = *m_settings;
     s.setProperty(QStringLiteral("ImageQuality"), 90);
     s.setProperty(QStringLiteral("ImageAspectRatio"), true);
+    s.setProperty(QStringLiteral("AutoOrient"), true);
     s.setProperty(QStringLiteral("PublishIndex"), QStringLiteral("index.html"));
     s.setProperty(QStringLiteral("PublishPreview"), true);
     s.setProperty(QStringLiteral("DefaultTargetLink"), QStringLiteral(""));
@@ -133,6 +134,10 @@ bool Gallery::save(const QString& path)
     writer.writeAttribute(QStringLiteral("version"), QStringLiteral("2.5"));
 
     QVariantMap settingsCopy = m_settings->values();
+    // Written only when on: a project without it is read as one of the older versions, which did
+    // not turn pictures by their camera orientation.
+    if (!autoOrient())
+        settingsCopy.remove(QStringLiteral("AutoOrient"));
     settingsCopy.insert(QStringLiteral("Script"), m_scriptSettings->values());
     writer.writeStartElement(QStringLiteral("Settings"));
     writePropertyMap(writer, settingsCopy);
@@ -195,6 +200,18 @@ bool Gallery::load(const QString& path)
     return true;
 }
 
+namespace {
+
+// A local path or a file URL, as opposed to an address of a photo service.
+bool namesLocalPath(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return false;
+    return text.startsWith(QLatin1String("file://")) || !text.contains(QLatin1String("://"));
+}
+
+} // namespace
+
 QString Gallery::resolvedPath(const QString& text) const
 {
     // A relative picture path is taken from the project's own folder, so that a project and its
@@ -203,6 +220,21 @@ QString Gallery::resolvedPath(const QString& text) const
         return text;
     const QString candidate = QDir(projectFolder).absoluteFilePath(text);
     return QFile::exists(candidate) ? QDir::cleanPath(candidate) : text;
+}
+
+bool Gallery::autoOrient() const
+{
+    return m_settings->value(QStringLiteral("AutoOrient")).toBool();
+}
+
+QList<QSharedPointer<ImageItem>> Gallery::missingImages() const
+{
+    QList<QSharedPointer<ImageItem>> missing;
+    for (const auto& item : m_images.allItems()) {
+        if (item->isMissing())
+            missing << item;
+    }
+    return missing;
 }
 
 void Gallery::readVersion25(QXmlStreamReader& reader)
@@ -247,6 +279,12 @@ void Gallery::readImages25(QXmlStreamReader& reader)
             item.reset(new LocalImage(localPathOf(url)));
         } else if (UrlHandler* handler = urlHandlerFactory.getHandler(QUrl(url))) {
             item.reset(handler->createItem(QUrl(url)));
+        } else if (namesLocalPath(url)) {
+            // A picture that was moved or deleted keeps its place, texts and settings: dropping it
+            // would lose them for good at the next save. The window names it, and publishing stops
+            // until it is found again or removed.
+            const QString path = localPathOf(url);
+            item.reset(new LocalImage(path.isEmpty() ? url : path));
         }
         if (item) {
             item->load(reader);

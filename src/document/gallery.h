@@ -39,6 +39,12 @@ public:
     bool save(const QString& path);
     QString errorString() const { return m_errorString; }
 
+    // Whether pictures are turned upright by their camera's orientation tag before their own
+    // rotation ("AutoOrient"); off for projects of older versions, which lack the property.
+    bool autoOrient() const;
+    // The pictures that should be on the local disk and are not, in gallery order.
+    QList<QSharedPointer<ImageItem>> missingImages() const;
+
 public slots:
     void changed();
 

@@ -109,7 +109,7 @@ void ImageItem::setFileInfo(const QDateTime& date, qint64 size)
     m_size = size;
 }
 
-void LocalImage::loadThumbnail(const QSize& maxSize)
+void LocalImage::loadThumbnail(const QSize& maxSize, bool autoOrient)
 {
     // A FIFO or a device would block the worker for ever; only regular files are read.
     const QFileInfo info(m_url);
@@ -118,8 +118,8 @@ void LocalImage::loadThumbnail(const QSize& maxSize)
         return;
     }
     QImageReader reader(m_url);
-    reader.setAutoTransform(true);
-    const bool swapped = reader.transformation() & QImageIOHandler::TransformationRotate90;
+    reader.setAutoTransform(autoOrient);
+    const bool swapped = autoOrient && (reader.transformation() & QImageIOHandler::TransformationRotate90);
     const QSize stored = reader.size();
     const QSize upright = swapped ? stored.transposed() : stored;
 
@@ -144,6 +144,11 @@ void LocalImage::loadThumbnail(const QSize& maxSize)
         setFileInfo(info.lastModified(), info.size());
     else
         setFileInfo(QDateTime(), 0);
+}
+
+bool LocalImage::isMissing() const
+{
+    return !QFileInfo(m_url).isFile();
 }
 
 bool LocalImage::download(const QDir&, QString&)

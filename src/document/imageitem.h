@@ -32,13 +32,17 @@ public:
     // Writes and reads the children of one <Image> element of a project file.
     virtual void save(QXmlStreamWriter& writer) const;
     virtual void load(QXmlStreamReader& reader);
-    // Any thread. Fills the thumbnail (scaled to fit maxSize) and the file's date and size.
-    virtual void loadThumbnail(const QSize& maxSize) = 0;
+    // Any thread. Fills the thumbnail (scaled to fit maxSize) and the file's date and size;
+    // autoOrient turns it upright by the camera's orientation tag, as the export then does.
+    virtual void loadThumbnail(const QSize& maxSize, bool autoOrient = true) = 0;
     // Worker thread. Fetches the full picture into dir when it is not local yet.
     virtual bool download(const QDir& dir, QString& error) = 0;
     virtual QString imageUrl(const QSize& size) const;
     // The local file to publish; empty when there is none.
     virtual QString getName() const = 0;
+    // True when the picture should be on the local disk and is not (moved or deleted). Such an
+    // item keeps its texts and settings but cannot be published.
+    virtual bool isMissing() const { return false; }
     virtual void setRotate(const Rotate& angle);
 
     // Reads one child element of <Image> into the common fields; false for any other name.
@@ -91,9 +95,10 @@ class LocalImage : public ImageItem
 public:
     explicit LocalImage(const QString& path) : ImageItem(path) {}
 
-    void loadThumbnail(const QSize& maxSize) override;
+    void loadThumbnail(const QSize& maxSize, bool autoOrient = true) override;
     bool download(const QDir& dir, QString& error) override;
     QString getName() const override { return m_url; }
+    bool isMissing() const override;
 };
 
 // Sort comparators over (item, row before sorting) pairs, by one key, without tie-break.

@@ -26,6 +26,8 @@ QVariant ImageListModel::data(const QModelIndex& index, int role) const
         const QImage thumb = item->thumb();
         if (!thumb.isNull())
             return thumb;
+        if (!m_missingPicture.isNull() && item->isMissing())
+            return m_missingPicture;
         return m_placeholder;
     }
     if (role != Qt::DisplayRole && role != Qt::EditRole)

@@ -58,6 +58,9 @@ public:
 
     QPixmap placeholder() const { return m_placeholder; }
     void setPlaceholder(const QPixmap& pixmap) { m_placeholder = pixmap; }
+    // Shown instead of the placeholder for a picture whose file is missing.
+    QPixmap missingPicture() const { return m_missingPicture; }
+    void setMissingPicture(const QPixmap& pixmap) { m_missingPicture = pixmap; }
 
 signals:
     void itemChanged(const QModelIndex& index);
@@ -67,4 +70,5 @@ private:
 
     QList<QSharedPointer<ImageItem>> items;
     QPixmap m_placeholder;
+    QPixmap m_missingPicture;
 };

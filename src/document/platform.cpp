@@ -32,10 +32,12 @@ bool isPlainAscii(const QString& text)
     return true;
 }
 
+// Older projects hold file URLs with literal spaces and other unescaped characters; a strict
+// parse would reject them and the picture would be lost, so both forms are read tolerantly.
 QUrl fileUrlFromText(const QString& text)
 {
     if (isPlainAscii(text))
-        return QUrl::fromEncoded(text.toLatin1(), QUrl::StrictMode);
+        return QUrl::fromEncoded(text.toLatin1(), QUrl::TolerantMode);
     return QUrl(text, QUrl::TolerantMode);
 }
 

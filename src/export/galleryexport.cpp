@@ -129,6 +129,22 @@ bool GalleryExport::validateProperties()
     return true;
 }
 
+bool GalleryExport::checkPictures()
+{
+    // A picture whose file is gone would leave a hole in the published gallery; the run stops
+    // before anything is written and names every such picture.
+    QStringList missing;
+    for (const auto& item : gallery->images()->allItems()) {
+        if (item->isMissing())
+            missing << QDir::toNativeSeparators(item->getName());
+    }
+    if (missing.isEmpty())
+        return true;
+    m_errorText = tr("These pictures are missing on disk, so nothing was published:\n%1")
+                      .arg(missing.join(QLatin1Char('\n')));
+    return false;
+}
+
 void GalleryExport::addHtmlVariants()
 {
     // Every text value also as <name>Html, escaped for HTML text and attribute values: a gallery
@@ -213,7 +229,7 @@ void GalleryExport::run()
 
     pendingPagePath.clear();
     pendingPage.clear();
-    if (!validateProperties()) {
+    if (!validateProperties() || !checkPictures()) {
         m_failed = true;
     } else {
         const bool targetMade = createTarget();
@@ -647,6 +663,7 @@ bool GalleryExport::processImages(double share)
     const QSize target(scriptSettings->value(QStringLiteral("ImageWidth")).toInt(),
                        scriptSettings->value(QStringLiteral("ImageHeight")).toInt());
     const bool keepAspect = settings->value(QStringLiteral("ImageAspectRatio")).toBool();
+    const bool autoOrient = gallery->autoOrient();
     QColor background = colorFromVariant(vars.value(QStringLiteral("ImageBgColor")));
     // Without a colour of the template's own, transparent parts take the player's background.
     if (!background.isValid())
@@ -682,7 +699,8 @@ bool GalleryExport::processImages(double share)
                 continue;
             }
             RenderJob job{item->getName(), item->rotate(), target,    keepAspect,
-                          background,      quality,        &cancelled};
+                          background,      quality,        autoOrient,
+                          &cancelled};
             pending.push_back(QtConcurrent::run(&pool, [job, &budget] { return renderImage(job, &budget); }));
         }
     };

@@ -79,6 +79,7 @@ private:
     bool processHtml(const QString& src);
     bool createTarget();
     bool validateProperties();
+    bool checkPictures();
     void addHtmlVariants();
     void runWithTarget();
     void copyOptionalFile(const QString& fileKey, const QString& pathKey);

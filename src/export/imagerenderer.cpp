@@ -371,7 +371,8 @@ QImage renderPicture(const RenderJob& job, QString* error, MemoryBudget* budget)
     QImageReader reader(&file);
     reader.setAutoTransform(false);
     const QSize stored = reader.size();
-    const Orientation o = orientationOf(reader.transformation(), job.rotate);
+    const Orientation o = orientationOf(
+        job.autoOrient ? reader.transformation() : QImageIOHandler::TransformationNone, job.rotate);
     DecoderWarnings warnings;
     // Qt refuses pictures above 128 MiB decoded, so a 40-megapixel PNG would not publish while a
     // JPEG of that size does. The decode is counted in the memory budget below instead, with a

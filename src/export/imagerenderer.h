@@ -25,8 +25,9 @@ struct RenderJob
     Rotate rotate;
     QSize target;
     bool keepAspect = true;
-    QColor background; // invalid: transparent parts stay as the encoder writes them
-    int quality = -1;  // JPEG quality 0..100, -1 for the encoder's default
+    QColor background;      // invalid: transparent parts stay as the encoder writes them
+    int quality = -1;       // JPEG quality 0..100, -1 for the encoder's default
+    bool autoOrient = true; // turn by the camera's orientation tag before `rotate`
     // When set, the render gives up soon after it turns true, also in the middle of a decode.
     const std::atomic<bool>* cancelled = nullptr;
 };

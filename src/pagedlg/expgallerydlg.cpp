@@ -345,7 +345,6 @@ QString ExpGalleryDlg::galleryNumberOf(const QTreeWidgetItem* item) const
 
 void ExpGalleryDlg::getWebIndexes(const QString& path)
 {
-    btnInsert->setEnabled(true);
     const QStringList positions = path.split(QLatin1Char(','));
     if (currentItem)
         findWebElementByTree(currentItem, RemoveHighlight);
@@ -373,8 +372,6 @@ void ExpGalleryDlg::slotHighlightItem()
         return;
     if (currentItem)
         findWebElementByTree(currentItem, RemoveHighlight);
-    else
-        btnInsert->setEnabled(true);
     currentItem = selected.first();
     findWebElementByTree(currentItem, Highlight);
 }
@@ -401,9 +398,8 @@ void ExpGalleryDlg::findWebElementByTree(QTreeWidgetItem* item, WebOperation ope
         if (gallery)
             argument += QStringLiteral("position:relative;");
         btnDelete->setEnabled(gallery);
-        const QTreeWidgetItem* selected = treeWidget->currentItem();
-        if (gallery || (selected && selected->text(0) == QLatin1String("BODY")))
-            btnInsert->setEnabled(false);
+        // Nothing can be written before a gallery or the body's own tag; before anything else it can.
+        btnInsert->setEnabled(!gallery && item->text(0) != QLatin1String("BODY"));
         break;
     }
     case ShowSample:

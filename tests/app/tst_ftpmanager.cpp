@@ -43,6 +43,8 @@ private slots:
     void editRules_data();
     void editRules();
     void passwordNeverShown();
+    void firstEditReplacesStandIn_data();
+    void firstEditReplacesStandIn();
     void newRowWithoutHostDropped_data();
     void newRowWithoutHostDropped();
     void newRowWithHostStored();
@@ -188,6 +190,59 @@ void TestFtpManager::passwordNeverShown()
     dlg->accept();
     QCOMPARE(decrypt(locations.at(0).url.password(QUrl::FullyDecoded)), QStringLiteral("n3w+pa/ss="));
     QVERIFY(!locations.at(0).url.toString().contains(QStringLiteral("n3w")));
+}
+
+void TestFtpManager::firstEditReplacesStandIn_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("password"); // empty: the stored one stays
+    QTest::newRow("click at the end and type") << "click end"
+                                               << "pa ss"
+                                               << "pa ss";
+    QTest::newRow("click in the middle and type") << "click middle"
+                                                  << "secret"
+                                                  << "secret";
+    QTest::newRow("tab in and type") << "tab"
+                                     << "secret"
+                                     << "secret";
+    QTest::newRow("backspace only") << "click end"
+                                    << "\b"
+                                    << "";
+    QTest::newRow("backspace, then type") << "click end"
+                                          << "\bnew"
+                                          << "new";
+}
+
+// Clicking into the field and typing gives the typed password, not spaces plus it.
+void TestFtpManager::firstEditReplacesStandIn()
+{
+    QFETCH(QString, how);
+    QFETCH(QString, keys);
+    QFETCH(QString, password);
+    const QString stored = locations.at(0).url.password(QUrl::FullyDecoded);
+    QLineEdit* edit = field("edPassw");
+    dlg->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(dlg));
+    if (how == QLatin1String("tab")) {
+        field("edUser")->setFocus();
+        QTest::keyClick(field("edUser"), Qt::Key_Tab);
+    } else {
+        const int x = how == QLatin1String("click end") ? edit->width() - 4 : edit->width() / 4;
+        QTest::mouseClick(edit, Qt::LeftButton, Qt::NoModifier, QPoint(x, edit->height() / 2));
+    }
+    QVERIFY(edit->hasFocus());
+    for (const QChar c : keys) {
+        if (c == QLatin1Char('\b'))
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(edit, QString(c));
+    }
+    dlg->accept();
+    if (password.isEmpty())
+        QCOMPARE(locations.at(0).url.password(QUrl::FullyDecoded), stored);
+    else
+        QCOMPARE(decrypt(locations.at(0).url.password(QUrl::FullyDecoded)), password);
 }
 
 void TestFtpManager::newRowWithoutHostDropped_data()

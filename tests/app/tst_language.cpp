@@ -1,6 +1,8 @@
+#include <QAbstractItemView>
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
@@ -11,7 +13,10 @@
 
 #include <memory>
 
+#include "fixtures.h"
+#include "imageview.h"
 #include "mainwindow.h"
+#include "qimagelistitemdelegate.h"
 #include "settingskeys.h"
 #include "translator.h"
 
@@ -33,6 +38,8 @@ private slots:
     void sameLanguageAgain();
     void brokenFilesChangeNothing_data();
     void brokenFilesChangeNothing();
+    void effectFieldKeepsDirection_data();
+    void effectFieldKeepsDirection();
 
 private:
     QAction* languageAction(const QString& file) const
@@ -203,6 +210,91 @@ void TestLanguage::brokenFilesChangeNothing()
     QVERIFY(languageAction(active)->isChecked());
     QCOMPARE(installedTranslators(), 1);
     QFile::remove(path);
+}
+
+void TestLanguage::effectFieldKeepsDirection_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const char* file : {"english.ts", "german.ts", "french.ts", "spanish.ts", "russian.qm"})
+        QTest::newRow(file) << QString::fromLatin1(file);
+}
+
+// The per-picture effect shows the stored direction in every language, and neither passing through
+// the field nor closing its list unchosen changes what is stored.
+void TestLanguage::effectFieldKeepsDirection()
+{
+    QFETCH(QString, file);
+    struct Name
+    {
+        const char* value;
+        const char* text;
+    };
+    const Name names[] = {
+        {"down", "Down"}, {"left", "Left"}, {"random", "Random"}, {"right", "Right"}, {"up", "Up"}};
+    auto shown = [&](const QString& direction) {
+        for (const Name& name : names) {
+            if (direction == QLatin1String(name.value)) {
+                QString text = QCoreApplication::translate("MainWindow", name.text);
+                // "left" is the gallery's direction below.
+                if (direction == QLatin1String("left"))
+                    text += QStringLiteral(" (") + QCoreApplication::translate("MainWindow", "default") +
+                            QLatin1Char(')');
+                return text;
+            }
+        }
+        return QString();
+    };
+
+    QTemporaryDir pictures;
+    window = std::make_unique<MainWindow>(QStringList{QStringLiteral("tesra")});
+    window->gallery()->scriptSettings()->setProperty(QStringLiteral("RDirection"), QStringLiteral("left"));
+    const QStringList stored{QString(),
+                             QStringLiteral("down"),
+                             QStringLiteral("left"),
+                             QStringLiteral("random"),
+                             QStringLiteral("right"),
+                             QStringLiteral("up")};
+    QStringList paths;
+    for (int i = 0; i < stored.size(); ++i)
+        paths << writePicture(pictures.filePath(QStringLiteral("p%1.png").arg(i)));
+    window->addImages(paths);
+    ImageListModel* model = window->gallery()->images();
+    for (int i = 0; i < stored.size(); ++i)
+        model->item(i)->setEffect(stored.at(i));
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    window->setupLanguage(file);
+    window->gallery()->setChanged(false);
+
+    auto* effects = window->findChild<QComboBox*>(QStringLiteral("cbEffects"));
+    ImageView* view = window->imageView();
+    for (int i = 0; i < stored.size(); ++i) {
+        const QString direction = stored.at(i).isEmpty() ? QStringLiteral("left") : stored.at(i);
+        view->setCurrentIndex(model->index(i, 0));
+        QCOMPARE(effects->currentText(), shown(direction));
+        QCOMPARE(effects->currentData(QImageListItemDelegate::EffectDirectionRole).toString(), direction);
+
+        effects->setFocus();
+        view->setFocus();
+        effects->setFocus();
+        effects->showPopup();
+        QTRY_VERIFY(effects->view()->isVisible());
+        QTest::keyClick(effects->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!effects->view()->isVisible());
+        view->setFocus();
+        QCOMPARE(model->item(i)->effect(), stored.at(i));
+    }
+    QVERIFY(!window->gallery()->hasChanges());
+
+    // Choosing stores the direction; choosing the gallery's own stores no effect of the item's own.
+    view->setCurrentIndex(model->index(1, 0));
+    effects->setFocus();
+    QTest::keyClick(effects, Qt::Key_Down);
+    QCOMPARE(model->item(1)->effect(), QString());
+    QTest::keyClick(effects, Qt::Key_Down);
+    QCOMPARE(model->item(1)->effect(), QStringLiteral("random"));
+    window->gallery()->setChanged(false);
 }
 
 QTEST_MAIN(TestLanguage)

@@ -25,6 +25,7 @@
 
 #include <memory>
 
+#include "../taggedjpeg.h"
 #include "appinfo.h"
 #include "filedialog.h"
 #include "fixtures.h"
@@ -35,6 +36,7 @@
 #include "platform.h"
 #include "progressdlg.h"
 #include "propdlg.h"
+#include "qimagelistitemdelegate.h"
 #include "qlineeditex.h"
 #include "qplaintexteditex.h"
 
@@ -108,6 +110,7 @@ private slots:
     void passingThroughFieldsChangesNothing();
 
     void thumbnailsVisibleFirst();
+    void thumbnailsFollowAutoOrient();
     void screenshot();
 
     void publishToFolder();
@@ -115,6 +118,7 @@ private slots:
     void publishError();
     void publishKeepsUsersPage();
     void publishWithMissingFile();
+    void missingPictureKeptWithTexts();
     void propertiesDialog();
     void pageOnlyResult();
     void failedPublishPutsPageBack();
@@ -961,6 +965,41 @@ void TestMainWindow::thumbnailsVisibleFirst()
     }
 }
 
+void TestMainWindow::thumbnailsFollowAutoOrient()
+{
+    // A phone's portrait photo: stored landscape with an orientation tag.
+    const QString photo = dir->filePath(QStringLiteral("phone.jpg"));
+    QImage stored(400, 200, QImage::Format_RGB32);
+    stored.fill(Qt::darkGreen);
+    QVERIFY(writeTaggedJpeg(photo, stored, 6));
+    const QString project = dir->filePath(QStringLiteral("old.qvg"));
+    {
+        Gallery older;
+        older.reset();
+        older.settings()->remove(QStringLiteral("AutoOrient"));
+        older.images()->insert(QSharedPointer<ImageItem>(new LocalImage(photo)));
+        QVERIFY(older.save(project));
+    }
+    window = makeWindow({QStringLiteral("tesra"), project});
+    const auto item = window->gallery()->images()->item(0);
+    waitForThumbnails();
+    QVERIFY2(item->thumb().width() > item->thumb().height(), "an older project keeps pictures as stored");
+
+    action("actProp")->trigger();
+    window->propertiesDialog()->findChild<QCheckBox*>(QStringLiteral("cbAutoOrient"))->setChecked(true);
+    QVERIFY(window->propertiesDialog()->close());
+    QVERIFY(window->gallery()->autoOrient());
+    QTRY_VERIFY(!item->thumb().isNull() && item->thumb().height() > item->thumb().width());
+
+    // A new gallery turns pictures upright from the start.
+    window->gallery()->setChanged(false);
+    action("actNewGallery")->trigger();
+    window->addImages({photo});
+    waitForThumbnails();
+    const auto added = window->gallery()->images()->item(0);
+    QVERIFY(added->thumb().height() > added->thumb().width());
+}
+
 void TestMainWindow::screenshot()
 {
     window = makeWindow();
@@ -1133,20 +1172,72 @@ void TestMainWindow::publishWithMissingFile()
     QSharedPointer<Properties> settings = window->gallery()->settings();
     settings->setProperty(QStringLiteral("PublishType"), QStringLiteral("file"));
     settings->setProperty(QStringLiteral("PublishPath"), dir->filePath(QStringLiteral("site")));
-    settings->setProperty(QStringLiteral("PublishPreview"), false);
     window->gallery()->setChanged(false);
 
-    // A picture without its file goes through the download step first.
+    // A picture deleted after it was added stops the run before anything is written, by name.
     ProgressWatcher progress;
     qApp->installEventFilter(&progress);
-    MessageBox::setNextAnswer(QMessageBox::Ok); // in case the export reports the missing file
+    MessageBox::setNextAnswer(QMessageBox::Ok);
     publishFromDialog();
     qApp->removeEventFilter(&progress);
-    MessageBox::clear();
-    const QStringList steps = progress.opened;
-    QVERIFY2(steps.contains(QStringLiteral("Loading images")), qPrintable(steps.join(QLatin1Char('|'))));
-    QVERIFY(window->gallery()->hasChanges());
-    QVERIFY(QFile::exists(dir->filePath(QStringLiteral("site/index.html"))));
+    QCOMPARE(MessageBox::answeredTexts().size(), 1);
+    QVERIFY(MessageBox::answeredTexts().first().contains(QDir::toNativeSeparators(files.at(1))));
+    QVERIFY(!MessageBox::answeredTexts().first().contains(QDir::toNativeSeparators(files.at(0))));
+    QVERIFY(progress.opened.isEmpty());
+    QVERIFY(!QFileInfo::exists(dir->filePath(QStringLiteral("site"))));
+    QVERIFY(opened.urls.isEmpty());
+    QCOMPARE(window->gallery()->images()->rowCount(), 2);
+}
+
+void TestMainWindow::missingPictureKeptWithTexts()
+{
+    const QStringList files = pictures(3);
+    const QString project = dir->filePath(QStringLiteral("trip.qvg"));
+    {
+        Gallery gallery;
+        gallery.reset();
+        for (const QString& path : files) {
+            QSharedPointer<ImageItem> item(new LocalImage(path));
+            item->setTitle(QFileInfo(path).completeBaseName());
+            item->setDescription(QStringLiteral("About ") + item->title());
+            gallery.images()->insert(item);
+        }
+        gallery.images()->item(1)->setEffect(QStringLiteral("up"));
+        QVERIFY(gallery.save(project));
+    }
+    QVERIFY(QFile::remove(files.at(1)));
+
+    // Opening names the missing picture and keeps it in its place.
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    window = makeWindow({QStringLiteral("tesra"), project});
+    QCOMPARE(MessageBox::answeredTexts().size(), 1);
+    QVERIFY(MessageBox::answeredTexts().first().contains(QDir::toNativeSeparators(files.at(1))));
+    QVERIFY(!MessageBox::answeredTexts().first().contains(QDir::toNativeSeparators(files.at(0))));
+    QCOMPARE(titles(), (QStringList{QStringLiteral("picture00"), QStringLiteral("picture01"),
+                                    QStringLiteral("picture02")}));
+    QVERIFY(!window->gallery()->hasChanges());
+    ImageListModel* model = window->gallery()->images();
+    QTRY_VERIFY(!model->item(0)->thumb().isNull() && !model->item(2)->thumb().isNull());
+    const QPixmap missing = model->missingPicture();
+    QVERIFY(!missing.isNull());
+    QCOMPARE(model->index(1, 0).data(Qt::DecorationRole).value<QPixmap>().toImage(), missing.toImage());
+    QVERIFY(model->placeholder().toImage() != missing.toImage());
+    QCOMPARE(model->index(0, 0).data(Qt::DecorationRole).typeId(), int(QMetaType::QImage));
+
+    // Saving keeps it with its texts.
+    model->item(0)->setTitle(QStringLiteral("Harbour"));
+    window->gallery()->setChanged(true);
+    action("actSaveGallery")->trigger();
+    QVERIFY(!window->gallery()->hasChanges());
+    Gallery saved;
+    QVERIFY(saved.load(project));
+    QCOMPARE(saved.images()->rowCount(), 3);
+    const auto kept = saved.images()->item(1);
+    QCOMPARE(kept->getName(), files.at(1));
+    QCOMPARE(kept->title(), QStringLiteral("picture01"));
+    QCOMPARE(kept->description(), QStringLiteral("About picture01"));
+    QCOMPARE(kept->effect(), QStringLiteral("up"));
+    QCOMPARE(saved.images()->item(0)->title(), QStringLiteral("Harbour"));
 }
 
 void TestMainWindow::propertiesDialog()
@@ -1170,7 +1261,9 @@ void TestMainWindow::propertiesDialog()
              QStringLiteral("left"));
     // Closing the dialog refreshes what the window derives from the gallery's defaults.
     auto* effects = window->findChild<QComboBox*>(QStringLiteral("cbEffects"));
-    QCOMPARE(effects->itemText(effects->findData(QStringLiteral("left"))), QStringLiteral("Left (default)"));
+    QCOMPARE(effects->itemText(
+                 effects->findData(QStringLiteral("left"), QImageListItemDelegate::EffectDirectionRole)),
+             QStringLiteral("Left (default)"));
     QCOMPARE(window->findChild<QLineEditEx*>(QStringLiteral("edLink"))->defaultText(),
              QStringLiteral("http://example.org/ (default)"));
 

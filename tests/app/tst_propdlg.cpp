@@ -98,6 +98,7 @@ private slots:
     void mapping_data();
     void mapping();
     void untouchedProjectStaysUnchanged();
+    void autoOrientOfOlderProject();
     void imageSizeRead_data();
     void imageSizeRead();
     void imageSizeWrite_data();
@@ -106,6 +107,7 @@ private slots:
     void descWidthAndOffset();
     void logoAndSound_data();
     void logoAndSound();
+    void missingLogoAndSoundKept();
     void loadingColour();
     void publishToFolder_data();
     void publishToFolder();
@@ -114,6 +116,8 @@ private slots:
     void advancedSettings();
     void publishToPage_data();
     void publishToPage();
+    void indexNamePerPublishingType_data();
+    void indexNamePerPublishingType();
     void methodEnabling_data();
     void methodEnabling();
     void publishButtons_data();
@@ -207,6 +211,9 @@ void TestPropDlg::mapping_data()
     row("random direction", "cbRotateDirection", "random", "player", "RDirection", QStringLiteral("random"));
     row("delay", "slAutoplayDelay", "9", "player", "AutoPlayDelay", 9);
     row("aspect ratio off", "cbKeepAspectRatio", "false", "project", "ImageAspectRatio", false);
+    row("upright by camera off", "cbAutoOrient", "false", "project", "AutoOrient", false);
+    row("upright by camera loaded", "cbAutoOrient", "true", "project", "AutoOrient", QStringLiteral("true"),
+        "read");
     row("link", "edDefTargetLink", "http://example.org/a", "project", "DefaultTargetLink",
         QStringLiteral("http://example.org/a"));
     row("link from user input", "edDefTargetLink", "example.org/a", "project", "DefaultTargetLink",
@@ -291,6 +298,29 @@ void TestPropDlg::untouchedProjectStaysUnchanged()
         QVERIFY2(propertyText(loaded.settings()->value(it.key())) == propertyText(it.value()),
                  qPrintable(it.key()));
     QVERIFY(!loaded.hasChanges());
+}
+
+// A project without "AutoOrient" comes from an older version: the box shows it off, and the
+// property appears only when the user switches it on.
+void TestPropDlg::autoOrientOfOlderProject()
+{
+    openOn(PropDlg::Images);
+    closeDlg(); // the dialog's own keys are now set
+    gallery->settings()->remove(QStringLiteral("AutoOrient"));
+    gallery->setChanged(false);
+    openOn(PropDlg::Images);
+    auto* box = w<QCheckBox>(QStringLiteral("cbAutoOrient"));
+    QVERIFY(!box->isChecked());
+    QCOMPARE(box->text(), QStringLiteral("Turn pictures upright by their camera orientation"));
+    closeDlg();
+    QVERIFY(!gallery->settings()->contains(QStringLiteral("AutoOrient")));
+    QVERIFY(!gallery->hasChanges());
+
+    openOn(PropDlg::Images);
+    box->setChecked(true);
+    closeDlg();
+    QVERIFY(gallery->autoOrient());
+    QVERIFY(gallery->hasChanges());
 }
 
 void TestPropDlg::imageSizeRead_data()
@@ -455,6 +485,45 @@ void TestPropDlg::logoAndSound()
     openOn(PropDlg::General);
     QCOMPARE(w<QCheckBox>(QStringLiteral("cbShowLogo"))->isChecked(), logoFileSet);
     QCOMPARE(w<QLineEdit>(QStringLiteral("edLogo"))->text(), exists ? logo : QString());
+}
+
+// A logo or sound file that is gone is named when the dialog opens and stays set until the user
+// changes it.
+void TestPropDlg::missingLogoAndSoundKept()
+{
+    const QString logo = dir.filePath(QStringLiteral("gone.png"));
+    const QString sound = dir.filePath(QStringLiteral("gone.mp3"));
+    Properties& project = *gallery->settings();
+    Properties& player = *gallery->scriptSettings();
+    project.setProperty(QStringLiteral("LogoFilePath"), logo);
+    player.setProperty(QStringLiteral("LogoFile"), QStringLiteral("engine/gone.png"));
+    project.setProperty(QStringLiteral("SoundFilePath"), sound);
+    project.setProperty(QStringLiteral("PlaySound"), true);
+    player.setProperty(QStringLiteral("SoundFile"), QStringLiteral("engine/gone.mp3"));
+
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    openOn(PropDlg::General);
+    QCOMPARE(MessageBox::answeredTexts().size(), 1);
+    QVERIFY(MessageBox::answeredTexts().first().contains(QDir::toNativeSeparators(logo)));
+    QVERIFY(MessageBox::answeredTexts().first().contains(QDir::toNativeSeparators(sound)));
+    QVERIFY(w<QCheckBox>(QStringLiteral("cbShowLogo"))->isChecked());
+    QVERIFY(w<QCheckBox>(QStringLiteral("cbSound"))->isChecked());
+    closeDlg();
+    QCOMPARE(project.value(QStringLiteral("LogoFilePath")).toString(), logo);
+    QCOMPARE(player.value(QStringLiteral("LogoFile")).toString(), QStringLiteral("engine/gone.png"));
+    QCOMPARE(project.value(QStringLiteral("SoundFilePath")).toString(), sound);
+    QCOMPARE(player.value(QStringLiteral("SoundFile")).toString(), QStringLiteral("engine/gone.mp3"));
+
+    // Changed by the user: the sound switched off, the logo field pointed elsewhere.
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    openOn(PropDlg::General);
+    w<QCheckBox>(QStringLiteral("cbSound"))->setChecked(false);
+    w<QLineEdit>(QStringLiteral("edLogo"))->setText(dir.filePath(QStringLiteral("other.png")));
+    closeDlg();
+    QCOMPARE(player.value(QStringLiteral("SoundFile")).toString(), QString());
+    QCOMPARE(project.value(QStringLiteral("LogoFilePath")).toString(), QString());
+    QCOMPARE(player.value(QStringLiteral("LogoFile")).toString(), QString());
+    QCOMPARE(MessageBox::pendingAnswers(), 0);
 }
 
 void TestPropDlg::loadingColour()
@@ -645,6 +714,45 @@ void TestPropDlg::publishToPage()
     openOn(PropDlg::Publish);
     QVERIFY(w<QRadioButton>(QStringLiteral("rbPublishToPage"))->isChecked());
     QCOMPARE(dlg->htmlPagePath(), page);
+}
+
+void TestPropDlg::indexNamePerPublishingType_data()
+{
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<QString>("index"); // the folder's or server's own; empty for the default
+    QTest::newRow("folder, default") << "rbPublishToFolder"
+                                     << "";
+    QTest::newRow("folder, own name") << "rbPublishToFolder"
+                                      << "start.htm";
+    QTest::newRow("ftp, own name") << "rbPublishToFtp"
+                                   << "start.htm";
+}
+
+// Inserting into "mypage.html" and then going back to a folder or server publishes "index.html"
+// (or the name given there), not "mypage.html", also after the project was saved and opened.
+void TestPropDlg::indexNamePerPublishingType()
+{
+    QFETCH(QString, radio);
+    QFETCH(QString, index);
+    const QString expected = index.isEmpty() ? QStringLiteral("index.html") : index;
+    openOn(PropDlg::Publish);
+    w<QRadioButton>(radio)->setChecked(true);
+    w<QLineEdit>(QStringLiteral("edIndexName"))->setText(index);
+    w<QRadioButton>(QStringLiteral("rbPublishToPage"))->setChecked(true);
+    dlg->setHtmlPagePath(dir.filePath(QStringLiteral("mypage.html")));
+    closeDlg();
+    QCOMPARE(gallery->settings()->value(QStringLiteral("PublishIndex")).toString(),
+             QStringLiteral("mypage.html"));
+
+    const QString project = dir.filePath(QStringLiteral("p.qvg"));
+    QVERIFY(gallery->save(project));
+    Gallery loaded;
+    QVERIFY(loaded.load(project));
+    dlg->open(&loaded, PropDlg::Publish, 1);
+    QCOMPARE(w<QLineEdit>(QStringLiteral("edIndexName"))->text(), expected);
+    w<QRadioButton>(radio)->setChecked(true);
+    closeDlg();
+    QCOMPARE(loaded.settings()->value(QStringLiteral("PublishIndex")).toString(), expected);
 }
 
 void TestPropDlg::methodEnabling_data()
@@ -861,7 +969,7 @@ void TestPropDlg::ftpManagerRefreshesList()
     QCOMPARE(combo->count(), 2);
     combo->setCurrentIndex(1);
 
-    // Renaming the selected location leaves nothing selected; another rename keeps the selection.
+    // A location edited, or made, in the manager is the one chosen when it closes.
     runManager([](FtpManager* manager) {
         manager->findChild<QListWidget*>(QStringLiteral("ftpListWidget"))->setCurrentRow(0);
         auto* name = manager->findChild<QLineEdit*>(QStringLiteral("edLocationName"));
@@ -869,15 +977,22 @@ void TestPropDlg::ftpManagerRefreshesList()
         QTest::keyClicks(name, QStringLiteral("Gamma"));
     });
     QCOMPARE(combo->itemText(0), QStringLiteral("Gamma"));
+    QCOMPARE(combo->currentText(), QStringLiteral("Gamma"));
+    combo->setCurrentIndex(1);
+    runManager([](FtpManager* manager) {
+        manager->findChild<QListWidget*>(QStringLiteral("ftpListWidget"))->setCurrentRow(0);
+    });
     QCOMPARE(combo->currentText(), QStringLiteral("Beta"));
     runManager([](FtpManager* manager) {
-        manager->findChild<QListWidget*>(QStringLiteral("ftpListWidget"))->setCurrentRow(1);
+        QTest::mouseClick(manager->findChild<QPushButton*>(QStringLiteral("btnNewFtp")), Qt::LeftButton);
         auto* name = manager->findChild<QLineEdit*>(QStringLiteral("edLocationName"));
         name->selectAll();
-        QTest::keyClicks(name, QStringLiteral("Delta"));
+        QTest::keyClicks(name, QStringLiteral("Epsilon"));
+        QTest::keyClicks(manager->findChild<QLineEdit*>(QStringLiteral("edFtp")),
+                         QStringLiteral("e.example.org"));
     });
-    QCOMPARE(combo->currentIndex(), -1);
-    QCOMPARE(dlg->ftpLocations().at(1).name, QStringLiteral("Delta"));
+    QCOMPARE(dlg->ftpLocations().size(), 3);
+    QCOMPARE(combo->currentText(), QStringLiteral("Epsilon"));
 }
 
 void TestPropDlg::settingsStore()

@@ -31,7 +31,7 @@ class CountingImage : public LocalImage
 public:
     using LocalImage::LocalImage;
     int loads = 0;
-    void loadThumbnail(const QSize& size) override
+    void loadThumbnail(const QSize& size, bool = true) override
     {
         ++loads;
         setThumbnail(QImage(size, QImage::Format_RGB32));

@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -111,6 +112,7 @@ private slots:
     void interruptCancels();
     void pageKeepsNumberedBackups();
     void fullDiskSaysWhy();
+    void missingPicturesStopTheRun();
 };
 
 void TestPublishCli::publishesToFolder()
@@ -340,6 +342,23 @@ void TestPublishCli::fullDiskSaysWhy()
     }
     // The disk filled up among the pictures, after some were written.
     QVERIFY2(pictures > 0 && pictures < 6, qPrintable(out));
+}
+
+void TestPublishCli::missingPicturesStopTheRun()
+{
+    QTemporaryDir dir;
+    const QString project = makeProject(dir, 4, QStringLiteral("file"));
+    QVERIFY(!project.isEmpty());
+    QVERIFY(QFile::remove(dir.filePath(QStringLiteral("pic1.jpg"))));
+    QVERIFY(QFile::remove(dir.filePath(QStringLiteral("pic3.jpg"))));
+    const QString out = dir.filePath(QStringLiteral("o"));
+    const Run r = runPublish({project, QStringLiteral("--out"), out});
+    QCOMPARE(r.exitCode, 1);
+    QVERIFY2(r.err.contains(dir.filePath(QStringLiteral("pic1.jpg"))), qPrintable(r.err));
+    QVERIFY2(r.err.contains(dir.filePath(QStringLiteral("pic3.jpg"))), qPrintable(r.err));
+    QVERIFY2(!r.err.contains(dir.filePath(QStringLiteral("pic2.jpg"))), qPrintable(r.err));
+    // Stopped before anything was written.
+    QVERIFY(!QFileInfo::exists(out));
 }
 
 QTEST_GUILESS_MAIN(TestPublishCli)

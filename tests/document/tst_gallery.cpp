@@ -58,7 +58,9 @@ private slots:
     void itemFieldsWrittenWhenSet_data();
     void itemFieldsWrittenWhenSet();
     void roundTripIsStable();
-    void loadDropsEmptyValuesAndMissingFiles();
+    void loadDropsEmptyValuesKeepsMissingFiles();
+    void missingPicturesKept_data();
+    void missingPicturesKept();
     void loadReadsRemoteItemsThroughHandlers();
     void loadVersion20();
     void loadErrors_data();
@@ -240,7 +242,7 @@ void TestGallery::roundTripIsStable()
     QVERIFY(!readAll(second).contains("<LogoFile"));
 }
 
-void TestGallery::loadDropsEmptyValuesAndMissingFiles()
+void TestGallery::loadDropsEmptyValuesKeepsMissingFiles()
 {
     QTemporaryDir dir;
     const QString one = makePicture(dir, QStringLiteral("one.png"));
@@ -275,12 +277,16 @@ void TestGallery::loadDropsEmptyValuesAndMissingFiles()
     gallery.settings()->setProperty(QStringLiteral("PublishType"), QStringLiteral("ftp"));
     QVERIFY(gallery.load(path));
     QVERIFY(gallery.errorString().isEmpty());
-    QCOMPARE(gallery.images()->rowCount(), 2);
+    QCOMPARE(gallery.images()->rowCount(), 3);
     QCOMPARE(gallery.images()->item(0)->title(), QString());
     QCOMPARE(gallery.images()->item(0)->description(), QStringLiteral("kept"));
-    QCOMPARE(gallery.images()->item(1)->getName(), three);
-    QCOMPARE(gallery.images()->item(1)->rotate().degrees(), 0);
-    QCOMPARE(gallery.images()->item(1)->segments(), 0);
+    // The deleted picture stays with its texts, marked missing.
+    QCOMPARE(gallery.images()->item(1)->getName(), dir.filePath(QStringLiteral("deleted.png")));
+    QCOMPARE(gallery.images()->item(1)->title(), QStringLiteral("gone"));
+    QCOMPARE(gallery.missingImages(), QList{gallery.images()->item(1)});
+    QCOMPARE(gallery.images()->item(2)->getName(), three);
+    QCOMPARE(gallery.images()->item(2)->rotate().degrees(), 0);
+    QCOMPARE(gallery.images()->item(2)->segments(), 0);
 
     const Properties& settings = *gallery.settings();
     QVERIFY(!settings.contains(QStringLiteral("DefaultTargetLink")));
@@ -292,6 +298,61 @@ void TestGallery::loadDropsEmptyValuesAndMissingFiles()
     QCOMPARE(gallery.scriptSettings()->value(QStringLiteral("Segments")).toString(), QStringLiteral("9"));
     QCOMPARE(gallery.scriptSettings()->value(QStringLiteral("NewKey")).toString(), QStringLiteral("x"));
     QCOMPARE(gallery.scriptSettings()->value(QStringLiteral("ImageWidth")).toInt(), 640);
+}
+
+void TestGallery::missingPicturesKept_data()
+{
+    QTest::addColumn<QString>("url"); // %1 stands for the project's folder
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("path") << "%1/gone.jpg"
+                          << "gone.jpg" << false;
+    QTest::newRow("encoded file URL") << "file://%1/gone%20away.jpg"
+                                      << "gone away.jpg" << false;
+    QTest::newRow("file URL with a literal space") << "file://%1/gone away.jpg"
+                                                   << "gone away.jpg" << false;
+    QTest::newRow("present, literal space") << "file://%1/here now.png"
+                                            << "here now.png" << true;
+}
+
+// A project with a picture moved away opens, saves and reopens with that picture's texts intact.
+void TestGallery::missingPicturesKept()
+{
+    QFETCH(QString, url);
+    QFETCH(QString, path);
+    QFETCH(bool, exists);
+    QTemporaryDir dir;
+    if (exists)
+        QVERIFY(!makePicture(dir, path).isEmpty());
+    const QString first = makePicture(dir, QStringLiteral("first.png"));
+    const QString project = dir.filePath(QStringLiteral("p.qvg"));
+    QString text = QStringLiteral(R"(<?xml version="1.0"?>
+<LumenFrame><Gallery version="2.5"><Settings/><Images>
+<Image><url>%1</url></Image>
+<Image><url>%2</url><title>Harbour &amp; boats</title><description>At dawn</description>
+<effect>left</effect><segments>7</segments><targetlink>http://x.test/</targetlink><target>_blank</target>
+<rotate>90</rotate></Image>
+</Images></Gallery></LumenFrame>)");
+    text = text.arg(first, url.arg(dir.path()));
+    QVERIFY(writeText(project, text.toUtf8()));
+
+    for (int round = 0; round < 2; ++round) {
+        Gallery gallery;
+        QVERIFY(gallery.load(project));
+        QCOMPARE(gallery.images()->rowCount(), 2);
+        const auto item = gallery.images()->item(1);
+        QCOMPARE(item->getName(), dir.filePath(path));
+        QCOMPARE(item->isMissing(), !exists);
+        QCOMPARE(gallery.missingImages().size(), exists ? 0 : 1);
+        QCOMPARE(item->title(), QStringLiteral("Harbour & boats"));
+        QCOMPARE(item->description(), QStringLiteral("At dawn"));
+        QCOMPARE(item->effect(), QStringLiteral("left"));
+        QCOMPARE(item->segments(), 7);
+        QCOMPARE(item->targetLink(), QStringLiteral("http://x.test/"));
+        QCOMPARE(item->target(), QStringLiteral("_blank"));
+        QCOMPARE(item->rotate().degrees(), 90);
+        QVERIFY(gallery.save(project));
+    }
 }
 
 void TestGallery::loadReadsRemoteItemsThroughHandlers()

@@ -17,9 +17,23 @@ private slots:
     void hexToRgb();
     void normalize_data();
     void normalize();
+    void initTestCase();
     void localFile();
+    void fileUrls_data();
+    void fileUrls();
     void resourcesPathFromEnvironment();
+
+private:
+    QTemporaryDir resources;
 };
+
+void TestPlatform::initTestCase()
+{
+    // The resources folder is computed once, from this variable when it is set; set it here so the
+    // test runs the same from CTest and on its own.
+    QVERIFY(resources.isValid());
+    qputenv("TESRA_RESOURCES", QString(resources.path() + QStringLiteral("/bundle/../bundle")).toLocal8Bit());
+}
 
 void TestPlatform::rgbToHex_data()
 {
@@ -105,10 +119,40 @@ void TestPlatform::localFile()
     QVERIFY(!isLocalFile(QStringLiteral("http://example.org/a.jpg")));
 }
 
+void TestPlatform::fileUrls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("url");
+    // %1 stands for the folder's path.
+    QTest::newRow("literal space") << "Summer 1.jpg"
+                                   << "file://%1/Summer 1.jpg";
+    QTest::newRow("encoded space") << "Summer 1.jpg"
+                                   << "file://%1/Summer%201.jpg";
+    QTest::newRow("literal space and hash") << "a b#c.jpg"
+                                            << "file://%1/a b%23c.jpg";
+    QTest::newRow("literal non-ASCII and space")
+        << QString::fromUtf8("Été 2.jpg") << QString::fromUtf8("file://%1/Été 2.jpg");
+    QTest::newRow("stray percent") << "100%.jpg"
+                                   << "file://%1/100%.jpg";
+}
+
+void TestPlatform::fileUrls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, url);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString text = url.arg(dir.path());
+    QVERIFY2(isLocalFile(text), qPrintable(text));
+    QCOMPARE(localPathOf(text), path);
+}
+
 void TestPlatform::resourcesPathFromEnvironment()
 {
-    // The test environment points the resources folder at the source tree's bundle.
-    QCOMPARE(getResourcesPath(), QDir::cleanPath(qEnvironmentVariable("TESRA_RESOURCES")));
+    QCOMPARE(getResourcesPath(), resources.path() + QStringLiteral("/bundle"));
     QCOMPARE(getResourcesPath(), getResourcesPath());
 }
 

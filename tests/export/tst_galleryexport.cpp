@@ -1,5 +1,7 @@
 #include <QBuffer>
 #include <QDirIterator>
+#include <QImageReader>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -10,6 +12,7 @@
 #include <sys/stat.h>
 
 #include "../filesizelimit.h"
+#include "../taggedjpeg.h"
 #include "appinfo.h"
 #include "exportfixtures.h"
 #include "gallery.h"
@@ -149,6 +152,8 @@ private slots:
     void pageWriteFailsWhole();
     void unfinishedRunRestoresEditedPage_data();
     void unfinishedRunRestoresEditedPage();
+    void autoOrientFollowsGallery_data();
+    void autoOrientFollowsGallery();
 
 private:
     QTemporaryDir pictures;
@@ -1051,6 +1056,76 @@ void TestGalleryExport::unfinishedRunRestoresEditedPage()
             r.errorText.endsWith(QStringLiteral("The page %1 was put back as it was, from its backup %2.")
                                      .arg(pagePath, editor.backupPath())),
             qPrintable(r.errorText));
+}
+
+void TestGalleryExport::autoOrientFollowsGallery_data()
+{
+    QTest::addColumn<QVariant>("value"); // invalid: the property is absent, as in older projects
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<bool>("turned");
+    QTest::newRow("new gallery") << QVariant(true) << true << true;
+    QTest::newRow("as loaded") << QVariant(QStringLiteral("true")) << true << true;
+    QTest::newRow("older project") << QVariant() << false << false;
+    QTest::newRow("switched off") << QVariant(false) << false << false;
+}
+
+// Thumbnail and published picture are turned by the camera's orientation tag exactly when the
+// gallery says so, and a project keeps that choice through saving and loading.
+void TestGalleryExport::autoOrientFollowsGallery()
+{
+    QFETCH(QVariant, value);
+    QFETCH(bool, written);
+    QFETCH(bool, turned);
+    QTemporaryDir dir;
+    // Stored landscape, left half red, with the tag a phone writes for a portrait photo.
+    QImage stored(400, 200, QImage::Format_RGB32);
+    stored.fill(Qt::blue);
+    QPainter(&stored).fillRect(0, 0, 200, 200, Qt::red);
+    const QString picture = dir.filePath(QStringLiteral("phone.jpg"));
+    QVERIFY(writeTaggedJpeg(picture, stored, 6));
+    QImageReader check(picture);
+    QCOMPARE(check.size(), QSize(400, 200));
+    QCOMPARE(check.transformation(), QImageIOHandler::TransformationRotate90);
+
+    const QString project = dir.filePath(QStringLiteral("p.qvg"));
+    {
+        Gallery gallery;
+        gallery.reset();
+        if (value.isValid())
+            gallery.settings()->setProperty(QStringLiteral("AutoOrient"), value);
+        else
+            gallery.settings()->remove(QStringLiteral("AutoOrient"));
+        gallery.images()->insert(QSharedPointer<ImageItem>(new LocalImage(picture)));
+        QVERIFY(gallery.save(project));
+    }
+    QCOMPARE(readText(project).contains(QLatin1String("<AutoOrient>true</AutoOrient>")), written);
+    QCOMPARE(readText(project).contains(QLatin1String("AutoOrient")), written);
+
+    Gallery gallery;
+    QVERIFY(gallery.load(project));
+    QCOMPARE(gallery.autoOrient(), turned);
+    const QString out = dir.filePath(QStringLiteral("site"));
+    gallery.settings()->setProperty(QStringLiteral("PublishType"), QStringLiteral("file"));
+    gallery.settings()->setProperty(QStringLiteral("PublishPath"), out);
+    gallery.settings()->setProperty(QStringLiteral("ImageAspectRatio"), false);
+    const Outcome r = publish(gallery);
+    QVERIFY2(r.completed, qPrintable(r.errorText));
+
+    const QImage published(out + QStringLiteral("/data/images1/phone.jpg"));
+    QVERIFY(!published.isNull());
+    auto thumbnail = gallery.images()->item(0);
+    thumbnail->loadThumbnail(QSize(100, 100), gallery.autoOrient());
+    const QImage thumb = thumbnail->thumbnail();
+    // Turned upright the red half is on top; as stored it is on the left.
+    for (const QImage& image : {published, thumb}) {
+        const int w = image.width();
+        const int h = image.height();
+        const QPoint red = turned ? QPoint(w - 5, 5) : QPoint(5, h - 5);
+        const QPoint blue = turned ? QPoint(5, h - 5) : QPoint(w - 5, 5);
+        QVERIFY(QColor(image.pixel(red)).red() > 200);
+        QVERIFY(QColor(image.pixel(blue)).blue() > 200);
+    }
+    QCOMPARE(thumb.size(), turned ? QSize(50, 100) : QSize(100, 50));
 }
 
 QTEST_MAIN(TestGalleryExport)

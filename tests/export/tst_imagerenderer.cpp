@@ -298,7 +298,7 @@ void TestImageRenderer::cancelledRenderGivesUp()
     MemoryBudget budget(4);
     const int held = budget.acquire(4);
     std::atomic<bool> cancelled{false};
-    RenderJob job{path, Rotate(), QSize(64, 36), true, QColor(), -1, &cancelled};
+    RenderJob job{path, Rotate(), QSize(64, 36), true, QColor(), -1, true, &cancelled};
     QFuture<RenderResult> render = QtConcurrent::run([&] { return renderImage(job, &budget); });
     QTest::qWait(200);
     QVERIFY(!render.isFinished());

@@ -71,6 +71,7 @@ private slots:
     void clickInsertPublish();
     void deleteGallery_data();
     void deleteGallery();
+    void insertFollowsTreeChoice();
     void undoClearsInsertion();
     void placeInsideFormReportsError();
     void linkDoesNotNavigate();
@@ -381,6 +382,50 @@ void TestExpGalleryDlg::deleteGallery()
     QCOMPARE(QFileInfo::exists(dir->filePath(QStringLiteral("data/images4/peak.jpg"))), alsoInsert);
     QCOMPARE(dlg->pendingDeletions(), alsoInsert ? QStringList{QStringLiteral("4")} : QStringList());
     QCOMPARE(dlg->backupPath(), path + QStringLiteral(".bak01"));
+}
+
+// "Insert before" is open exactly for an element that is neither a gallery nor the body, whatever
+// was chosen before it, also after a gallery was deleted.
+void TestExpGalleryDlg::insertFollowsTreeChoice()
+{
+    auto dlg = open(copyPage(QStringLiteral("galleries.html")));
+    QVERIFY(dlg);
+    auto* insert = dlg->findChild<QPushButton*>(QStringLiteral("btnInsert"));
+    auto* remove = dlg->findChild<QPushButton*>(QStringLiteral("btnDelete"));
+    QTreeWidget* tree = dlg->tree();
+    QTreeWidgetItem* body = tree->topLevelItem(1);
+    QCOMPARE(body->text(0), QStringLiteral("BODY"));
+    QTreeWidgetItem* intro = body->child(0);
+    QTreeWidgetItem* gallery = nullptr;
+    for (int i = 0; i < body->childCount(); ++i) {
+        if (body->child(i)->text(0) == QLatin1String("TESRA4"))
+            gallery = body->child(i);
+    }
+    QVERIFY(gallery && intro != gallery);
+    const auto choose = [&](QTreeWidgetItem* item) {
+        tree->scrollToItem(item);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
+        QCOMPARE(tree->currentItem(), item);
+    };
+
+    choose(intro);
+    QVERIFY(insert->isEnabled());
+    choose(gallery);
+    QVERIFY(!insert->isEnabled());
+    QVERIFY(remove->isEnabled());
+    choose(intro);
+    QVERIFY(insert->isEnabled());
+    QVERIFY(!remove->isEnabled());
+    choose(body);
+    QVERIFY(!insert->isEnabled());
+    choose(intro);
+    QVERIFY(insert->isEnabled());
+
+    choose(gallery);
+    QTest::mouseClick(remove, Qt::LeftButton);
+    QVERIFY(!insert->isEnabled());
+    choose(intro);
+    QVERIFY(insert->isEnabled());
 }
 
 void TestExpGalleryDlg::undoClearsInsertion()
