@@ -698,9 +698,8 @@ bool GalleryExport::processImages(double share)
                 pending.emplace_back();
                 continue;
             }
-            RenderJob job{item->getName(), item->rotate(), target,    keepAspect,
-                          background,      quality,        autoOrient,
-                          &cancelled};
+            RenderJob job{item->getName(), item->rotate(), target,     keepAspect,
+                          background,      quality,        autoOrient, &cancelled};
             pending.push_back(QtConcurrent::run(&pool, [job, &budget] { return renderImage(job, &budget); }));
         }
     };
