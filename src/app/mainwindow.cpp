@@ -1374,15 +1374,21 @@ void MainWindow::publish()
     delete progress;
 
     const QSharedPointer<Properties> settings = m_gallery.settings();
+    // A missing logo or a page of the user's kept as a backup: worth a word whatever became of the
+    // run, since the backup stays either way.
+    const QString warnings = exporter.warnings().join(QLatin1Char('\n'));
     if (exporter.failed()) {
-        if (!exporter.errorText().isEmpty())
-            MessageBox::information(this, QString(), exporter.errorText(), QMessageBox::Ok);
-    } else if (exporter.completed()) {
-        // A missing logo or a page of the user's kept as a backup: worth a word before the page opens.
-        if (!exporter.warnings().isEmpty())
-            MessageBox::information(this, QString(), exporter.warnings().join(QLatin1Char('\n')),
-                                    QMessageBox::Ok);
-        openPublishedPage();
+        if (!exporter.errorText().isEmpty()) {
+            const QString text = warnings.isEmpty()
+                                     ? exporter.errorText()
+                                     : exporter.errorText() + QStringLiteral("\n\n") + warnings;
+            MessageBox::information(this, QString(), text, QMessageBox::Ok);
+        }
+    } else {
+        if (!warnings.isEmpty())
+            MessageBox::information(this, QString(), warnings, QMessageBox::Ok);
+        if (exporter.completed())
+            openPublishedPage();
     }
     runUpdateImages();
 }

@@ -163,6 +163,11 @@ bool Gallery::load(const QString& path)
     m_errorString.clear();
     if (path.isEmpty())
         return false;
+    // Opening a FIFO or a device for reading would wait for ever.
+    if (QFileInfo::exists(path) && !QFileInfo(path).isFile()) {
+        m_errorString = tr("This file is not a tesra project.");
+        return false;
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         m_errorString = file.errorString();

@@ -431,10 +431,29 @@ bool GalleryExport::checkOutputs(const QDomElement& filesElement)
 {
     // Every file the run writes, relative to the publishing root (local folder or FTP path).
     QStringList written;
+    // And every file it reads: a FIFO or a device among them would block the run for ever.
+    QStringList read;
     if (!filesElement.isNull()) {
         const QDomNodeList list = filesElement.elementsByTagName(QStringLiteral("file"));
-        for (int i = 0; i < list.size(); ++i)
+        for (int i = 0; i < list.size(); ++i) {
             written << list.at(i).toElement().attribute(QStringLiteral("dest"));
+            read << templatePath +
+                        normalizedRelative(list.at(i).toElement().attribute(QStringLiteral("src")));
+        }
+    }
+    if (settings->value(QStringLiteral("PublishType")).toString() == QLatin1String("page")) {
+        read << settings->value(QStringLiteral("PublishFileName")).toString();
+    } else if (!filesElement.isNull()) {
+        const QDomElement html = filesElement.parentNode().firstChildElement(QStringLiteral("html"));
+        const QString page = normalizedRelative(html.attribute(QStringLiteral("src")));
+        if (!page.isEmpty()) // a template without its page fails with its own message later
+            read << templatePath + page;
+    }
+    for (const QString& path : read) {
+        if (!path.isEmpty() && QFileInfo::exists(path) && !QFileInfo(path).isFile()) {
+            m_errorText = tr("%1 is not a regular file; nothing was published.").arg(path);
+            return false;
+        }
     }
     QString page = settings->value(QStringLiteral("PublishIndex")).toString();
     if (page.isEmpty())

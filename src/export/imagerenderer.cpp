@@ -196,11 +196,12 @@ DecodePlan jpegPlan(const QSize& stored, const QRectF& storedCrop, const QSize& 
         d /= 2;
     int x = 0, y = 0, w = 0, h = 0;
     bool aligned = false;
-    for (; d >= 1 && !aligned; d /= 2) {
-        aligned = alignAxis(storedCrop.left(), storedCrop.right(), stored.width(), d, &x, &w) &&
-                  alignAxis(storedCrop.top(), storedCrop.bottom(), stored.height(), d, &y, &h);
-        if (aligned)
+    for (; d >= 1; d /= 2) {
+        if (alignAxis(storedCrop.left(), storedCrop.right(), stored.width(), d, &x, &w) &&
+            alignAxis(storedCrop.top(), storedCrop.bottom(), stored.height(), d, &y, &h)) {
+            aligned = true;
             break;
+        }
     }
     if (!aligned)
         d = 1; // the whole-picture plan below is used instead

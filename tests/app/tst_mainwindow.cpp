@@ -116,6 +116,7 @@ private slots:
     void publishToFolder();
     void publishCancel();
     void publishError();
+    void publishKeepsUsersPage_data();
     void publishKeepsUsersPage();
     void publishWithMissingFile();
     void missingPictureKeptWithTexts();
@@ -1136,10 +1137,26 @@ void TestMainWindow::publishError()
     QVERIFY(opened.urls.isEmpty());
 }
 
+void TestMainWindow::publishKeepsUsersPage_data()
+{
+    QTest::addColumn<bool>("brokenPicture");
+    QTest::newRow("published") << false;
+    // The page was replaced before the run failed: the backup is worth knowing about all the more.
+    QTest::newRow("run fails afterwards") << true;
+}
+
 void TestMainWindow::publishKeepsUsersPage()
 {
+    QFETCH(bool, brokenPicture);
     window = makeWindow();
-    window->addImages(pictures(1));
+    QStringList files = pictures(1);
+    if (brokenPicture) {
+        files << dir->filePath(QStringLiteral("broken.jpg"));
+        QFile broken(files.last());
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        broken.write("not a picture");
+    }
+    window->addImages(files);
     const QString out = dir->filePath(QStringLiteral("site"));
     QVERIFY(QDir().mkpath(out));
     const QString page = out + QStringLiteral("/index.html");
@@ -1152,14 +1169,15 @@ void TestMainWindow::publishKeepsUsersPage()
     settings->setProperty(QStringLiteral("PublishPath"), out);
     MessageBox::setNextAnswer(QMessageBox::Ok);
     publishFromDialog();
-    // Told before the published page opens, with the backup's name.
+    // One message, with the backup's name: before the published page opens, or with the error.
     QCOMPARE(MessageBox::answeredTexts().size(), 1);
-    QVERIFY2(MessageBox::answeredTexts().first().contains(page + QStringLiteral(".bak01")),
-             qPrintable(MessageBox::answeredTexts().first()));
+    const QString text = MessageBox::answeredTexts().first();
+    QVERIFY2(text.contains(page + QStringLiteral(".bak01")), qPrintable(text));
+    QCOMPARE(text.contains(QLatin1String("Can't load image")), brokenPicture);
     QFile backup(page + QStringLiteral(".bak01"));
     QVERIFY(backup.open(QIODevice::ReadOnly));
     QCOMPARE(backup.readAll(), QByteArray("<html><body>My own page</body></html>"));
-    QCOMPARE(opened.urls, QList<QUrl>{QUrl::fromLocalFile(page)});
+    QCOMPARE(opened.urls.isEmpty(), brokenPicture);
 }
 
 void TestMainWindow::publishWithMissingFile()

@@ -6,6 +6,7 @@
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include "appinfo.h"
 #include "gallery.h"
@@ -65,6 +66,7 @@ private slots:
     void loadVersion20();
     void loadErrors_data();
     void loadErrors();
+    void loadRefusesFifo();
     void saveFailureKeepsOldFile();
 };
 
@@ -445,6 +447,17 @@ void TestGallery::loadErrors()
 
     QVERIFY(!gallery.load(QString()));
     QVERIFY(!gallery.load(dir.filePath(QStringLiteral("missing.qvg"))));
+}
+
+void TestGallery::loadRefusesFifo()
+{
+    // Reading a FIFO would wait for a writer for ever.
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("fifo.qvg"));
+    QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    Gallery gallery;
+    QVERIFY(!gallery.load(fifo));
+    QCOMPARE(gallery.errorString(), QStringLiteral("This file is not a tesra project."));
 }
 
 void TestGallery::saveFailureKeepsOldFile()

@@ -577,6 +577,8 @@ void TestGalleryExport::refusedBeforeWriting_data()
                                             << "The file \"../s.mp3\" would be written";
     QTest::newRow("template file above the folder") << "dest"
                                                     << "The file \"engine/../../evil.txt\" would be";
+    QTest::newRow("template file that is a FIFO") << "fifo"
+                                                  << "$SRC/tmpl/a.txt is not a regular file";
     QTest::newRow("logo is not a picture") << "logotext"
                                            << "The logo $SRC/secret.txt is not a picture";
     QTest::newRow("sound is not audio") << "soundtext"
@@ -631,18 +633,25 @@ void TestGalleryExport::refusedBeforeWriting()
     } else if (kind == QLatin1String("soundtext")) {
         script.setProperty(QStringLiteral("SoundFile"), QStringLiteral("engine/s.mp3"));
         project.setProperty(QStringLiteral("SoundFilePath"), secret);
-    } else if (kind == QLatin1String("dest")) {
+    } else if (kind == QLatin1String("dest") || kind == QLatin1String("fifo")) {
         templatePath = src.filePath(QStringLiteral("tmpl/"));
         QVERIFY(QDir().mkpath(templatePath));
         QFile config(templatePath + QStringLiteral("config.xml"));
         QVERIFY(config.open(QIODevice::WriteOnly));
-        config.write("<template><files><file src=\"a.txt\"/><file src=\"a.txt\" dest=\"../../evil.txt\"/>"
-                     "</files><html src=\"p.html\"/></template>");
+        config.write(
+            kind == QLatin1String("dest")
+                ? "<template><files><file src=\"a.txt\"/><file src=\"a.txt\" dest=\"../../evil.txt\"/>"
+                  "</files><html src=\"p.html\"/></template>"
+                : "<template><files><file src=\"a.txt\"/></files><html src=\"p.html\"/></template>");
         config.close();
-        QFile text(templatePath + QStringLiteral("a.txt"));
-        QVERIFY(text.open(QIODevice::WriteOnly));
-        text.write("plain");
-        text.close();
+        const QString a = templatePath + QStringLiteral("a.txt");
+        if (kind == QLatin1String("fifo")) {
+            QCOMPARE(mkfifo(QFile::encodeName(a).constData(), 0600), 0);
+        } else {
+            QFile text(a);
+            QVERIFY(text.open(QIODevice::WriteOnly));
+            text.write("plain");
+        }
         QFile page(templatePath + QStringLiteral("p.html"));
         QVERIFY(page.open(QIODevice::WriteOnly));
         page.write("<html></html>");
