@@ -316,6 +316,10 @@
         <translation>Не удалось восстановить страницу %1 из резервной копии %2:
 %3</translation>
     </message>
+    <message>
+        <source>The page %1 was changed while the gallery was published; it was left as it is. Publish again.</source>
+        <translation>Страница %1 была изменена во время публикации галереи и оставлена как есть. Опубликуйте ещё раз.</translation>
+    </message>
 </context>
 <context>
     <name>ImageAdvancedDlg</name>

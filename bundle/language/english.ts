@@ -316,6 +316,10 @@
         <translation>The page %1 could not be put back from its backup %2:
 %3</translation>
     </message>
+    <message>
+        <source>The page %1 was changed while the gallery was published; it was left as it is. Publish again.</source>
+        <translation>The page %1 was changed while the gallery was published; it was left as it is. Publish again.</translation>
+    </message>
 </context>
 <context>
     <name>ImageAdvancedDlg</name>

@@ -316,6 +316,10 @@
         <translation>La page %1 n’a pas pu être restaurée depuis sa copie de sauvegarde %2 :
 %3</translation>
     </message>
+    <message>
+        <source>The page %1 was changed while the gallery was published; it was left as it is. Publish again.</source>
+        <translation>La page %1 a été modifiée pendant la publication de la galerie ; elle est laissée telle quelle. Publiez à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>ImageAdvancedDlg</name>

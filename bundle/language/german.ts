@@ -316,6 +316,10 @@
         <translation>Die Seite %1 konnte nicht aus ihrer Sicherungskopie %2 wiederhergestellt werden:
 %3</translation>
     </message>
+    <message>
+        <source>The page %1 was changed while the gallery was published; it was left as it is. Publish again.</source>
+        <translation>Die Seite %1 wurde während der Veröffentlichung der Galerie geändert; sie bleibt, wie sie ist. Bitte erneut veröffentlichen.</translation>
+    </message>
 </context>
 <context>
     <name>ImageAdvancedDlg</name>

@@ -316,6 +316,10 @@
         <translation>No se pudo restaurar la página %1 desde su copia de seguridad %2:
 %3</translation>
     </message>
+    <message>
+        <source>The page %1 was changed while the gallery was published; it was left as it is. Publish again.</source>
+        <translation>La página %1 se modificó mientras se publicaba la galería; se ha dejado como está. Vuelva a publicar.</translation>
+    </message>
 </context>
 <context>
     <name>ImageAdvancedDlg</name>

@@ -90,6 +90,7 @@ private:
     // The user's page, filled in, and where it goes once the pictures are published.
     QString pendingPagePath;
     QByteArray pendingPage;
+    QByteArray pendingPageSource; // the page as read, to see that nobody changed it meanwhile
     QString publishPath;
     QStringList imageNames;
     FileManager* fileManager = nullptr;
