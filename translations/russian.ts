@@ -406,6 +406,10 @@
         <translation>Этих изображений нет на диске, поэтому ничего не опубликовано:
 %1</translation>
     </message>
+    <message>
+        <source>The page %1 was changed while the gallery was published; it was left as it is. Publish again.</source>
+        <translation>Страница %1 была изменена во время публикации галереи и оставлена как есть. Опубликуйте ещё раз.</translation>
+    </message>
 </context>
 <context>
     <name>ImageAdvancedDlg</name>

@@ -406,6 +406,10 @@
         <translation>These pictures are missing on disk, so nothing was published:
 %1</translation>
     </message>
+    <message>
+        <source>The page %1 was changed while the gallery was published; it was left as it is. Publish again.</source>
+        <translation>The page %1 was changed while the gallery was published; it was left as it is. Publish again.</translation>
+    </message>
 </context>
 <context>
     <name>ImageAdvancedDlg</name>

@@ -406,6 +406,10 @@
         <translation>Ces images sont introuvables sur le disque, rien n’a donc été publié :
 %1</translation>
     </message>
+    <message>
+        <source>The page %1 was changed while the gallery was published; it was left as it is. Publish again.</source>
+        <translation>La page %1 a été modifiée pendant la publication de la galerie ; elle est laissée telle quelle. Publiez à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>ImageAdvancedDlg</name>

@@ -406,6 +406,10 @@
         <translation>Diese Bilder fehlen auf dem Datenträger, daher wurde nichts veröffentlicht:
 %1</translation>
     </message>
+    <message>
+        <source>The page %1 was changed while the gallery was published; it was left as it is. Publish again.</source>
+        <translation>Die Seite %1 wurde während der Veröffentlichung der Galerie geändert; sie bleibt, wie sie ist. Bitte erneut veröffentlichen.</translation>
+    </message>
 </context>
 <context>
     <name>ImageAdvancedDlg</name>

@@ -406,6 +406,10 @@
         <translation>Estas imágenes no están en el disco, así que no se ha publicado nada:
 %1</translation>
     </message>
+    <message>
+        <source>The page %1 was changed while the gallery was published; it was left as it is. Publish again.</source>
+        <translation>La página %1 se modificó mientras se publicaba la galería; se ha dejado como está. Vuelva a publicar.</translation>
+    </message>
 </context>
 <context>
     <name>ImageAdvancedDlg</name>

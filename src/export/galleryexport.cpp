@@ -229,6 +229,7 @@ void GalleryExport::run()
 
     pendingPagePath.clear();
     pendingPage.clear();
+    pendingPageSource.clear();
     if (!validateProperties() || !checkPictures()) {
         m_failed = true;
     } else {
@@ -347,17 +348,27 @@ bool GalleryExport::writeUserPage()
 {
     QString backup = pageBackup;
     QString error;
-    // The page as it is now is kept in a numbered backup, read back before the page is touched; one
-    // made for this run already (by the page dialog) serves.
-    if (backup.isEmpty() && QFileInfo::exists(pendingPagePath)) {
-        QFile current(pendingPagePath);
-        if (!current.open(QIODevice::ReadOnly)) {
+    QByteArray current;
+    if (QFileInfo::exists(pendingPagePath)) {
+        QFile file(pendingPagePath);
+        if (!file.open(QIODevice::ReadOnly)) {
             m_errorText = fileError(tr("Can't open file"), pendingPagePath);
             return false;
         }
-        const QByteArray bytes = current.readAll();
-        current.close();
-        if (!keepBackup(pendingPagePath, bytes, &backup, &error)) {
+        current = file.readAll();
+    }
+    // Someone saved the page while the pictures were published: writing ours would lose that.
+    if (pendingPagePath == vars.value(QStringLiteral("PublishFileName")).toString() &&
+        current != pendingPageSource) {
+        m_errorText = tr("The page %1 was changed while the gallery was published; it was left as it is. "
+                         "Publish again.")
+                          .arg(pendingPagePath);
+        return false;
+    }
+    // The page as it is now is kept in a numbered backup, read back before the page is touched; one
+    // made for this run already (by the page dialog) serves.
+    if (backup.isEmpty() && QFileInfo::exists(pendingPagePath)) {
+        if (!keepBackup(pendingPagePath, current, &backup, &error)) {
             m_errorText = tr("The page %1 was not changed: its backup %2 could not be written.\n%3")
                               .arg(pendingPagePath, backup, error);
             return false;
@@ -828,6 +839,7 @@ bool GalleryExport::processHtml(const QString& src)
         // The user's page refers to the pictures: it changes only once they are all published.
         pendingPagePath = publishPath + dest;
         pendingPage = page.toBytes();
+        pendingPageSource = original;
         return true;
     }
     if (!fileManager->putfile(publishPath + dest, page.toBytes())) {

@@ -17,8 +17,9 @@ class Filter;
 class Gallery;
 
 // Publishes one gallery on its own thread: the template's engine files, the page, logo and sound,
-// and every image, through one publishing target. The owner starts it with publish(), may cancel(),
-// and reads failed(), completed() and errorText() after the thread finished.
+// and every image, through one publishing target; a page of the user's is written last, once the
+// pictures are there. The owner starts it with publish(), may cancel(), and reads failed(),
+// completed() and errorText() after the thread finished.
 class GalleryExport : public QThread
 {
     Q_OBJECT
@@ -97,6 +98,7 @@ private:
     // The user's page, filled in, and where it goes once the pictures are published.
     QString pendingPagePath;
     QByteArray pendingPage;
+    QByteArray pendingPageSource; // the page as read, to see that nobody changed it meanwhile
     QString publishPath;
     QStringList imageNames;
     FileManager* fileManager = nullptr;

@@ -11,8 +11,6 @@
 
 namespace {
 
-const QByteArray utf8Bom("\xEF\xBB\xBF");
-
 QRegularExpression caseless(const QString& pattern)
 {
     return QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption);
@@ -190,8 +188,11 @@ bool readPage(const QString& path, PageSource* page, QString* error)
     QTextCodec* codec = QTextCodec::codecForHtml(page->bytes, QTextCodec::codecForName("UTF-8"));
     page->charset = QString::fromLatin1(codec->name());
     page->byteOrderMark.clear();
-    if (codec->mibEnum() == 106 && page->bytes.startsWith(utf8Bom))
-        page->byteOrderMark = utf8Bom;
+    // The mark that chose the codec; the codec drops it, the copies of the page need it back.
+    if (QTextCodec::codecForUtfText(page->bytes, nullptr) == codec) {
+        const int mib = codec->mibEnum();
+        page->byteOrderMark = page->bytes.left(mib == 106 ? 3 : (mib >= 1017 && mib <= 1019) ? 4 : 2);
+    }
     page->text = codec->toUnicode(page->bytes.mid(page->byteOrderMark.size()));
     return true;
 }
@@ -380,12 +381,11 @@ bool PageEditor::publish(const QString& path, const QString& charset, const Page
             return fail(PlaceNotFound, tr("Error"), tr("Tesra publishing error"));
         updated = text.toLatin1();
     } else {
-        const QByteArray bom =
-            codec->mibEnum() == 106 && original.startsWith(utf8Bom) ? utf8Bom : QByteArray();
-        QString text = codec->toUnicode(original.mid(bom.size()));
-        if (!editText(&text, root, galleryNumber, deleted, &number))
+        // UTF-16 unit by unit, its byte order mark kept; stateful sets decoded and encoded again.
+        PageText page(original, codec);
+        if (!editText(&page.text(), root, galleryNumber, deleted, &number))
             return fail(PlaceNotFound, tr("Error"), tr("Tesra publishing error"));
-        updated = bom + codec->fromUnicode(text);
+        updated = page.toBytes();
     }
 
     QString error;

@@ -39,7 +39,7 @@ struct PageSource
     QByteArray bytes;
     QString text;
     QString charset;
-    // A UTF-8 byte order mark the codec drops; written back in front of the page.
+    // The byte order mark (UTF-8, UTF-16, UTF-32) the codec drops; written back in front of the page.
     QByteArray byteOrderMark;
 };
 

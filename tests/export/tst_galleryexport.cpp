@@ -150,6 +150,7 @@ private slots:
     void pageBytesKept();
     void publishPathNormalised();
     void pageWriteFailsWhole();
+    void pageChangedMeanwhileIsLeftAlone();
     void unfinishedRunRestoresEditedPage_data();
     void unfinishedRunRestoresEditedPage();
     void autoOrientFollowsGallery_data();
@@ -979,6 +980,30 @@ void TestGalleryExport::pageWriteFailsWhole()
     QVERIFY(QFile::exists(site.filePath(QStringLiteral("data/images1/beach.jpg"))));
     QCOMPARE(QDir(site.path()).entryList(QDir::Files | QDir::Hidden),
              QStringList({QStringLiteral("home.html"), QStringLiteral("home.html.bak01")}));
+}
+
+void TestGalleryExport::pageChangedMeanwhileIsLeftAlone()
+{
+    QTemporaryDir site;
+    const QString pagePath = site.filePath(QStringLiteral("home.html"));
+    QVERIFY(writeBytes(pagePath, "<html><body><div id=\"tesra$KRT_SUFFIX$\"></div></body></html>"));
+    Gallery gallery;
+    gallery.reset();
+    publishIntoPage(gallery, pagePath);
+    addPicture(gallery, pictures.filePath(QStringLiteral("Beach.jpg")));
+    // The user saves the page from an editor while the pictures are published.
+    const QByteArray edited("<html><body><p>new text</p><div id=\"tesra$KRT_SUFFIX$\"></div></body></html>");
+    const Outcome r = publish(gallery, fixtureTemplate, [&](GalleryExport&, const QString& item) {
+        if (item.endsWith(QLatin1String("Beach.jpg")))
+            writeBytes(pagePath, edited);
+    });
+    QVERIFY(r.failed);
+    QCOMPARE(r.errorText,
+             QStringLiteral("The page %1 was changed while the gallery was published; it was left as it is. "
+                            "Publish again.")
+                 .arg(pagePath));
+    QCOMPARE(readBytes(pagePath), edited);
+    QVERIFY(!QFileInfo::exists(pagePath + QStringLiteral(".bak01")));
 }
 
 void TestGalleryExport::unfinishedRunRestoresEditedPage_data()

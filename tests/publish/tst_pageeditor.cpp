@@ -351,16 +351,25 @@ void TestPageEditor::charsetKeptByteExact_data()
     QTest::addColumn<QString>("charset");
     QTest::addColumn<QByteArray>("prefix");
     QTest::addColumn<QByteArray>("declared");
+    QTest::addColumn<QByteArray>("encoding"); // the fixture's text written in this set instead
     QTest::newRow("windows-1251") << "cp1251.html"
-                                  << "windows-1251" << QByteArray() << QByteArray();
+                                  << "windows-1251" << QByteArray() << QByteArray() << QByteArray();
     QTest::newRow("Shift_JIS") << "sjis.html"
-                               << "Shift_JIS" << QByteArray() << QByteArray();
-    QTest::newRow("UTF-8 with byte order mark") << "blog.html"
-                                                << "UTF-8" << QByteArray("\xEF\xBB\xBF") << QByteArray();
+                               << "Shift_JIS" << QByteArray() << QByteArray() << QByteArray();
+    QTest::newRow("UTF-8 with byte order mark")
+        << "blog.html"
+        << "UTF-8" << QByteArray("\xEF\xBB\xBF") << QByteArray() << QByteArray();
     // Bytes that do not read back as they were must still come out unchanged.
     QTest::newRow("declared UTF-8, written in windows-1251")
         << "cp1251.html"
-        << "UTF-8" << QByteArray() << QByteArray("utf-8");
+        << "UTF-8" << QByteArray() << QByteArray("utf-8") << QByteArray();
+    // Without its mark a UTF-16 page is garbage to a browser.
+    QTest::newRow("UTF-16LE with byte order mark")
+        << "blog.html"
+        << "UTF-16LE" << QByteArray("\xFF\xFE") << QByteArray() << QByteArray("UTF-16LE");
+    QTest::newRow("UTF-16BE with byte order mark")
+        << "blog.html"
+        << "UTF-16BE" << QByteArray("\xFE\xFF") << QByteArray() << QByteArray("UTF-16BE");
 }
 
 void TestPageEditor::charsetKeptByteExact()
@@ -369,9 +378,13 @@ void TestPageEditor::charsetKeptByteExact()
     QFETCH(QString, charset);
     QFETCH(QByteArray, prefix);
     QFETCH(QByteArray, declared);
+    QFETCH(QByteArray, encoding);
     QTemporaryDir dir;
     const QString path = dir.filePath(file);
     QByteArray original = prefix + readBytes(pagesDir + file);
+    if (!encoding.isEmpty())
+        original = prefix + QTextCodec::codecForName(encoding)->fromUnicode(
+                                QString::fromUtf8(readBytes(pagesDir + file)));
     if (!declared.isEmpty())
         original.replace("windows-1251", declared);
     QVERIFY(writeBytes(path, original));
@@ -380,6 +393,8 @@ void TestPageEditor::charsetKeptByteExact()
     QString error;
     QVERIFY(readPage(path, &source, &error));
     QCOMPARE(source.charset, charset);
+    // The dialog's cleaned copy of the page gets the mark back.
+    QCOMPARE(source.byteOrderMark, prefix);
 
     PageEditor editor(testStrings());
     QString number;
@@ -399,9 +414,10 @@ void TestPageEditor::charsetKeptByteExact()
     const QByteArray bodyBlock = codec->fromUnicode(
         QStringLiteral("\n\n<!-- Start tesra.org BODY section id=tesra1 -->\n") +
         pageStrings().strCodeBodySection + QStringLiteral("<!-- End tesra.org BODY section -->\n\n"));
-    const qsizetype head = original.indexOf("</head>");
-    const qsizetype body =
-        original.indexOf(file == QLatin1String("blog.html") ? "<div id=\"page\"" : "<div id=\"text\"");
+    const qsizetype head = original.indexOf(codec->fromUnicode(QStringLiteral("</head>")));
+    const qsizetype body = original.indexOf(codec->fromUnicode(file == QLatin1String("blog.html")
+                                                                   ? QStringLiteral("<div id=\"page\"")
+                                                                   : QStringLiteral("<div id=\"text\"")));
     QVERIFY(head > 0 && body > head);
     const QByteArray expected =
         original.left(head) + headBlock + original.mid(head, body - head) + bodyBlock + original.mid(body);
