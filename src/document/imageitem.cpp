@@ -148,7 +148,9 @@ void LocalImage::loadThumbnail(const QSize& maxSize, bool autoOrient)
 
 bool LocalImage::isMissing() const
 {
-    return !QFileInfo(m_url).isFile();
+    // Something that is there but no picture file (a folder, a FIFO) is not missing: reading it
+    // fails later with its own reason.
+    return !QFileInfo::exists(m_url);
 }
 
 bool LocalImage::download(const QDir&, QString&)
