@@ -328,38 +328,50 @@ void FtpClient::onControlReadyRead()
             dropConnection();
         return;
     }
+    int code = 0;
+    QString text;
+    while (takeReply(m_inBuffer, m_replyLines, m_replyCode, &code, &text)) {
+        handleReply(code, text);
+        // A reply may have ended the connection (and cleared the buffer) or handed control to a slot.
+        if (m_control->state() == QAbstractSocket::UnconnectedState)
+            break;
+    }
+}
+
+bool FtpClient::takeReply(QByteArray& buffer, QStringList& lines, int& pendingCode, int* code, QString* text)
+{
     qsizetype end;
-    while ((end = m_inBuffer.indexOf('\n')) >= 0) {
-        QByteArray raw = m_inBuffer.left(end);
-        m_inBuffer.remove(0, end + 1);
+    while ((end = buffer.indexOf('\n')) >= 0) {
+        QByteArray raw = buffer.left(end);
+        buffer.remove(0, end + 1);
         if (raw.endsWith('\r'))
             raw.chop(1);
         const QString line = QString::fromUtf8(raw);
         const bool hasCode =
             line.size() >= 3 && line.at(0).isDigit() && line.at(1).isDigit() && line.at(2).isDigit();
-        if (m_replyLines.isEmpty()) {
+        if (lines.isEmpty()) {
             if (!hasCode)
                 continue;
-            const int code = line.left(3).toInt();
+            const int lineCode = line.left(3).toInt();
             if (line.size() > 3 && line.at(3) == QLatin1Char('-')) {
-                m_replyCode = code;
-                m_replyLines.append(line);
+                pendingCode = lineCode;
+                lines.append(line);
                 continue;
             }
-            handleReply(code, line);
-        } else {
-            m_replyLines.append(line);
-            if (hasCode && line.left(3).toInt() == m_replyCode &&
-                (line.size() == 3 || line.at(3) == QLatin1Char(' '))) {
-                const QString text = m_replyLines.join(QLatin1Char('\n'));
-                m_replyLines.clear();
-                handleReply(m_replyCode, text);
-            }
+            *code = lineCode;
+            *text = line;
+            return true;
         }
-        // A reply may have ended the connection (and cleared the buffer) or handed control to a slot.
-        if (m_control->state() == QAbstractSocket::UnconnectedState)
-            break;
+        lines.append(line);
+        if (hasCode && line.left(3).toInt() == pendingCode &&
+            (line.size() == 3 || line.at(3) == QLatin1Char(' '))) {
+            *code = pendingCode;
+            *text = lines.join(QLatin1Char('\n'));
+            lines.clear();
+            return true;
+        }
     }
+    return false;
 }
 
 void FtpClient::onControlError()
@@ -581,10 +593,7 @@ void FtpClient::handleReply(int code, const QString& text)
         return;
     case WaitEpsv:
         if (code == 229) {
-            static const QRegularExpression epsvPort(QStringLiteral("\\(([!-~])\\1\\1(\\d+)\\1\\)"));
-            const QRegularExpressionMatch match = epsvPort.match(text);
-            const int port = match.hasMatch() ? match.captured(2).toInt() : 0;
-            if (port > 0 && port < 65536) {
+            if (const int port = epsvPort(text)) {
                 connectData(quint16(port));
                 return;
             }
@@ -599,12 +608,7 @@ void FtpClient::handleReply(int code, const QString& text)
         return;
     case WaitPasv:
         if (code == 227) {
-            static const QRegularExpression pasvAddress(
-                QStringLiteral("(\\d+),(\\d+),(\\d+),(\\d+),(\\d+),(\\d+)"));
-            const QRegularExpressionMatch match = pasvAddress.match(text);
-            const int port =
-                match.hasMatch() ? match.captured(5).toInt() * 256 + match.captured(6).toInt() : 0;
-            if (port > 0 && port < 65536) {
+            if (const int port = pasvPort(text)) {
                 connectData(quint16(port));
                 return;
             }
@@ -646,6 +650,22 @@ void FtpClient::handleReply(int code, const QString& text)
     case Idle:
         return;
     }
+}
+
+int FtpClient::epsvPort(const QString& text)
+{
+    static const QRegularExpression epsv(QStringLiteral("\\(([!-~])\\1\\1(\\d+)\\1\\)"));
+    const QRegularExpressionMatch match = epsv.match(text);
+    const int port = match.hasMatch() ? match.captured(2).toInt() : 0;
+    return port > 0 && port < 65536 ? port : 0;
+}
+
+int FtpClient::pasvPort(const QString& text)
+{
+    static const QRegularExpression pasv(QStringLiteral("(\\d+),(\\d+),(\\d+),(\\d+),(\\d+),(\\d+)"));
+    const QRegularExpressionMatch match = pasv.match(text);
+    const int port = match.hasMatch() ? match.captured(5).toInt() * 256 + match.captured(6).toInt() : 0;
+    return port > 0 && port < 65536 ? port : 0;
 }
 
 void FtpClient::startTransfer()
