@@ -1,7 +1,8 @@
 // Project files (versions 2.0 and 2.5): reading arbitrary bytes must not crash, and what was read
-// must survive a save and a load. Two losses are allowed on the way: a setting with an empty text
-// (read back as absent, which every reader takes for empty) and a picture whose file does not exist
-// (a version 2.0 file keeps it, a version 2.5 file drops it). After that the saved file is settled:
+// must survive a save and a load. Three losses are allowed on the way: a setting with an empty text
+// (read back as absent, which every reader takes for empty), maps nested deeper than the format
+// holds, and a picture whose file does not exist (a version 2.0 file keeps it, a version 2.5 file
+// drops it). After that the saved file is settled:
 // saving what it reads gives the same bytes.
 #include <QMap>
 
@@ -16,11 +17,14 @@
 
 namespace {
 
-void addTexts(const QVariantMap& map, const QString& prefix, QMap<QString, QString>* texts)
+// The file format holds maps one level deep (the player settings are one); a reader may find
+// deeper ones in a file, which no save can hold.
+void addTexts(const QVariantMap& map, const QString& prefix, bool inner, QMap<QString, QString>* texts)
 {
     for (auto it = map.cbegin(); it != map.cend(); ++it) {
         if (it.value().typeId() == QMetaType::QVariantMap) {
-            addTexts(it.value().toMap(), prefix + it.key() + QLatin1Char('/'), texts);
+            if (!inner)
+                addTexts(it.value().toMap(), prefix + it.key() + QLatin1Char('/'), true, texts);
             continue;
         }
         const QString text = variantText(it.value());
@@ -33,8 +37,8 @@ void addTexts(const QVariantMap& map, const QString& prefix, QMap<QString, QStri
 QStringList contents(const Gallery& gallery)
 {
     QMap<QString, QString> texts;
-    addTexts(gallery.settings()->values(), QString(), &texts);
-    addTexts(gallery.scriptSettings()->values(), QStringLiteral("Script/"), &texts);
+    addTexts(gallery.settings()->values(), QString(), false, &texts);
+    addTexts(gallery.scriptSettings()->values(), QStringLiteral("Script/"), true, &texts);
     QStringList lines;
     for (auto it = texts.cbegin(); it != texts.cend(); ++it)
         lines << it.key() + QLatin1Char('=') + it.value();
