@@ -73,6 +73,13 @@ void collectGalleries(const PageNode& node, const QString& treeIdName, QStringLi
     }
 }
 
+// The end of a marker stretch with the line break written after it, when it is still there; any
+// other character there is the user's.
+qsizetype withLineBreak(const QString& text, qsizetype end)
+{
+    return end < text.size() && text.at(end) == QLatin1Char('\n') ? end + 1 : end;
+}
+
 bool hasInsertionPoint(const PageNode& node)
 {
     for (const PageNode& child : node.children) {
@@ -276,7 +283,7 @@ bool PageEditor::editText(QString* text, const PageNode& root, const QString& ga
         const qsizetype e = text->indexOf(end, s, Qt::CaseInsensitive);
         if (e < 0)
             continue;
-        text->remove(text->mid(s, e + end.size() + 1 - s));
+        text->remove(s, withLineBreak(*text, e + end.size()) - s);
     }
 
     static const QRegularExpression closingHead = caseless(QStringLiteral("<[\\s]*/[\\s]*head"));
@@ -290,16 +297,25 @@ bool PageEditor::editText(QString* text, const PageNode& root, const QString& ga
     const QString headStart = marker(QStringLiteral("Start"), QStringLiteral("HEAD"));
     const qsizetype m = text->indexOf(headStart, 0, Qt::CaseInsensitive);
     const bool oldHead = m > 0 && m < h;
+    // The old head code runs to its end marker; without one (edited by hand), to the end of the head.
+    // What the user put between the end marker and the end of the head is theirs.
+    qsizetype oldEnd = h;
+    if (oldHead) {
+        const QString headEnd = marker(QStringLiteral("End"), QStringLiteral("HEAD"));
+        const qsizetype e = text->indexOf(headEnd, m, Qt::CaseInsensitive);
+        if (e >= 0 && e + headEnd.size() <= h)
+            oldEnd = qMin(withLineBreak(*text, e + headEnd.size()), h);
+    }
     if (inserting) {
         qsizetype at = h;
         if (oldHead) {
-            text->remove(m, h - m);
+            text->remove(m, oldEnd - m);
             at = m;
         }
         text->insert(at, QStringLiteral("\n\n") + headStart + strings.strCodeHeadSection +
                              marker(QStringLiteral("End"), QStringLiteral("HEAD")) + QStringLiteral("\n"));
     } else if (left.isEmpty() && oldHead) {
-        text->remove(m, h - m);
+        text->remove(m, oldEnd - m);
     }
     return true;
 }

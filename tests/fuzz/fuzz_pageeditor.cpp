@@ -5,6 +5,7 @@
 // gallery's stretches (from a start marker to its end marker) must be as it was, line breaks aside;
 // a failed publish must leave the page untouched.
 #include <QDir>
+#include <QRegularExpression>
 #include <QTextCodec>
 
 #include <cstddef>
@@ -57,6 +58,8 @@ QString userPart(QString text, const PageEditor& editor)
     const QString headStart = editor.marker(QStringLiteral("Start"), QStringLiteral("HEAD"));
     const QString bodyEnd = editor.marker(QStringLiteral("End"), QStringLiteral("BODY"));
     const QString headEnd = editor.marker(QStringLiteral("End"), QStringLiteral("HEAD"));
+    static const QRegularExpression closingHead(QStringLiteral("<[\\s]*/[\\s]*head"),
+                                                QRegularExpression::CaseInsensitiveOption);
     qsizetype pos = 0;
     for (;;) {
         const qsizetype body = text.indexOf(bodyStart, pos, Qt::CaseInsensitive);
@@ -67,8 +70,12 @@ QString userPart(QString text, const PageEditor& editor)
         const qsizetype start = isBody ? body : head;
         const QString& end = isBody ? bodyEnd : headEnd;
         qsizetype cut = text.indexOf(end, start, Qt::CaseInsensitive);
-        if (cut >= 0) {
+        const qsizetype headClose = closingHead.match(text).capturedStart();
+        if (cut >= 0 && (isBody || headClose < 0 || cut + end.size() <= headClose)) {
             cut += end.size();
+        } else if (!isBody && headClose > start) {
+            // The head code without its end marker runs to the end of the head.
+            cut = headClose;
         } else {
             // A start marker without its end: only the marker itself is ours.
             cut = text.indexOf(QLatin1String("-->"), start);

@@ -82,6 +82,8 @@ private slots:
     void insertBackupsAndHeadOnce();
     void deleteGalleries_data();
     void deleteGalleries();
+    void userTextNextToMarkersKept_data();
+    void userTextNextToMarkersKept();
     void placeNotFoundChangesNothing();
     void charsetKeptByteExact_data();
     void charsetKeptByteExact();
@@ -322,6 +324,47 @@ void TestPageEditor::deleteGalleries()
         const qsizetype e = before.indexOf(QLatin1String("<!-- End tesra.org BODY section -->\n"), s) + 37;
         QCOMPARE(page, QString(before).remove(s, e - s));
     }
+}
+
+void TestPageEditor::userTextNextToMarkersKept_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<QStringList>("deleted");
+    QTest::addColumn<QStringList>("kept");
+    QTest::addColumn<QStringList>("gone");
+    const QString head = QStringLiteral("<html><head>\n\n<!-- Start tesra.org HEAD section -->\nOLDHEAD\n"
+                                        "<!-- End tesra.org HEAD section -->\n<meta name=user>\n</head>");
+    const QString gallery =
+        QStringLiteral("<body>\n\n<!-- Start tesra.org BODY section id=tesra1 -->\nOLDBODY\n"
+                       "<!-- End tesra.org BODY section -->\n<p>after</p></body></html>");
+    QTest::newRow("last gallery deleted")
+        << head + gallery << "HEAD,BODY(TESRA1,P)" << QStringList{"1"}
+        << QStringList{"<meta name=user>\n</head>", "\n<p>after</p>"} << QStringList{"OLDHEAD", "OLDBODY"};
+    QTest::newRow("head code written again")
+        << head + "<body><p>x</p></body></html>"
+        << "HEAD,BODY(P*)" << QStringList{} << QStringList{"<meta name=user>\n</head>", "<p>x</p>"}
+        << QStringList{"OLDHEAD"};
+    QTest::newRow("head code without end marker runs to the end of the head")
+        << "<html><head>\n\n<!-- Start tesra.org HEAD section -->\nOLDHEAD\n</head>" + gallery
+        << "HEAD,BODY(TESRA1,P)" << QStringList{"1"} << QStringList{"<html><head>", "</head>"}
+        << QStringList{"OLDHEAD", "OLDBODY"};
+}
+
+void TestPageEditor::userTextNextToMarkersKept()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, tree);
+    QFETCH(QStringList, deleted);
+    QFETCH(QStringList, kept);
+    QFETCH(QStringList, gone);
+    const PageEditor editor(testStrings());
+    QString number;
+    QVERIFY(editor.editText(&page, parseTree(tree), QStringLiteral("1"), deleted, &number));
+    for (const QString& text : kept)
+        QVERIFY2(page.contains(text), qPrintable(page));
+    for (const QString& text : gone)
+        QVERIFY2(!page.contains(text), qPrintable(page));
 }
 
 void TestPageEditor::placeNotFoundChangesNothing()
