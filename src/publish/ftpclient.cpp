@@ -664,8 +664,17 @@ int FtpClient::pasvPort(const QString& text)
 {
     static const QRegularExpression pasv(QStringLiteral("(\\d+),(\\d+),(\\d+),(\\d+),(\\d+),(\\d+)"));
     const QRegularExpressionMatch match = pasv.match(text);
-    const int port = match.hasMatch() ? match.captured(5).toInt() * 256 + match.captured(6).toInt() : 0;
-    return port > 0 && port < 65536 ? port : 0;
+    if (!match.hasMatch())
+        return 0;
+    // Each number is one byte; larger ones (or digits the conversion refuses) name no port, and
+    // multiplying them would overflow.
+    bool highOk = false;
+    bool lowOk = false;
+    const int high = match.captured(5).toInt(&highOk);
+    const int low = match.captured(6).toInt(&lowOk);
+    if (!highOk || !lowOk || high < 0 || high > 255 || low < 0 || low > 255)
+        return 0;
+    return high * 256 + low;
 }
 
 void FtpClient::startTransfer()
