@@ -73,11 +73,13 @@ void collectGalleries(const PageNode& node, const QString& treeIdName, QStringLi
     }
 }
 
-// The end of a marker stretch with the line break written after it, when it is still there; any
-// other character there is the user's.
-qsizetype withLineBreak(const QString& text, qsizetype end)
+// The end of a marker stretch with the line breaks written after it (the marker's own and one
+// more), as far as they are still there; any other character there is the user's.
+qsizetype withLineBreaks(const QString& text, qsizetype end)
 {
-    return end < text.size() && text.at(end) == QLatin1Char('\n') ? end + 1 : end;
+    for (int i = 0; i < 2 && end < text.size() && text.at(end) == QLatin1Char('\n'); ++i)
+        ++end;
+    return end;
 }
 
 bool hasInsertionPoint(const PageNode& node)
@@ -276,14 +278,16 @@ bool PageEditor::editText(QString* text, const PageNode& root, const QString& ga
             continue;
         const QString start = marker(QStringLiteral("Start"), QStringLiteral("BODY"),
                                      QStringLiteral(" id=") + strings.strClassIDPrefix + n);
-        const QString end = marker(QStringLiteral("End"), QStringLiteral("BODY"));
+        // Found without its line break, so that an end marker that lost it still ends its own
+        // gallery rather than the next one's.
+        const QString end = marker(QStringLiteral("End"), QStringLiteral("BODY")).trimmed();
         const qsizetype s = text->indexOf(start, 0, Qt::CaseInsensitive);
         if (s <= 0)
             continue;
         const qsizetype e = text->indexOf(end, s, Qt::CaseInsensitive);
         if (e < 0)
             continue;
-        text->remove(s, withLineBreak(*text, e + end.size()) - s);
+        text->remove(s, withLineBreaks(*text, e + end.size()) - s);
     }
 
     static const QRegularExpression closingHead = caseless(QStringLiteral("<[\\s]*/[\\s]*head"));
@@ -301,10 +305,10 @@ bool PageEditor::editText(QString* text, const PageNode& root, const QString& ga
     // What the user put between the end marker and the end of the head is theirs.
     qsizetype oldEnd = h;
     if (oldHead) {
-        const QString headEnd = marker(QStringLiteral("End"), QStringLiteral("HEAD"));
+        const QString headEnd = marker(QStringLiteral("End"), QStringLiteral("HEAD")).trimmed();
         const qsizetype e = text->indexOf(headEnd, m, Qt::CaseInsensitive);
         if (e >= 0 && e + headEnd.size() <= h)
-            oldEnd = qMin(withLineBreak(*text, e + headEnd.size()), h);
+            oldEnd = qMin(withLineBreaks(*text, e + headEnd.size()), h);
     }
     if (inserting) {
         qsizetype at = h;

@@ -56,8 +56,9 @@ QString userPart(QString text, const PageEditor& editor)
     QString bodyStart = editor.marker(QStringLiteral("Start"), QStringLiteral("BODY"));
     bodyStart.truncate(bodyStart.indexOf(QLatin1String(" -->")));
     const QString headStart = editor.marker(QStringLiteral("Start"), QStringLiteral("HEAD"));
-    const QString bodyEnd = editor.marker(QStringLiteral("End"), QStringLiteral("BODY"));
-    const QString headEnd = editor.marker(QStringLiteral("End"), QStringLiteral("HEAD"));
+    // An end marker ends its stretch with or without the line break written after it.
+    const QString bodyEnd = editor.marker(QStringLiteral("End"), QStringLiteral("BODY")).trimmed();
+    const QString headEnd = editor.marker(QStringLiteral("End"), QStringLiteral("HEAD")).trimmed();
     static const QRegularExpression closingHead(QStringLiteral("<[\\s]*/[\\s]*head"),
                                                 QRegularExpression::CaseInsensitiveOption);
     qsizetype pos = 0;

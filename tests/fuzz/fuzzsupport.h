@@ -49,7 +49,9 @@ inline QByteArray readFile(const QString& path)
 // A wrong result: printed with what it was about, then abort() so that libFuzzer keeps the input.
 [[noreturn]] inline void fail(const char* what, const QByteArray& detail = QByteArray())
 {
-    std::fprintf(stderr, "invariant broken: %s\n%s\n", what, detail.constData());
+    std::fprintf(stderr, "invariant broken: %s\n", what);
+    std::fwrite(detail.constData(), 1, size_t(detail.size()), stderr);
+    std::fputc('\n', stderr);
     std::abort();
 }
 

@@ -345,6 +345,13 @@ void TestPageEditor::userTextNextToMarkersKept_data()
         << head + "<body><p>x</p></body></html>"
         << "HEAD,BODY(P*)" << QStringList{} << QStringList{"<meta name=user>\n</head>", "<p>x</p>"}
         << QStringList{"OLDHEAD"};
+    QTest::newRow("end marker without its line break ends its own gallery")
+        << QStringLiteral(
+               "<html><body>\n\n<!-- Start tesra.org BODY section id=tesra1 -->\nONE\n"
+               "<!-- End tesra.org BODY section --><p>mine</p>\n\n<!-- Start tesra.org BODY section "
+               "id=tesra2 -->\nTWO\n<!-- End tesra.org BODY section -->\n\n</body></html>")
+        << "BODY(TESRA1,P,TESRA2)" << QStringList{"1"} << QStringList{"<p>mine</p>", "TWO"}
+        << QStringList{"ONE"};
     QTest::newRow("head code without end marker runs to the end of the head")
         << "<html><head>\n\n<!-- Start tesra.org HEAD section -->\nOLDHEAD\n</head>" + gallery
         << "HEAD,BODY(TESRA1,P)" << QStringList{"1"} << QStringList{"<html><head>", "</head>"}
