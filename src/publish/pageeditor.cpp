@@ -273,6 +273,9 @@ bool PageEditor::editText(QString* text, const PageNode& root, const QString& ga
         *newNumber = number;
     }
 
+    // What every gallery's start marker begins with, whatever its id.
+    QString anyStart = marker(QStringLiteral("Start"), QStringLiteral("BODY"));
+    anyStart.truncate(anyStart.indexOf(QLatin1String(" -->")));
     for (const QString& n : deleted) {
         if (!isGalleryNumber(n))
             continue;
@@ -286,6 +289,11 @@ bool PageEditor::editText(QString* text, const PageNode& root, const QString& ga
             continue;
         const qsizetype e = text->indexOf(end, s, Qt::CaseInsensitive);
         if (e < 0)
+            continue;
+        // An end marker after the next gallery's start is that gallery's: this one lost its own, and
+        // deleting on to there would take the user's text and the other gallery with it.
+        const qsizetype next = text->indexOf(anyStart, s + 1, Qt::CaseInsensitive);
+        if (next >= 0 && next < e)
             continue;
         text->remove(s, withLineBreaks(*text, e + end.size()) - s);
     }

@@ -72,6 +72,10 @@ QString userPart(QString text, const PageEditor& editor)
         const QString& end = isBody ? bodyEnd : headEnd;
         qsizetype cut = text.indexOf(end, start, Qt::CaseInsensitive);
         const qsizetype headClose = closingHead.match(text).capturedStart();
+        // An end marker after the next gallery's start belongs to that one.
+        const qsizetype next = text.indexOf(bodyStart, start + 1, Qt::CaseInsensitive);
+        if (isBody && next >= 0 && next < cut)
+            cut = -1;
         if (cut >= 0 && (isBody || headClose < 0 || cut + end.size() <= headClose)) {
             cut += end.size();
         } else if (!isBody && headClose > start) {

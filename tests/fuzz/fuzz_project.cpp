@@ -1,8 +1,8 @@
 // Project files (versions 2.0 and 2.5): reading arbitrary bytes must not crash, and what was read
-// must survive a save and a load. Three losses are allowed on the way: a setting with an empty text
+// must survive a save and a load. Four losses are allowed on the way: a setting with an empty text
 // (read back as absent, which every reader takes for empty), maps nested deeper than the format
-// holds, and a picture whose file does not exist (a version 2.0 file keeps it, a version 2.5 file
-// drops it). After that the saved file is settled:
+// holds, a project setting named "Script" (the name of the player settings), and a picture whose file does
+// not exist (a version 2.0 file keeps it, a version 2.5 file drops it). After that the saved file is settled:
 // saving what it reads gives the same bytes.
 #include <QMap>
 
@@ -37,7 +37,11 @@ void addTexts(const QVariantMap& map, const QString& prefix, bool inner, QMap<QS
 QStringList contents(const Gallery& gallery)
 {
     QMap<QString, QString> texts;
-    addTexts(gallery.settings()->values(), QString(), false, &texts);
+    // "Script" is the format's own name for the player settings; a project setting of that name
+    // cannot be stored.
+    QVariantMap settings = gallery.settings()->values();
+    settings.remove(QStringLiteral("Script"));
+    addTexts(settings, QString(), false, &texts);
     addTexts(gallery.scriptSettings()->values(), QStringLiteral("Script/"), true, &texts);
     QStringList lines;
     for (auto it = texts.cbegin(); it != texts.cend(); ++it)

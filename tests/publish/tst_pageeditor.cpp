@@ -352,6 +352,12 @@ void TestPageEditor::userTextNextToMarkersKept_data()
                "id=tesra2 -->\nTWO\n<!-- End tesra.org BODY section -->\n\n</body></html>")
         << "BODY(TESRA1,P,TESRA2)" << QStringList{"1"} << QStringList{"<p>mine</p>", "TWO"}
         << QStringList{"ONE"};
+    QTest::newRow("gallery without end marker is left alone")
+        << QStringLiteral("<html><body>\n\n<!-- Start tesra.org BODY section id=tesra1 -->\nONE\n<p>mine</p>"
+                          "\n\n<!-- Start tesra.org BODY section id=tesra2 -->\nTWO\n"
+                          "<!-- End tesra.org BODY section -->\n\n</body></html>")
+        << "BODY(TESRA1,P,TESRA2)" << QStringList{"1"} << QStringList{"ONE", "<p>mine</p>", "TWO"}
+        << QStringList{};
     QTest::newRow("head code without end marker runs to the end of the head")
         << "<html><head>\n\n<!-- Start tesra.org HEAD section -->\nOLDHEAD\n</head>" + gallery
         << "HEAD,BODY(TESRA1,P)" << QStringList{"1"} << QStringList{"<html><head>", "</head>"}
