@@ -328,50 +328,38 @@ void FtpClient::onControlReadyRead()
             dropConnection();
         return;
     }
-    int code = 0;
-    QString text;
-    while (takeReply(m_inBuffer, m_replyLines, m_replyCode, &code, &text)) {
-        handleReply(code, text);
-        // A reply may have ended the connection (and cleared the buffer) or handed control to a slot.
-        if (m_control->state() == QAbstractSocket::UnconnectedState)
-            break;
-    }
-}
-
-bool FtpClient::takeReply(QByteArray& buffer, QStringList& lines, int& pendingCode, int* code, QString* text)
-{
     qsizetype end;
-    while ((end = buffer.indexOf('\n')) >= 0) {
-        QByteArray raw = buffer.left(end);
-        buffer.remove(0, end + 1);
+    while ((end = m_inBuffer.indexOf('\n')) >= 0) {
+        QByteArray raw = m_inBuffer.left(end);
+        m_inBuffer.remove(0, end + 1);
         if (raw.endsWith('\r'))
             raw.chop(1);
         const QString line = QString::fromUtf8(raw);
         const bool hasCode =
             line.size() >= 3 && line.at(0).isDigit() && line.at(1).isDigit() && line.at(2).isDigit();
-        if (lines.isEmpty()) {
+        if (m_replyLines.isEmpty()) {
             if (!hasCode)
                 continue;
-            const int lineCode = line.left(3).toInt();
+            const int code = line.left(3).toInt();
             if (line.size() > 3 && line.at(3) == QLatin1Char('-')) {
-                pendingCode = lineCode;
-                lines.append(line);
+                m_replyCode = code;
+                m_replyLines.append(line);
                 continue;
             }
-            *code = lineCode;
-            *text = line;
-            return true;
+            handleReply(code, line);
+        } else {
+            m_replyLines.append(line);
+            if (hasCode && line.left(3).toInt() == m_replyCode &&
+                (line.size() == 3 || line.at(3) == QLatin1Char(' '))) {
+                const QString text = m_replyLines.join(QLatin1Char('\n'));
+                m_replyLines.clear();
+                handleReply(m_replyCode, text);
+            }
         }
-        lines.append(line);
-        if (hasCode && line.left(3).toInt() == pendingCode &&
-            (line.size() == 3 || line.at(3) == QLatin1Char(' '))) {
-            *code = pendingCode;
-            *text = lines.join(QLatin1Char('\n'));
-            lines.clear();
-            return true;
-        }
+        // A reply may have ended the connection (and cleared the buffer) or handed control to a slot.
+        if (m_control->state() == QAbstractSocket::UnconnectedState)
+            break;
     }
-    return false;
 }
 
 void FtpClient::onControlError()

@@ -7,7 +7,6 @@
 #include <QQueue>
 #include <QSslCertificate>
 #include <QString>
-#include <QStringList>
 #include <QTimer>
 
 class QIODevice;
@@ -113,11 +112,8 @@ public:
     // that the user has chosen to trust).
     void setTrustedCertificates(const QList<QSslCertificate>& certificates) { m_trusted = certificates; }
 
-    // The reply parsing of the control connection, callable without one. takeReply takes the next
-    // complete reply off buffer: code and text (the lines of a multi-line reply joined by LF); lines
-    // and pendingCode hold a multi-line reply between calls. False when no reply is complete yet.
-    static bool takeReply(QByteArray& buffer, QStringList& lines, int& pendingCode, int* code, QString* text);
-    // The data port a 229 (EPSV) or 227 (PASV) reply names; 0 when it names none.
+    // The data port a 229 (EPSV) or 227 (PASV) reply names; 0 when it names none. Static, so that they
+    // can be tried without a server.
     static int epsvPort(const QString& text);
     static int pasvPort(const QString& text);
 

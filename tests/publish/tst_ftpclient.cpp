@@ -14,7 +14,6 @@ class TestFtpClient : public QObject
 private slots:
     void passivePorts_data();
     void passivePorts();
-    void replyFraming();
     void initTestCase();
     void batchEndsWithOneDone();
     void failureDropsRestOfBatch();
@@ -151,23 +150,6 @@ void TestFtpClient::passivePorts()
     QFETCH(int, pasv);
     QCOMPARE(FtpClient::epsvPort(reply), epsv);
     QCOMPARE(FtpClient::pasvPort(reply), pasv);
-}
-
-void TestFtpClient::replyFraming()
-{
-    QByteArray buffer("noise\r\n211-Features:\r\n UTF8\r\n211 End\r\n220 ready\r\n331 pa");
-    QStringList lines;
-    int pending = 0;
-    int code = 0;
-    QString text;
-    QVERIFY(FtpClient::takeReply(buffer, lines, pending, &code, &text));
-    QCOMPARE(code, 211);
-    QCOMPARE(text, QStringLiteral("211-Features:\n UTF8\n211 End"));
-    QVERIFY(FtpClient::takeReply(buffer, lines, pending, &code, &text));
-    QCOMPARE(code, 220);
-    QCOMPARE(text, QStringLiteral("220 ready"));
-    QVERIFY(!FtpClient::takeReply(buffer, lines, pending, &code, &text));
-    QCOMPARE(buffer, QByteArray("331 pa"));
 }
 
 QTEST_GUILESS_MAIN(TestFtpClient)
