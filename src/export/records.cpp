@@ -40,6 +40,15 @@ bool isWellFormedAnchor(const QString& openingTag)
     return !reader.hasError();
 }
 
+// The first anchor start from pos on whose opening tag is well-formed.
+QRegularExpressionMatch nextAnchor(const QRegularExpression& anchorStart, const QString& text, qsizetype pos)
+{
+    QRegularExpressionMatch match = anchorStart.match(text, pos);
+    while (match.hasMatch() && !isWellFormedAnchor(match.captured()))
+        match = anchorStart.match(text, match.capturedStart() + 1);
+    return match;
+}
+
 QString escapedLines(const QString& text, const QString& open, const QString& close)
 {
     return replaceLineEndings(text.toHtmlEscaped(), close + crlf + open);
@@ -56,24 +65,19 @@ QString makeXml(const QString& tag, const QString& source)
     const QString anchorEnd = QStringLiteral("</a>");
 
     QString result = open;
-    qsizetype pos = 0;  // the text before pos is in result
-    qsizetype from = 0; // where the next anchor is looked for
+    qsizetype pos = 0;
     for (;;) {
-        const QRegularExpressionMatch match = anchorStart.match(text, from);
+        const QRegularExpressionMatch match = nextAnchor(anchorStart, text, pos);
         if (!match.hasMatch())
             break;
         const qsizetype end = text.indexOf(anchorEnd, match.capturedEnd());
         if (end < 0)
             break;
-        if (!isWellFormedAnchor(match.captured())) {
-            from = match.capturedStart() + 1;
-            continue;
-        }
         result += escapedLines(text.mid(pos, match.capturedStart() - pos), open, close);
         result += match.captured();
         result += text.mid(match.capturedEnd(), end - match.capturedEnd()).toHtmlEscaped();
         result += anchorEnd;
-        pos = from = end + anchorEnd.size();
+        pos = end + anchorEnd.size();
     }
     result += escapedLines(text.mid(pos), open, close);
     result += close;
