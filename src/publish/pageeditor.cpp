@@ -365,6 +365,12 @@ bool PageEditor::publish(const QString& path, const QString& charset, const Page
         const QByteArray bom =
             codec->mibEnum() == 106 && original.startsWith(utf8Bom) ? utf8Bom : QByteArray();
         QString text = codec->toUnicode(original.mid(bom.size()));
+        // Edited as text, the page goes back in its character set: bytes that are not valid there
+        // would come back changed, far from the gallery's code. Such a page is left as it is.
+        if (bom + codec->fromUnicode(text) != original)
+            return fail(
+                OpenPageError, tr("Unable to open file \"%1\"").arg(path),
+                tr("The page is not valid %1 throughout; it would change in other places too.").arg(charset));
         if (!editText(&text, root, galleryNumber, deleted, &number))
             return fail(PlaceNotFound, tr("Error"), tr("Tesra publishing error"));
         updated = bom + codec->fromUnicode(text);

@@ -87,6 +87,7 @@ private slots:
     void placeNotFoundChangesNothing();
     void charsetKeptByteExact_data();
     void charsetKeptByteExact();
+    void bytesInvalidInTextCharsetRefused();
     void pageWithoutHeadEnd();
     void failedWrites_data();
     void failedWrites();
@@ -468,6 +469,27 @@ void TestPageEditor::charsetKeptByteExact()
                              .arg(QString::fromLatin1(after.mid(i - 20, 60).toPercentEncoding()),
                                   QString::fromLatin1(expected.mid(i - 20, 60).toPercentEncoding()))));
     }
+}
+
+void TestPageEditor::bytesInvalidInTextCharsetRefused()
+{
+    // UTF-7 is edited as text; the 0xFF byte has no place in it and would come back as "+AP8-".
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("page.html"));
+    const QByteArray original(
+        "<html><head><meta charset=\"utf-7\"></head><body><p>a\xFF</p><div>b</div></body></html>");
+    QVERIFY(writeBytes(path, original));
+    PageSource source;
+    QString error;
+    QVERIFY(readPage(path, &source, &error));
+    PageEditor editor(testStrings());
+    QString number;
+    QVERIFY(!editor.publish(path, source.charset, parseTree(QStringLiteral("HEAD,BODY(P,DIV*)")),
+                            QStringLiteral("0"), {}, &number));
+    QCOMPARE(editor.error(), PageEditor::OpenPageError);
+    QVERIFY2(editor.errorString().contains(source.charset), qPrintable(editor.errorString()));
+    QCOMPARE(readBytes(path), original);
+    QVERIFY(!QFile::exists(path + QStringLiteral(".bak01")));
 }
 
 void TestPageEditor::pageWithoutHeadEnd()
