@@ -5,6 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
+    clang libclang-rt-14-dev
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qt6-5compat-dev qt6-webengine-dev qt6-webchannel-dev qt6-image-formats-plugins qt6-qpa-plugins
     libcrypto++-dev

@@ -852,6 +852,10 @@
         <translation>Не удаётся открыть файл &quot;%1&quot;</translation>
     </message>
     <message>
+        <source>The page is not valid %1 throughout; it would change in other places too.</source>
+        <translation>Страница не везде является допустимым текстом в %1; она изменилась бы и в других местах.</translation>
+    </message>
+    <message>
         <source>Error</source>
         <translation>Ошибка</translation>
     </message>

@@ -848,6 +848,10 @@
         <translation>Unable to open file &quot;%1&quot;</translation>
     </message>
     <message>
+        <source>The page is not valid %1 throughout; it would change in other places too.</source>
+        <translation>The page is not valid %1 throughout; it would change in other places too.</translation>
+    </message>
+    <message>
         <source>Error</source>
         <translation>Error</translation>
     </message>

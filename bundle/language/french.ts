@@ -848,6 +848,10 @@
         <translation>Impossible d&apos;ouvrir le fichier &quot;%1&quot;</translation>
     </message>
     <message>
+        <source>The page is not valid %1 throughout; it would change in other places too.</source>
+        <translation>La page n'est pas entièrement en %1 valide ; elle changerait aussi à d'autres endroits.</translation>
+    </message>
+    <message>
         <source>Error</source>
         <translation>Erreur</translation>
     </message>

@@ -848,6 +848,10 @@
         <translation>Die Datei &quot;%1&quot; kann nicht geöffnet werden</translation>
     </message>
     <message>
+        <source>The page is not valid %1 throughout; it would change in other places too.</source>
+        <translation>Die Seite ist nicht durchgehend gültiges %1; sie würde sich auch an anderen Stellen ändern.</translation>
+    </message>
+    <message>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>

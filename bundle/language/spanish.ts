@@ -848,6 +848,10 @@
         <translation>No se puede abrir el archivo &quot;%1&quot;</translation>
     </message>
     <message>
+        <source>The page is not valid %1 throughout; it would change in other places too.</source>
+        <translation>La página no es %1 válido en su totalidad; cambiaría también en otros lugares.</translation>
+    </message>
+    <message>
         <source>Error</source>
         <translation>Error</translation>
     </message>

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <QXmlStreamReader>
 
 #include "exportchecks.h"
 #include "imageitem.h"
@@ -10,6 +11,44 @@
 
 namespace {
 const QString crlf = QStringLiteral("\r\n");
+
+// Characters XML 1.0 does not allow (control characters, lone surrogates, U+FFFE and U+FFFF) would
+// make the whole configuration unreadable for the player; they are dropped.
+QString xmlCharacters(const QString& text)
+{
+    QString result;
+    result.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            result += text.at(i);
+            result += text.at(++i);
+        } else if ((c >= 0x20 && !QChar::isSurrogate(c) && c != 0xFFFE && c != 0xFFFF) || c == u'\t' ||
+                   c == u'\n' || c == u'\r') {
+            result += QChar(c);
+        }
+    }
+    return result;
+}
+
+// An opening tag the pattern lets through may still break the XML: an attribute named twice, or a
+// namespace prefix nobody declared. Such an anchor is text.
+bool isWellFormedAnchor(const QString& openingTag)
+{
+    QXmlStreamReader reader(openingTag + QStringLiteral("</a>"));
+    while (!reader.atEnd())
+        reader.readNext();
+    return !reader.hasError();
+}
+
+// The first anchor start from pos on whose opening tag is well-formed.
+QRegularExpressionMatch nextAnchor(const QRegularExpression& anchorStart, const QString& text, qsizetype pos)
+{
+    QRegularExpressionMatch match = anchorStart.match(text, pos);
+    while (match.hasMatch() && !isWellFormedAnchor(match.captured()))
+        match = anchorStart.match(text, match.capturedStart() + 1);
+    return match;
+}
 
 QString escapedLines(const QString& text, const QString& open, const QString& close)
 {
@@ -34,8 +73,9 @@ bool hasAllowedHref(const QString& startTag)
 }
 } // namespace
 
-QString makeXml(const QString& tag, const QString& text)
+QString makeXml(const QString& tag, const QString& source)
 {
+    const QString text = xmlCharacters(source);
     static const QRegularExpression anchorStart(
         QStringLiteral(R"(<a(\s+[:A-Z_a-z][:A-Z_a-z\-.]*(\s+)?=(\s+)?("[^<&"]*"|'[^<&']*'))*(\s+)?>)"));
     const QString open = QStringLiteral("<%1>").arg(tag);
@@ -45,7 +85,7 @@ QString makeXml(const QString& tag, const QString& text)
     QString result = open;
     qsizetype pos = 0;
     for (;;) {
-        const QRegularExpressionMatch match = anchorStart.match(text, pos);
+        const QRegularExpressionMatch match = nextAnchor(anchorStart, text, pos);
         if (!match.hasMatch())
             break;
         const qsizetype end = text.indexOf(anchorEnd, match.capturedEnd());
@@ -73,10 +113,10 @@ QString imageRecord(const ImageItem& item, const QString& fileName, const Proper
         link = settings.value(QStringLiteral("DefaultTargetLink")).toString();
     // Escaped, unlike the texts' anchors: a link with "&" or a quote would otherwise make the whole
     // configuration unreadable for the player.
-    link = link.toHtmlEscaped();
+    link = xmlCharacters(link).toHtmlEscaped();
     QString targetAttribute;
     if (!item.target().isEmpty() && item.target() != QLatin1String("_self"))
-        targetAttribute = QStringLiteral(" target=\"%1\"").arg(item.target().toHtmlEscaped());
+        targetAttribute = QStringLiteral(" target=\"%1\"").arg(xmlCharacters(item.target()).toHtmlEscaped());
     QString direction = item.effect();
     if (direction.isEmpty())
         direction = scriptSettings.value(QStringLiteral("RDirection")).toString();

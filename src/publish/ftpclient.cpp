@@ -613,10 +613,7 @@ void FtpClient::handleReply(int code, const QString& text)
         return;
     case WaitEpsv:
         if (code == 229) {
-            static const QRegularExpression epsvPort(QStringLiteral("\\(([!-~])\\1\\1(\\d+)\\1\\)"));
-            const QRegularExpressionMatch match = epsvPort.match(text);
-            const int port = match.hasMatch() ? match.captured(2).toInt() : 0;
-            if (port > 0 && port < 65536) {
+            if (const int port = epsvPort(text)) {
                 connectData(quint16(port));
                 return;
             }
@@ -631,12 +628,7 @@ void FtpClient::handleReply(int code, const QString& text)
         return;
     case WaitPasv:
         if (code == 227) {
-            static const QRegularExpression pasvAddress(
-                QStringLiteral("(\\d+),(\\d+),(\\d+),(\\d+),(\\d+),(\\d+)"));
-            const QRegularExpressionMatch match = pasvAddress.match(text);
-            const int port =
-                match.hasMatch() ? match.captured(5).toInt() * 256 + match.captured(6).toInt() : 0;
-            if (port > 0 && port < 65536) {
+            if (const int port = pasvPort(text)) {
                 connectData(quint16(port));
                 return;
             }
@@ -678,6 +670,31 @@ void FtpClient::handleReply(int code, const QString& text)
     case Idle:
         return;
     }
+}
+
+int FtpClient::epsvPort(const QString& text)
+{
+    static const QRegularExpression epsv(QStringLiteral("\\(([!-~])\\1\\1(\\d+)\\1\\)"));
+    const QRegularExpressionMatch match = epsv.match(text);
+    const int port = match.hasMatch() ? match.captured(2).toInt() : 0;
+    return port > 0 && port < 65536 ? port : 0;
+}
+
+int FtpClient::pasvPort(const QString& text)
+{
+    static const QRegularExpression pasv(QStringLiteral("(\\d+),(\\d+),(\\d+),(\\d+),(\\d+),(\\d+)"));
+    const QRegularExpressionMatch match = pasv.match(text);
+    if (!match.hasMatch())
+        return 0;
+    // Each number is one byte; larger ones (or digits the conversion refuses) name no port, and
+    // multiplying them would overflow.
+    bool highOk = false;
+    bool lowOk = false;
+    const int high = match.captured(5).toInt(&highOk);
+    const int low = match.captured(6).toInt(&lowOk);
+    if (!highOk || !lowOk || high < 0 || high > 255 || low < 0 || low > 255)
+        return 0;
+    return high * 256 + low;
 }
 
 void FtpClient::startTransfer()

@@ -113,6 +113,11 @@ public:
     // that the user has chosen to trust).
     void setTrustedCertificates(const QList<QSslCertificate>& certificates) { m_trusted = certificates; }
 
+    // The data port a 229 (EPSV) or 227 (PASV) reply names; 0 when it names none. Static, so that they
+    // can be tried without a server.
+    static int epsvPort(const QString& text);
+    static int pasvPort(const QString& text);
+
 signals:
     void stateChanged(int state);
     void commandStarted(int id);

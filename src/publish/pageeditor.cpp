@@ -53,6 +53,15 @@ void collectGalleries(const PageNode& node, const QString& treeIdName, QStringLi
     }
 }
 
+// The end of a marker stretch with the line breaks written after it (the marker's own and one
+// more), as far as they are still there; any other character there is the user's.
+qsizetype withLineBreaks(const QString& text, qsizetype end)
+{
+    for (int i = 0; i < 2 && end < text.size() && text.at(end) == QLatin1Char('\n'); ++i)
+        ++end;
+    return end;
+}
+
 bool hasInsertionPoint(const PageNode& node)
 {
     for (const PageNode& child : node.children) {
@@ -310,19 +319,29 @@ bool PageEditor::editText(QString* text, const PageNode& root, const QString& ga
         *newNumber = number;
     }
 
+    // What every gallery's start marker begins with, whatever its id.
+    QString anyStart = marker(QStringLiteral("Start"), QStringLiteral("BODY"));
+    anyStart.truncate(anyStart.indexOf(QLatin1String(" -->")));
     for (const QString& n : deleted) {
         if (!isGalleryNumber(n))
             continue;
         const QString start = marker(QStringLiteral("Start"), QStringLiteral("BODY"),
                                      QStringLiteral(" id=") + strings.strClassIDPrefix + n);
-        const QString end = marker(QStringLiteral("End"), QStringLiteral("BODY"));
+        // Found without its line break, so that an end marker that lost it still ends its own
+        // gallery rather than the next one's.
+        const QString end = marker(QStringLiteral("End"), QStringLiteral("BODY")).trimmed();
         const qsizetype s = text->indexOf(start, 0, Qt::CaseInsensitive);
         if (s <= 0)
             continue;
         const qsizetype e = text->indexOf(end, s, Qt::CaseInsensitive);
         if (e < 0)
             continue;
-        text->remove(text->mid(s, e + end.size() + 1 - s));
+        // An end marker after the next gallery's start is that gallery's: this one lost its own, and
+        // deleting on to there would take the user's text and the other gallery with it.
+        const qsizetype next = text->indexOf(anyStart, s + 1, Qt::CaseInsensitive);
+        if (next >= 0 && next < e)
+            continue;
+        text->remove(s, withLineBreaks(*text, e + end.size()) - s);
     }
 
     static const QRegularExpression closingHead = caseless(QStringLiteral("<[\\s]*/[\\s]*head"));
@@ -336,16 +355,25 @@ bool PageEditor::editText(QString* text, const PageNode& root, const QString& ga
     const QString headStart = marker(QStringLiteral("Start"), QStringLiteral("HEAD"));
     const qsizetype m = text->indexOf(headStart, 0, Qt::CaseInsensitive);
     const bool oldHead = m > 0 && m < h;
+    // The old head code runs to its end marker; without one (edited by hand), to the end of the head.
+    // What the user put between the end marker and the end of the head is theirs.
+    qsizetype oldEnd = h;
+    if (oldHead) {
+        const QString headEnd = marker(QStringLiteral("End"), QStringLiteral("HEAD")).trimmed();
+        const qsizetype e = text->indexOf(headEnd, m, Qt::CaseInsensitive);
+        if (e >= 0 && e + headEnd.size() <= h)
+            oldEnd = qMin(withLineBreaks(*text, e + headEnd.size()), h);
+    }
     if (inserting) {
         qsizetype at = h;
         if (oldHead) {
-            text->remove(m, h - m);
+            text->remove(m, oldEnd - m);
             at = m;
         }
         text->insert(at, QStringLiteral("\n\n") + headStart + strings.strCodeHeadSection +
                              marker(QStringLiteral("End"), QStringLiteral("HEAD")) + QStringLiteral("\n"));
     } else if (left.isEmpty() && oldHead) {
-        text->remove(m, h - m);
+        text->remove(m, oldEnd - m);
     }
     return true;
 }
@@ -383,6 +411,12 @@ bool PageEditor::publish(const QString& path, const QString& charset, const Page
     } else {
         // UTF-16 unit by unit, its byte order mark kept; stateful sets decoded and encoded again.
         PageText page(original, codec);
+        // A page that does not come back as it was even unedited (bytes a stateful set cannot give
+        // back) would change far from the gallery's code. Such a page is left as it is.
+        if (page.toBytes() != original)
+            return fail(
+                OpenPageError, tr("Unable to open file \"%1\"").arg(path),
+                tr("The page is not valid %1 throughout; it would change in other places too.").arg(charset));
         if (!editText(&page.text(), root, galleryNumber, deleted, &number))
             return fail(PlaceNotFound, tr("Error"), tr("Tesra publishing error"));
         updated = page.toBytes();

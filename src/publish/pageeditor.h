@@ -67,7 +67,8 @@ public:
 
     // galleryNumber: the largest gallery number in the page; deleted: numbers of galleries to take
     // out. On success newNumber is the inserted gallery's number (when the tree has an insertion
-    // point). On failure the page is as it was.
+    // point). On failure the page is as it was. A page in a character set that is not edited byte for
+    // byte (UTF-16, UTF-7) must read back unchanged in it, else it is refused (OpenPageError).
     bool publish(const QString& path, const QString& charset, const PageNode& root,
                  const QString& galleryNumber, const QStringList& deleted, QString* newNumber);
 

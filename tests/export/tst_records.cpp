@@ -29,6 +29,20 @@ void TestRecords::makeXmlText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("xml");
+    QTest::newRow("characters XML does not allow are dropped") << QStringLiteral("a\x01"
+                                                                                 "b\x1f"
+                                                                                 "<a href='\x0b"
+                                                                                 "x'>\x7f</a>") +
+                                                                      QChar(0xFFFE) + QChar(0xD800) + "c\td"
+                                                               << "<p>ab<a href='x'>\x7f</a>c\td</p>";
+    QTest::newRow("anchor with a repeated attribute is text")
+        << "<a href='1' href='2'>x</a>"
+        << "<p>&lt;a href='1' href='2'&gt;x&lt;/a&gt;</p>";
+    QTest::newRow("anchor with an undeclared prefix is text, the next one passes")
+        << "<a x:y='1'>p</a><a href='2'>q</a>"
+        << "<p>&lt;a x:y='1'&gt;p&lt;/a&gt;<a href='2'>q</a></p>";
+    QTest::newRow("surrogate pair kept")
+        << QString::fromUtf8("\xF0\x9F\x8C\x8A wave") << QString::fromUtf8("<p>\xF0\x9F\x8C\x8A wave</p>");
     QTest::newRow("escaped") << "a <b> & c"
                              << "<p>a &lt;b&gt; &amp; c</p>";
     QTest::newRow("anchor passes") << "Click <a href='page.html'>here & there</a> now"

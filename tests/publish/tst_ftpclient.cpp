@@ -61,6 +61,8 @@ class TestFtpClient : public QObject
     Q_OBJECT
 
 private slots:
+    void passivePorts_data();
+    void passivePorts();
     void initTestCase();
     void batchEndsWithOneDone();
     void failureDropsRestOfBatch();
@@ -73,6 +75,31 @@ private slots:
 private:
     FtpTestServer server;
 };
+
+void TestFtpClient::passivePorts_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<int>("epsv");
+    QTest::addColumn<int>("pasv");
+    QTest::newRow("EPSV") << "229 Entering Extended Passive Mode (|||50123|)" << 50123 << 0;
+    QTest::newRow("EPSV other delimiter") << "229 ok (!!!2121!)" << 2121 << 0;
+    QTest::newRow("EPSV port too large") << "229 ok (|||65536|)" << 0 << 0;
+    QTest::newRow("PASV") << "227 Entering Passive Mode (127,0,0,1,195,80)." << 0 << 50000;
+    QTest::newRow("PASV byte above 255") << "227 ok (127,0,0,1,256,1)" << 0 << 0;
+    QTest::newRow("PASV number beyond int") << "227 ok (1,2,3,4,99999999999,1)" << 0 << 0;
+    QTest::newRow("PASV low byte above 255") << "227 ok (1,2,3,4,1,300)" << 0 << 0;
+    QTest::newRow("PASV number that overflows when shifted") << "227 ok (1,2,3,4,16777217,0)" << 0 << 0;
+    QTest::newRow("PASV port zero") << "227 ok (1,2,3,4,0,0)" << 0 << 0;
+}
+
+void TestFtpClient::passivePorts()
+{
+    QFETCH(QString, reply);
+    QFETCH(int, epsv);
+    QFETCH(int, pasv);
+    QCOMPARE(FtpClient::epsvPort(reply), epsv);
+    QCOMPARE(FtpClient::pasvPort(reply), pasv);
+}
 
 void TestFtpClient::initTestCase()
 {

@@ -84,9 +84,12 @@ private slots:
     void insertBackupsAndHeadOnce();
     void deleteGalleries_data();
     void deleteGalleries();
+    void userTextNextToMarkersKept_data();
+    void userTextNextToMarkersKept();
     void placeNotFoundChangesNothing();
     void charsetKeptByteExact_data();
     void charsetKeptByteExact();
+    void bytesInvalidInTextCharsetRefused();
     void pageWithoutHeadEnd();
     void failedWrites_data();
     void failedWrites();
@@ -326,6 +329,60 @@ void TestPageEditor::deleteGalleries()
     }
 }
 
+void TestPageEditor::userTextNextToMarkersKept_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("tree");
+    QTest::addColumn<QStringList>("deleted");
+    QTest::addColumn<QStringList>("kept");
+    QTest::addColumn<QStringList>("gone");
+    const QString head = QStringLiteral("<html><head>\n\n<!-- Start tesra.org HEAD section -->\nOLDHEAD\n"
+                                        "<!-- End tesra.org HEAD section -->\n<meta name=user>\n</head>");
+    const QString gallery =
+        QStringLiteral("<body>\n\n<!-- Start tesra.org BODY section id=tesra1 -->\nOLDBODY\n"
+                       "<!-- End tesra.org BODY section -->\n<p>after</p></body></html>");
+    QTest::newRow("last gallery deleted")
+        << head + gallery << "HEAD,BODY(TESRA1,P)" << QStringList{"1"}
+        << QStringList{"<meta name=user>\n</head>", "\n<p>after</p>"} << QStringList{"OLDHEAD", "OLDBODY"};
+    QTest::newRow("head code written again")
+        << head + "<body><p>x</p></body></html>"
+        << "HEAD,BODY(P*)" << QStringList{} << QStringList{"<meta name=user>\n</head>", "<p>x</p>"}
+        << QStringList{"OLDHEAD"};
+    QTest::newRow("end marker without its line break ends its own gallery")
+        << QStringLiteral(
+               "<html><body>\n\n<!-- Start tesra.org BODY section id=tesra1 -->\nONE\n"
+               "<!-- End tesra.org BODY section --><p>mine</p>\n\n<!-- Start tesra.org BODY section "
+               "id=tesra2 -->\nTWO\n<!-- End tesra.org BODY section -->\n\n</body></html>")
+        << "BODY(TESRA1,P,TESRA2)" << QStringList{"1"} << QStringList{"<p>mine</p>", "TWO"}
+        << QStringList{"ONE"};
+    QTest::newRow("gallery without end marker is left alone")
+        << QStringLiteral("<html><body>\n\n<!-- Start tesra.org BODY section id=tesra1 -->\nONE\n<p>mine</p>"
+                          "\n\n<!-- Start tesra.org BODY section id=tesra2 -->\nTWO\n"
+                          "<!-- End tesra.org BODY section -->\n\n</body></html>")
+        << "BODY(TESRA1,P,TESRA2)" << QStringList{"1"} << QStringList{"ONE", "<p>mine</p>", "TWO"}
+        << QStringList{};
+    QTest::newRow("head code without end marker runs to the end of the head")
+        << "<html><head>\n\n<!-- Start tesra.org HEAD section -->\nOLDHEAD\n</head>" + gallery
+        << "HEAD,BODY(TESRA1,P)" << QStringList{"1"} << QStringList{"<html><head>", "</head>"}
+        << QStringList{"OLDHEAD", "OLDBODY"};
+}
+
+void TestPageEditor::userTextNextToMarkersKept()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, tree);
+    QFETCH(QStringList, deleted);
+    QFETCH(QStringList, kept);
+    QFETCH(QStringList, gone);
+    const PageEditor editor(testStrings());
+    QString number;
+    QVERIFY(editor.editText(&page, parseTree(tree), QStringLiteral("1"), deleted, &number));
+    for (const QString& text : kept)
+        QVERIFY2(page.contains(text), qPrintable(page));
+    for (const QString& text : gone)
+        QVERIFY2(!page.contains(text), qPrintable(page));
+}
+
 void TestPageEditor::placeNotFoundChangesNothing()
 {
     QTemporaryDir dir;
@@ -430,6 +487,27 @@ void TestPageEditor::charsetKeptByteExact()
                              .arg(QString::fromLatin1(after.mid(i - 20, 60).toPercentEncoding()),
                                   QString::fromLatin1(expected.mid(i - 20, 60).toPercentEncoding()))));
     }
+}
+
+void TestPageEditor::bytesInvalidInTextCharsetRefused()
+{
+    // UTF-7 is edited as text; the 0xFF byte has no place in it and would come back as "+AP8-".
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("page.html"));
+    const QByteArray original(
+        "<html><head><meta charset=\"utf-7\"></head><body><p>a\xFF</p><div>b</div></body></html>");
+    QVERIFY(writeBytes(path, original));
+    PageSource source;
+    QString error;
+    QVERIFY(readPage(path, &source, &error));
+    PageEditor editor(testStrings());
+    QString number;
+    QVERIFY(!editor.publish(path, source.charset, parseTree(QStringLiteral("HEAD,BODY(P,DIV*)")),
+                            QStringLiteral("0"), {}, &number));
+    QCOMPARE(editor.error(), PageEditor::OpenPageError);
+    QVERIFY2(editor.errorString().contains(source.charset), qPrintable(editor.errorString()));
+    QCOMPARE(readBytes(path), original);
+    QVERIFY(!QFile::exists(path + QStringLiteral(".bak01")));
 }
 
 void TestPageEditor::pageWithoutHeadEnd()
