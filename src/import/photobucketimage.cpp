@@ -73,8 +73,8 @@ bool PhotobucketImage::download(const QDir& dir, QString& error)
     setFileName(QString());
     const int dot = m_originalName.lastIndexOf(QLatin1Char('.'));
     const QString base = dot < 0 ? m_originalName : m_originalName.left(dot);
-    const QString target =
-        QStringLiteral("%1/pb_%2_%3.jpg").arg(dir.path()).arg(stableHash(m_path)).arg(safeName(base));
+    const QString target = QStringLiteral("%1/pb_%2_%3.jpg")
+                               .arg(dir.path(), QString::number(stableHash(m_path)), safeName(base));
     if (!fetchAndSave(QUrl(imageUrl(QSize())), target, error))
         return false;
     setFileName(target);

@@ -67,10 +67,9 @@ void PicasaImage::loadThumbnail(const QSize& maxSize)
 bool PicasaImage::download(const QDir& dir, QString& error)
 {
     const QString name = fileName();
-    const QString target = QStringLiteral("%1/ps_%2_%3.jpg")
-                               .arg(dir.path())
-                               .arg(stableHash(name))
-                               .arg(safeName(QFileInfo(name).completeBaseName()));
+    const QString target =
+        QStringLiteral("%1/ps_%2_%3.jpg")
+            .arg(dir.path(), QString::number(stableHash(name)), safeName(QFileInfo(name).completeBaseName()));
     if (!fetchAndSave(QUrl(m_url), target, error))
         return false;
     setFileName(target);
