@@ -38,6 +38,7 @@
 #include "imagedownloader.h"
 #include "imageview.h"
 #include "messagebox.h"
+#include "onlineimport.h"
 #include "osimage.h"
 #include "platform.h"
 #include "progressdlg.h"
@@ -289,10 +290,15 @@ void MainWindow::createActions()
         recentFileActions << action;
     }
 
-    // The photo-service importers are not part of this program yet; their actions stay visible but
-    // cannot be chosen.
-    for (QAction* action : {actAddImagesFlickr, actAddImagesPhotobucket, actAddImagesPicasa})
-        action->setEnabled(false);
+    onlineImport = new OnlineImport(this, m_gallery.images());
+    connect(actAddImagesFlickr, &QAction::triggered, onlineImport, &OnlineImport::addImagesFlickr);
+    connect(actAddImagesPhotobucket, &QAction::triggered, onlineImport, &OnlineImport::addImagesPhotobucket);
+    connect(actAddImagesPicasa, &QAction::triggered, onlineImport, &OnlineImport::addImagesPicasa);
+    connect(onlineImport, &OnlineImport::imagesAdded, this,
+            [this](const QList<QSharedPointer<ImageItem>>& items) {
+                queueThumbnails(items);
+                updateToolbar();
+            });
 
     connect(actNewGallery, &QAction::triggered, this, &MainWindow::newGallery);
     connect(actLoadGallery, &QAction::triggered, this, qOverload<>(&MainWindow::loadGallery));

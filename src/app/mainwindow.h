@@ -24,6 +24,7 @@ class QLineEditEx;
 class QPlainTextEditEx;
 class QActionGroup;
 class QTranslator;
+class OnlineImport;
 class PropDlg;
 class Translator;
 
@@ -57,6 +58,8 @@ public:
 
     // The gallery properties dialog, made on first use.
     PropDlg* propertiesDialog() const;
+    // The import from photo services behind the three "Add from" actions.
+    OnlineImport* onlineImportFlow() const { return onlineImport; }
     // Switches to a language file of the resources folder's "language" folder; a file that cannot be
     // read changes nothing.
     void setupLanguage(const QString& fileName);
@@ -138,6 +141,7 @@ private:
     QFutureWatcher<void> downloadWatcher;
     bool skipAllErrors = false;
     QPointer<PropDlg> propDlg;
+    OnlineImport* onlineImport = nullptr;
     Translator* m_translator = nullptr;
     QTranslator* m_qmTranslator = nullptr;
     QActionGroup* languageGroup = nullptr;

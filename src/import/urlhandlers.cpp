@@ -1,5 +1,7 @@
 #include "urlhandlers.h"
 
+#include <QUrl>
+
 #include "flickrphotoset.h"
 #include "photobuckethosting.h"
 #include "picasahosting.h"
@@ -13,4 +15,10 @@ void registerUrlHandlers()
     urlHandlerFactory.registerHandler(new FlickrPhotoset);
     urlHandlerFactory.registerHandler(new PhotobucketHosting);
     urlHandlerFactory.registerHandler(new PicasaHosting);
+}
+
+QUrl userInputUrl(const QString& text)
+{
+    const QString once = QUrl::fromUserInput(text.trimmed()).toString();
+    return QUrl::fromUserInput(once);
 }

@@ -191,3 +191,43 @@ QByteArray jpegBytes(int width, int height, Qt::GlobalColor color)
     image.save(&buffer, "JPG");
     return buffer.data();
 }
+
+void serveSampleAlbums(StandInServer& server)
+{
+    const QString rest =
+        QStringLiteral("api.flickr.test/services/rest/?method=flickr.photosets.getPhotos&"
+                       "api_key=abcdef0123&photoset_id=72157&media=photos&extras=url_o&page=%1");
+    server.routeFile(QStringLiteral("www.flickr.test/photos/anna/sets/72157"),
+                     QStringLiteral("flickr_set.html"), "text/html");
+    server.routeFile(rest.arg(1), QStringLiteral("flickr_set_page1.xml"));
+    server.routeFile(rest.arg(2), QStringLiteral("flickr_set_page2.xml"));
+    const char* flickr[][4] = {
+        {"8", "7001", "1001", "aaa111"}, {"8", "7002", "1002", "bbb222"}, {"9", "7003", "1003", "ccc333"}};
+    for (const auto& photo : flickr) {
+        const QString base = QStringLiteral("farm%1.static.flickr.test/%2/%3_%4")
+                                 .arg(QLatin1String(photo[0]), QLatin1String(photo[1]),
+                                      QLatin1String(photo[2]), QLatin1String(photo[3]));
+        server.route(base + QStringLiteral(".jpg"), jpegBytes(500, 375), "image/jpeg");
+        server.route(base + QStringLiteral("_z.jpg"), jpegBytes(640, 480), "image/jpeg");
+    }
+
+    server.routeFile(QStringLiteral("api.picasa.test/data/feed/api/user/bob"),
+                     QStringLiteral("picasa_user.xml"));
+    server.routeFile(QStringLiteral("api.picasa.test/data/feed/api/user/bob/albumid/222"),
+                     QStringLiteral("picasa_album.xml"));
+    for (int i = 1; i <= 10; ++i) {
+        server.route(QStringLiteral("photos.picasa.test/full/p%1.jpg").arg(i), jpegBytes(800, 600),
+                     "image/jpeg");
+        server.route(QStringLiteral("photos.picasa.test/t288/p%1.jpg").arg(i), jpegBytes(288, 192),
+                     "image/jpeg");
+    }
+
+    server.routeFile(QStringLiteral("s12.photobucket.test/albums/x1/kate/?albumview=slideshow"),
+                     QStringLiteral("photobucket_slideshow.html"), "text/html");
+    for (int i = 1; i <= 5; ++i) {
+        server.route(QStringLiteral("i12.photobucket.test/albums/x1/kate/pic%1.jpg").arg(i),
+                     jpegBytes(640, 480), "image/jpeg");
+        server.route(QStringLiteral("mob12.photobucket.test/albums/x1/kate/pic%1.jpg").arg(i),
+                     jpegBytes(240, 180), "image/jpeg");
+    }
+}

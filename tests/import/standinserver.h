@@ -64,3 +64,9 @@ void useStandInServices(const StandInServer& server, const QString& folder);
 
 // Bytes of a JPEG picture of the given size.
 QByteArray jpegBytes(int width, int height, Qt::GlobalColor color = Qt::darkCyan);
+
+// Routes for one sample of each service, photos included: the Flickr set
+// http://www.flickr.test/photos/anna/sets/72157 (3 photos), the Picasa album
+// http://picasaweb.picasa.test/bob/SummerTrip (9 photos) and the Photobucket album
+// http://s12.photobucket.test/albums/x1/kate/ (5 photos).
+void serveSampleAlbums(StandInServer& server);

@@ -38,19 +38,46 @@ void TestNetworkFetch::proxyFromEnvironment_data()
     QTest::addColumn<QString>("noProxy");
     QTest::addColumn<QString>("url");
     QTest::addColumn<QString>("proxy");
-    QTest::newRow("http") << "http_proxy" << "http://10.0.0.1:3128" << "" << "http://a.test/" << "10.0.0.1:3128";
-    QTest::newRow("upper case") << "HTTP_PROXY" << "10.0.0.2:8080" << "" << "http://a.test/" << "10.0.0.2:8080";
-    QTest::newRow("https") << "https_proxy" << "http://10.0.0.3:3128" << "" << "https://a.test/"
+    QTest::newRow("http") << "http_proxy"
+                          << "http://10.0.0.1:3128"
+                          << ""
+                          << "http://a.test/"
+                          << "10.0.0.1:3128";
+    QTest::newRow("upper case") << "HTTP_PROXY"
+                                << "10.0.0.2:8080"
+                                << ""
+                                << "http://a.test/"
+                                << "10.0.0.2:8080";
+    QTest::newRow("https") << "https_proxy"
+                           << "http://10.0.0.3:3128"
+                           << ""
+                           << "https://a.test/"
                            << "10.0.0.3:3128";
-    QTest::newRow("https does not use http_proxy") << "http_proxy" << "http://10.0.0.1:3128" << ""
-                                                   << "https://a.test/" << "";
-    QTest::newRow("no_proxy suffix") << "http_proxy" << "http://10.0.0.1:3128" << "localhost,.b.test"
-                                     << "http://x.b.test/" << "";
-    QTest::newRow("no_proxy domain covers subdomains") << "http_proxy" << "http://10.0.0.1:3128" << "b.test"
-                                                       << "http://x.b.test/" << "";
-    QTest::newRow("no_proxy other host") << "http_proxy" << "http://10.0.0.1:3128" << "b.test"
-                                         << "http://notb.test/" << "10.0.0.1:3128";
-    QTest::newRow("no_proxy star") << "http_proxy" << "http://10.0.0.1:3128" << "*" << "http://a.test/" << "";
+    QTest::newRow("https does not use http_proxy") << "http_proxy"
+                                                   << "http://10.0.0.1:3128"
+                                                   << ""
+                                                   << "https://a.test/"
+                                                   << "";
+    QTest::newRow("no_proxy suffix") << "http_proxy"
+                                     << "http://10.0.0.1:3128"
+                                     << "localhost,.b.test"
+                                     << "http://x.b.test/"
+                                     << "";
+    QTest::newRow("no_proxy domain covers subdomains") << "http_proxy"
+                                                       << "http://10.0.0.1:3128"
+                                                       << "b.test"
+                                                       << "http://x.b.test/"
+                                                       << "";
+    QTest::newRow("no_proxy other host") << "http_proxy"
+                                         << "http://10.0.0.1:3128"
+                                         << "b.test"
+                                         << "http://notb.test/"
+                                         << "10.0.0.1:3128";
+    QTest::newRow("no_proxy star") << "http_proxy"
+                                   << "http://10.0.0.1:3128"
+                                   << "*"
+                                   << "http://a.test/"
+                                   << "";
 }
 
 void TestNetworkFetch::proxyFromEnvironment()
