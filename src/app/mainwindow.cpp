@@ -1202,16 +1202,11 @@ void MainWindow::changeLanguage()
 
 bool MainWindow::downloadImages()
 {
-    QList<QSharedPointer<ImageItem>> missing;
-    for (const auto& item : m_gallery.images()->allItems()) {
-        if (!QFile::exists(item->getName()))
-            missing << item;
-    }
+    QList<QSharedPointer<ImageItem>> missing = itemsWithoutFile(m_gallery.images()->allItems());
     if (missing.isEmpty())
         return true;
 
-    const QString folder = QDir::tempPath() + QDir::separator() +
-                           m_gallery.settings()->value(QStringLiteral("GalleryUuid")).toString();
+    const QString folder = downloadFolder(*m_gallery.settings());
     QDir().mkpath(folder);
 
     ProgressDlg dialog(this);
