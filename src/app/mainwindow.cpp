@@ -27,6 +27,7 @@
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QtConcurrent/QtConcurrentMap>
+#include <QThreadPool>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -1225,7 +1226,11 @@ bool MainWindow::downloadImages()
     connect(downloader.data(), &ImageDownloader::error, this, &MainWindow::downloadError,
             Qt::BlockingQueuedConnection);
     skipAllErrors = false;
-    downloadWatcher.setFuture(QtConcurrent::map(missing, ImageDownloaderWrapper(downloader)));
+    // Not the global pool: a worker waiting for the user's answer holds its thread, and the window's
+    // painting needs the global pool to answer at all.
+    QThreadPool pool;
+    pool.setMaxThreadCount(qMax(1, QThread::idealThreadCount()));
+    downloadWatcher.setFuture(QtConcurrent::map(&pool, missing, ImageDownloaderWrapper(downloader)));
     dialog.exec();
     downloadWatcher.waitForFinished();
     disconnect(&downloadWatcher, nullptr, &dialog, nullptr);

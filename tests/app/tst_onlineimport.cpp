@@ -14,6 +14,7 @@
 #include "mainwindow.h"
 #include "messagebox.h"
 #include "onlineimport.h"
+#include "propdlg.h"
 #include "standinserver.h"
 
 // The window's three "Add from" actions against the stand-in services.
@@ -34,6 +35,8 @@ private slots:
     void import();
     void sameAlbumTwiceAddsNothing();
     void cancelDuringImportAddsNothing();
+    void downloadStep_data();
+    void downloadStep();
 
 private:
     QAction* action(const char* name) const { return window->findChild<QAction*>(QLatin1String(name)); }
@@ -53,8 +56,8 @@ void TestOnlineImport::initTestCase()
     QVERIFY(server.start());
     useStandInServices(server, home.path());
     serveSampleAlbums(server);
-    server.routeFile(QStringLiteral("www.flickr.test/photos/nokey/sets/1"), QStringLiteral("flickr_nokey.html"),
-                     "text/html");
+    server.routeFile(QStringLiteral("www.flickr.test/photos/nokey/sets/1"),
+                     QStringLiteral("flickr_nokey.html"), "text/html");
 }
 
 void TestOnlineImport::init()
@@ -264,6 +267,71 @@ void TestOnlineImport::cancelDuringImportAddsNothing()
     runImport("actAddImagesFlickr", QStringLiteral("http://www.flickr.test/photos/anna/sets/72157"),
               QStringLiteral("1"));
     QCOMPARE(titles(), QStringList({"Beach & sun"}));
+}
+
+void TestOnlineImport::downloadStep_data()
+{
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<bool>("published");
+    // Two of the five photos fail; the questions come one at a time.
+    QTest::newRow("skip each") << QList<int>({QMessageBox::Yes, QMessageBox::Yes}) << 2 << true;
+    QTest::newRow("yes to all asks once") << QList<int>({QMessageBox::YesToAll}) << 1 << true;
+    QTest::newRow("cancel stops publishing") << QList<int>({QMessageBox::Cancel}) << 1 << false;
+}
+
+void TestOnlineImport::downloadStep()
+{
+    QFETCH(QList<int>, answers);
+    QFETCH(int, questions);
+    QFETCH(bool, published);
+    runImport("actAddImagesPhotobucket", QStringLiteral("http://s12.photobucket.test/albums/x1/kate/"));
+    QCOMPARE(titles().size(), 5);
+    for (int broken : {2, 4})
+        server.route(QStringLiteral("i12.photobucket.test/albums/x1/kate/pic%1.jpg").arg(broken),
+                     QByteArray("no"), "image/jpeg");
+    QTemporaryDir dir;
+    const QString site = dir.filePath(QStringLiteral("site"));
+    QSharedPointer<Properties> settings = window->gallery()->settings();
+    settings->setProperty(QStringLiteral("PublishType"), QStringLiteral("file"));
+    settings->setProperty(QStringLiteral("PublishPath"), site);
+    settings->setProperty(QStringLiteral("PublishPreview"), false);
+    window->gallery()->setChanged(false);
+    for (int answer : answers)
+        MessageBox::setNextAnswer(MessageBox::Button(answer));
+
+    action("actPublish")->trigger();
+    PropDlg* dlg = window->propertiesDialog();
+    QVERIFY(dlg && dlg->isVisible());
+    QTest::mouseClick(dlg->findChild<QPushButton*>(QStringLiteral("btnPublish")), Qt::LeftButton);
+
+    const QStringList asked = MessageBox::answeredTexts();
+    QCOMPARE(asked.size(), questions);
+    for (const QString& text : asked) {
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 3);
+        QVERIFY2(lines.at(0).startsWith(QLatin1String("Can't download image http://s12.photobucket.test/")),
+                 qPrintable(text));
+        QCOMPARE(lines.at(1), QStringLiteral("Invalid data or unsupported image format"));
+        QCOMPARE(lines.at(2), QStringLiteral("Skip this image?"));
+    }
+    QCOMPARE(QFile::exists(site + QStringLiteral("/index.html")), published);
+    if (published) {
+        // The photos that came are published; the failed ones stay in the gallery without a file.
+        QCOMPARE(QDir(site + QStringLiteral("/data/images1")).entryList(QDir::Files).size(), 3);
+        QCOMPARE(titles().size(), 5);
+        int withFile = 0;
+        for (const auto& item : window->gallery()->images()->allItems())
+            withFile += QFile::exists(item->getName()) ? 1 : 0;
+        QCOMPARE(withFile, 3);
+        QVERIFY(window->gallery()->hasChanges());
+    }
+    for (int broken : {2, 4})
+        server.route(QStringLiteral("i12.photobucket.test/albums/x1/kate/pic%1.jpg").arg(broken),
+                     jpegBytes(64, 48), "image/jpeg");
+    // Later runs start with no downloads of their own.
+    for (const auto& item : window->gallery()->images()->allItems())
+        QFile::remove(item->getName());
 }
 
 QTEST_MAIN(TestOnlineImport)
