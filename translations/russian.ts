@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>AddUrlDlg</name>
+    <message>
+        <source>Add images from URL</source>
+        <translation>Добавить изображения по URL</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Number of photos</source>
+        <translation>Количество фотографий</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>ExpGalleryDlg</name>
     <message>
         <source>Page structure</source>
@@ -38,6 +65,29 @@
     <message>
         <source>Unable to open file&quot;%1&quot;</source>
         <translation>Не удаётся открыть файл &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>FlickrPhotoset</name>
+    <message>
+        <source>Invalid url</source>
+        <translation>Неверный URL</translation>
+    </message>
+    <message>
+        <source>API key not found</source>
+        <translation>Ключ API не найден</translation>
+    </message>
+    <message>
+        <source>User ID not found</source>
+        <translation>Идентификатор пользователя не найден</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>Error %1: %2</source>
+        <translation>Ошибка %1: %2</translation>
     </message>
 </context>
 <context>
@@ -700,6 +750,42 @@
     </message>
 </context>
 <context>
+    <name>NetworkFetch</name>
+    <message>
+        <source>No reply from %1 for %2 seconds</source>
+        <translation>Нет ответа от %1 в течение %2 секунд</translation>
+    </message>
+    <message>
+        <source>The reply from %1 is larger than %2 MB</source>
+        <translation>Ответ от %1 больше %2 МБ</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineImport</name>
+    <message>
+        <source>Add URL to your flickr photostream, photoset or single photo.
+For example, %1</source>
+        <translation>Введите URL вашей ленты Flickr, альбома или отдельной фотографии.
+Например, %1</translation>
+    </message>
+    <message>
+        <source>Add URL to your photobucket album or single image.
+For example, %1</source>
+        <translation>Введите URL вашего альбома Photobucket или отдельного изображения.
+Например, %1</translation>
+    </message>
+    <message>
+        <source>Add URL to your picasa album or single image.
+For example, %1</source>
+        <translation>Введите URL вашего альбома Picasa или отдельного изображения.
+Например, %1</translation>
+    </message>
+    <message>
+        <source>Not supported URL</source>
+        <translation>URL не поддерживается</translation>
+    </message>
+</context>
+<context>
     <name>PageEditor</name>
     <message>
         <source>Unable to open file &quot;%1&quot;</source>
@@ -732,6 +818,28 @@
     <message>
         <source>The page could not be written (%1), nor restored. Its previous content is in the backup &quot;%2&quot;.</source>
         <translation>Не удалось ни записать страницу (%1), ни восстановить её. Её прежнее содержимое находится в резервной копии &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotobucketHosting</name>
+    <message>
+        <source>Invalid url</source>
+        <translation>Неверный URL</translation>
+    </message>
+    <message>
+        <source>Image not found</source>
+        <translation>Изображение не найдено</translation>
+    </message>
+</context>
+<context>
+    <name>PicasaHosting</name>
+    <message>
+        <source>Invalid url</source>
+        <translation>Неверный URL</translation>
+    </message>
+    <message>
+        <source>Not a photo feed</source>
+        <translation>Это не лента фотографий</translation>
     </message>
 </context>
 <context>
@@ -1026,6 +1134,21 @@
     <message>
         <source>Choose the FTP location to publish to.</source>
         <translation>Выберите FTP-адрес для публикации.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteImage</name>
+    <message>
+        <source>Invalid data or unsupported image format</source>
+        <translation>Неверные данные или неподдерживаемый формат изображения</translation>
+    </message>
+    <message>
+        <source>HTTP status code %1 %2</source>
+        <translation>Код состояния HTTP %1 %2</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save image to the file</source>
+        <translation>Не удаётся сохранить изображение в файл</translation>
     </message>
 </context>
 </TS>

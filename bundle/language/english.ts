@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>AddUrlDlg</name>
+    <message>
+        <source>Add images from URL</source>
+        <translation>Add images from URL</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Number of photos</source>
+        <translation>Number of photos</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>ExpGalleryDlg</name>
     <message>
         <source>Page structure</source>
@@ -38,6 +65,29 @@
     <message>
         <source>Unable to open file&quot;%1&quot;</source>
         <translation>Unable to open file&quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>FlickrPhotoset</name>
+    <message>
+        <source>Invalid url</source>
+        <translation>Invalid url</translation>
+    </message>
+    <message>
+        <source>API key not found</source>
+        <translation>API key not found</translation>
+    </message>
+    <message>
+        <source>User ID not found</source>
+        <translation>User ID not found</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message>
+        <source>Error %1: %2</source>
+        <translation>Error %1: %2</translation>
     </message>
 </context>
 <context>
@@ -697,6 +747,42 @@
     </message>
 </context>
 <context>
+    <name>NetworkFetch</name>
+    <message>
+        <source>No reply from %1 for %2 seconds</source>
+        <translation>No reply from %1 for %2 seconds</translation>
+    </message>
+    <message>
+        <source>The reply from %1 is larger than %2 MB</source>
+        <translation>The reply from %1 is larger than %2 MB</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineImport</name>
+    <message>
+        <source>Add URL to your flickr photostream, photoset or single photo.
+For example, %1</source>
+        <translation>Add URL to your flickr photostream, photoset or single photo.
+For example, %1</translation>
+    </message>
+    <message>
+        <source>Add URL to your photobucket album or single image.
+For example, %1</source>
+        <translation>Add URL to your photobucket album or single image.
+For example, %1</translation>
+    </message>
+    <message>
+        <source>Add URL to your picasa album or single image.
+For example, %1</source>
+        <translation>Add URL to your picasa album or single image.
+For example, %1</translation>
+    </message>
+    <message>
+        <source>Not supported URL</source>
+        <translation>Not supported URL</translation>
+    </message>
+</context>
+<context>
     <name>PageEditor</name>
     <message>
         <source>Unable to open file &quot;%1&quot;</source>
@@ -729,6 +815,28 @@
     <message>
         <source>The page could not be written (%1), nor restored. Its previous content is in the backup &quot;%2&quot;.</source>
         <translation>The page could not be written (%1), nor restored. Its previous content is in the backup &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotobucketHosting</name>
+    <message>
+        <source>Invalid url</source>
+        <translation>Invalid url</translation>
+    </message>
+    <message>
+        <source>Image not found</source>
+        <translation>Image not found</translation>
+    </message>
+</context>
+<context>
+    <name>PicasaHosting</name>
+    <message>
+        <source>Invalid url</source>
+        <translation>Invalid url</translation>
+    </message>
+    <message>
+        <source>Not a photo feed</source>
+        <translation>Not a photo feed</translation>
     </message>
 </context>
 <context>
@@ -1023,6 +1131,21 @@
     <message>
         <source>Choose the FTP location to publish to.</source>
         <translation>Choose the FTP location to publish to.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteImage</name>
+    <message>
+        <source>Invalid data or unsupported image format</source>
+        <translation>Invalid data or unsupported image format</translation>
+    </message>
+    <message>
+        <source>HTTP status code %1 %2</source>
+        <translation>HTTP status code %1 %2</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save image to the file</source>
+        <translation>Can't save image to the file</translation>
     </message>
 </context>
 </TS>

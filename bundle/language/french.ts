@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AddUrlDlg</name>
+    <message>
+        <source>Add images from URL</source>
+        <translation>Ajouter des images depuis une URL</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Number of photos</source>
+        <translation>Nombre de photos</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
     <name>ExpGalleryDlg</name>
     <message>
         <source>Page structure</source>
@@ -38,6 +65,29 @@
     <message>
         <source>Unable to open file&quot;%1&quot;</source>
         <translation>Impossible d'ouvrir le fichier &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>FlickrPhotoset</name>
+    <message>
+        <source>Invalid url</source>
+        <translation>URL non valide</translation>
+    </message>
+    <message>
+        <source>API key not found</source>
+        <translation>Clé d'API introuvable</translation>
+    </message>
+    <message>
+        <source>User ID not found</source>
+        <translation>Identifiant d'utilisateur introuvable</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>Error %1: %2</source>
+        <translation>Erreur %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -697,6 +747,42 @@
     </message>
 </context>
 <context>
+    <name>NetworkFetch</name>
+    <message>
+        <source>No reply from %1 for %2 seconds</source>
+        <translation>Aucune réponse de %1 depuis %2 secondes</translation>
+    </message>
+    <message>
+        <source>The reply from %1 is larger than %2 MB</source>
+        <translation>La réponse de %1 dépasse %2 Mo</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineImport</name>
+    <message>
+        <source>Add URL to your flickr photostream, photoset or single photo.
+For example, %1</source>
+        <translation>Saisissez l'URL de votre flux de photos Flickr, de votre album ou d'une seule photo.
+Par exemple : %1</translation>
+    </message>
+    <message>
+        <source>Add URL to your photobucket album or single image.
+For example, %1</source>
+        <translation>Saisissez l'URL de votre album Photobucket ou d'une seule image.
+Par exemple : %1</translation>
+    </message>
+    <message>
+        <source>Add URL to your picasa album or single image.
+For example, %1</source>
+        <translation>Saisissez l'URL de votre album Picasa ou d'une seule image.
+Par exemple : %1</translation>
+    </message>
+    <message>
+        <source>Not supported URL</source>
+        <translation>URL non prise en charge</translation>
+    </message>
+</context>
+<context>
     <name>PageEditor</name>
     <message>
         <source>Unable to open file &quot;%1&quot;</source>
@@ -729,6 +815,28 @@
     <message>
         <source>The page could not be written (%1), nor restored. Its previous content is in the backup &quot;%2&quot;.</source>
         <translation>La page n'a pu être ni écrite (%1) ni restaurée. Son contenu précédent se trouve dans la sauvegarde &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotobucketHosting</name>
+    <message>
+        <source>Invalid url</source>
+        <translation>URL non valide</translation>
+    </message>
+    <message>
+        <source>Image not found</source>
+        <translation>Image introuvable</translation>
+    </message>
+</context>
+<context>
+    <name>PicasaHosting</name>
+    <message>
+        <source>Invalid url</source>
+        <translation>URL non valide</translation>
+    </message>
+    <message>
+        <source>Not a photo feed</source>
+        <translation>Ce n'est pas un flux de photos</translation>
     </message>
 </context>
 <context>
@@ -1023,6 +1131,21 @@
     <message>
         <source>Choose the FTP location to publish to.</source>
         <translation>Choisissez l’emplacement FTP où publier.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteImage</name>
+    <message>
+        <source>Invalid data or unsupported image format</source>
+        <translation>Données non valides ou format d'image non pris en charge</translation>
+    </message>
+    <message>
+        <source>HTTP status code %1 %2</source>
+        <translation>Code d'état HTTP %1 %2</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save image to the file</source>
+        <translation>Impossible d'enregistrer l'image dans le fichier</translation>
     </message>
 </context>
 </TS>

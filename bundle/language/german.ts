@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AddUrlDlg</name>
+    <message>
+        <source>Add images from URL</source>
+        <translation>Bilder von URL hinzufügen</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Number of photos</source>
+        <translation>Anzahl der Fotos</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
     <name>ExpGalleryDlg</name>
     <message>
         <source>Page structure</source>
@@ -38,6 +65,29 @@
     <message>
         <source>Unable to open file&quot;%1&quot;</source>
         <translation>Die Datei &quot;%1&quot; kann nicht geöffnet werden</translation>
+    </message>
+</context>
+<context>
+    <name>FlickrPhotoset</name>
+    <message>
+        <source>Invalid url</source>
+        <translation>Ungültige URL</translation>
+    </message>
+    <message>
+        <source>API key not found</source>
+        <translation>API-Schlüssel nicht gefunden</translation>
+    </message>
+    <message>
+        <source>User ID not found</source>
+        <translation>Benutzer-ID nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>Error %1: %2</source>
+        <translation>Fehler %1: %2</translation>
     </message>
 </context>
 <context>
@@ -697,6 +747,42 @@
     </message>
 </context>
 <context>
+    <name>NetworkFetch</name>
+    <message>
+        <source>No reply from %1 for %2 seconds</source>
+        <translation>Keine Antwort von %1 seit %2 Sekunden</translation>
+    </message>
+    <message>
+        <source>The reply from %1 is larger than %2 MB</source>
+        <translation>Die Antwort von %1 ist größer als %2 MB</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineImport</name>
+    <message>
+        <source>Add URL to your flickr photostream, photoset or single photo.
+For example, %1</source>
+        <translation>Geben Sie die URL Ihres Flickr-Fotostreams, Fotosets oder einzelnen Fotos ein.
+Zum Beispiel: %1</translation>
+    </message>
+    <message>
+        <source>Add URL to your photobucket album or single image.
+For example, %1</source>
+        <translation>Geben Sie die URL Ihres Photobucket-Albums oder eines einzelnen Bildes ein.
+Zum Beispiel: %1</translation>
+    </message>
+    <message>
+        <source>Add URL to your picasa album or single image.
+For example, %1</source>
+        <translation>Geben Sie die URL Ihres Picasa-Albums oder eines einzelnen Bildes ein.
+Zum Beispiel: %1</translation>
+    </message>
+    <message>
+        <source>Not supported URL</source>
+        <translation>Diese URL wird nicht unterstützt</translation>
+    </message>
+</context>
+<context>
     <name>PageEditor</name>
     <message>
         <source>Unable to open file &quot;%1&quot;</source>
@@ -729,6 +815,28 @@
     <message>
         <source>The page could not be written (%1), nor restored. Its previous content is in the backup &quot;%2&quot;.</source>
         <translation>Die Seite konnte weder geschrieben (%1) noch wiederhergestellt werden. Ihr vorheriger Inhalt liegt in der Sicherungskopie &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotobucketHosting</name>
+    <message>
+        <source>Invalid url</source>
+        <translation>Ungültige URL</translation>
+    </message>
+    <message>
+        <source>Image not found</source>
+        <translation>Bild nicht gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>PicasaHosting</name>
+    <message>
+        <source>Invalid url</source>
+        <translation>Ungültige URL</translation>
+    </message>
+    <message>
+        <source>Not a photo feed</source>
+        <translation>Kein Foto-Feed</translation>
     </message>
 </context>
 <context>
@@ -1023,6 +1131,21 @@
     <message>
         <source>Choose the FTP location to publish to.</source>
         <translation>Wählen Sie den FTP-Zugang, auf dem veröffentlicht werden soll.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteImage</name>
+    <message>
+        <source>Invalid data or unsupported image format</source>
+        <translation>Ungültige Daten oder nicht unterstütztes Bildformat</translation>
+    </message>
+    <message>
+        <source>HTTP status code %1 %2</source>
+        <translation>HTTP-Statuscode %1 %2</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save image to the file</source>
+        <translation>Das Bild kann nicht in der Datei gespeichert werden</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AddUrlDlg</name>
+    <message>
+        <source>Add images from URL</source>
+        <translation>Añadir imágenes desde una URL</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Number of photos</source>
+        <translation>Número de fotos</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>ExpGalleryDlg</name>
     <message>
         <source>Page structure</source>
@@ -38,6 +65,29 @@
     <message>
         <source>Unable to open file&quot;%1&quot;</source>
         <translation>No se puede abrir el archivo &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>FlickrPhotoset</name>
+    <message>
+        <source>Invalid url</source>
+        <translation>URL no válida</translation>
+    </message>
+    <message>
+        <source>API key not found</source>
+        <translation>No se encontró la clave de API</translation>
+    </message>
+    <message>
+        <source>User ID not found</source>
+        <translation>No se encontró el ID de usuario</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+    <message>
+        <source>Error %1: %2</source>
+        <translation>Error %1: %2</translation>
     </message>
 </context>
 <context>
@@ -697,6 +747,42 @@
     </message>
 </context>
 <context>
+    <name>NetworkFetch</name>
+    <message>
+        <source>No reply from %1 for %2 seconds</source>
+        <translation>Sin respuesta de %1 durante %2 segundos</translation>
+    </message>
+    <message>
+        <source>The reply from %1 is larger than %2 MB</source>
+        <translation>La respuesta de %1 supera los %2 MB</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineImport</name>
+    <message>
+        <source>Add URL to your flickr photostream, photoset or single photo.
+For example, %1</source>
+        <translation>Introduzca la URL de su galería de Flickr, álbum o foto individual.
+Por ejemplo, %1</translation>
+    </message>
+    <message>
+        <source>Add URL to your photobucket album or single image.
+For example, %1</source>
+        <translation>Introduzca la URL de su álbum de Photobucket o de una imagen individual.
+Por ejemplo, %1</translation>
+    </message>
+    <message>
+        <source>Add URL to your picasa album or single image.
+For example, %1</source>
+        <translation>Introduzca la URL de su álbum de Picasa o de una imagen individual.
+Por ejemplo, %1</translation>
+    </message>
+    <message>
+        <source>Not supported URL</source>
+        <translation>URL no compatible</translation>
+    </message>
+</context>
+<context>
     <name>PageEditor</name>
     <message>
         <source>Unable to open file &quot;%1&quot;</source>
@@ -729,6 +815,28 @@
     <message>
         <source>The page could not be written (%1), nor restored. Its previous content is in the backup &quot;%2&quot;.</source>
         <translation>No se pudo escribir la página (%1) ni restaurarla. Su contenido anterior está en la copia de seguridad &quot;%2&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotobucketHosting</name>
+    <message>
+        <source>Invalid url</source>
+        <translation>URL no válida</translation>
+    </message>
+    <message>
+        <source>Image not found</source>
+        <translation>No se encontró la imagen</translation>
+    </message>
+</context>
+<context>
+    <name>PicasaHosting</name>
+    <message>
+        <source>Invalid url</source>
+        <translation>URL no válida</translation>
+    </message>
+    <message>
+        <source>Not a photo feed</source>
+        <translation>No es un canal de fotos</translation>
     </message>
 </context>
 <context>
@@ -1023,6 +1131,21 @@
     <message>
         <source>Choose the FTP location to publish to.</source>
         <translation>Elija la ubicación FTP en la que publicar.</translation>
+    </message>
+</context>
+<context>
+    <name>RemoteImage</name>
+    <message>
+        <source>Invalid data or unsupported image format</source>
+        <translation>Datos no válidos o formato de imagen no compatible</translation>
+    </message>
+    <message>
+        <source>HTTP status code %1 %2</source>
+        <translation>Código de estado HTTP %1 %2</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save image to the file</source>
+        <translation>No se puede guardar la imagen en el archivo</translation>
     </message>
 </context>
 </TS>

@@ -73,7 +73,7 @@ bool FlickrImage::download(const QDir& dir, QString& error)
 {
     setFileName(QString());
     if (!isSafeName(m_photoId)) {
-        error = tr("Invalid data or unsupported image format");
+        error = QCoreApplication::translate("RemoteImage", "Invalid data or unsupported image format");
         return false;
     }
     const QString target = QStringLiteral("%1/flickr_%2.jpg").arg(dir.path(), m_photoId);
