@@ -9,11 +9,17 @@
 #include "imagedownloader.h"
 #include "imageitem.h"
 #include "imagelistmodel.h"
+#include "remoteimage.h"
 
 bool runDownloadStep(Gallery& gallery, bool skipFailed, const std::atomic<bool>& interrupted,
                      QTextStream& out, QTextStream& err)
 {
-    QList<QSharedPointer<ImageItem>> missing = itemsWithoutFile(gallery.images()->allItems());
+    QList<QSharedPointer<ImageItem>> missing;
+    // A local picture whose file is gone has nothing to fetch; the export reports it.
+    for (const auto& item : itemsWithoutFile(gallery.images()->allItems())) {
+        if (dynamic_cast<RemoteImage*>(item.data()))
+            missing << item;
+    }
     if (missing.isEmpty())
         return true;
     const QString folder = downloadFolder(*gallery.settings());

@@ -356,6 +356,27 @@ void TestFlickr::download_data()
     QTest::newRow("not an image") << 200 << QByteArray("<html>gone</html>")
                                   << "Invalid data or unsupported image format";
     QTest::newRow("not found") << 404 << QByteArray("Not Found") << "server replied: Not Found";
+    // A few bytes that claim a picture of 40000 by 40000 pixels (6 GB decoded).
+    QByteArray bomb("BM");
+    auto le32 = [&bomb](quint32 v) {
+        for (int i = 0; i < 4; ++i)
+            bomb.append(char((v >> (8 * i)) & 0xff));
+    };
+    le32(54 + 64);
+    le32(0);
+    le32(54);
+    le32(40);
+    le32(40000);
+    le32(40000);
+    bomb.append(char(1)).append(char(0)).append(char(32)).append(char(0));
+    le32(0);
+    le32(0);
+    le32(2835);
+    le32(2835);
+    le32(0);
+    le32(0);
+    bomb.append(QByteArray(64, '\xff'));
+    QTest::newRow("decompression bomb") << 200 << bomb << "Invalid data or unsupported image format";
 }
 
 void TestFlickr::download()
