@@ -14,6 +14,11 @@ PicasaImage::PicasaImage(const QString& url, const QString& thumbPath)
     setFileName(url.mid(url.lastIndexOf(QLatin1Char('/')) + 1));
 }
 
+QString PicasaImage::bareName() const
+{
+    return fileName();
+}
+
 void PicasaImage::save(QXmlStreamWriter& writer) const
 {
     ImageItem::save(writer);
@@ -82,3 +87,9 @@ QString PicasaImage::imageUrl(const QSize&) const
 }
 
 void PicasaImage::setRotate(const Rotate&) {}
+
+QString PicasaImage::getName() const
+{
+    const QString name = fileName();
+    return QFileInfo(name).isAbsolute() ? name : QString();
+}

@@ -16,9 +16,14 @@ public:
     bool download(const QDir& dir, QString& error) override;
     QString imageUrl(const QSize& size) const override;
     void setRotate(const Rotate& angle) override;
+    // The downloaded file; empty before, although the item keeps the photo's bare name on the
+    // service until then (a name of no local file, which the export must not try to read).
+    QString getName() const override;
 
     QString thumbPath() const { return m_thumbPath; }
     QString path() const { return m_path; }
+    // The stored file name: the photo's name on the service until a download succeeded.
+    QString bareName() const;
 
 private:
     QString m_thumbPath;

@@ -37,6 +37,7 @@ private slots:
     void cancelDuringImportAddsNothing();
     void downloadStep_data();
     void downloadStep();
+    void skippedPicasaPhotoIsLeftOut();
 
 private:
     QAction* action(const char* name) const { return window->findChild<QAction*>(QLatin1String(name)); }
@@ -330,6 +331,34 @@ void TestOnlineImport::downloadStep()
         server.route(QStringLiteral("i12.photobucket.test/albums/x1/kate/pic%1.jpg").arg(broken),
                      jpegBytes(64, 48), "image/jpeg");
     // Later runs start with no downloads of their own.
+    for (const auto& item : window->gallery()->images()->allItems())
+        QFile::remove(item->getName());
+}
+
+void TestOnlineImport::skippedPicasaPhotoIsLeftOut()
+{
+    runImport("actAddImagesPicasa", QStringLiteral("http://picasaweb.picasa.test/bob/SummerTrip"),
+              QStringLiteral("2"));
+    QCOMPARE(titles(), QStringList({"Photo 1", "Photo 3"}));
+    server.routeStatus(QStringLiteral("photos.picasa.test/full/p3.jpg"), 404, "Not Found");
+    QTemporaryDir dir;
+    const QString site = dir.filePath(QStringLiteral("site"));
+    QSharedPointer<Properties> settings = window->gallery()->settings();
+    settings->setProperty(QStringLiteral("PublishType"), QStringLiteral("file"));
+    settings->setProperty(QStringLiteral("PublishPath"), site);
+    settings->setProperty(QStringLiteral("PublishPreview"), false);
+    MessageBox::setNextAnswer(QMessageBox::Yes);
+
+    action("actPublish")->trigger();
+    QTest::mouseClick(window->propertiesDialog()->findChild<QPushButton*>(QStringLiteral("btnPublish")),
+                      Qt::LeftButton);
+    // Skipping the photo publishes the gallery without it; the export does not stumble over it.
+    QCOMPARE(MessageBox::answeredTexts().size(), 1);
+    QVERIFY(MessageBox::answeredTexts().first().startsWith(
+        QLatin1String("Can't download image http://photos.picasa.test/full/p3.jpg\n")));
+    QVERIFY(QFile::exists(site + QStringLiteral("/index.html")));
+    QCOMPARE(QDir(site + QStringLiteral("/data/images1")).entryList(QDir::Files).size(), 1);
+    server.route(QStringLiteral("photos.picasa.test/full/p3.jpg"), jpegBytes(800, 600), "image/jpeg");
     for (const auto& item : window->gallery()->images()->allItems())
         QFile::remove(item->getName());
 }

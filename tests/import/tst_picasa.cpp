@@ -133,7 +133,9 @@ void TestPicasa::album()
     const auto* first = static_cast<const PicasaImage*>(result.items.first().data());
     QCOMPARE(first->url(), QStringLiteral("http://photos.picasa.test/full/p1.jpg"));
     QCOMPARE(first->path(), first->url());
-    QCOMPARE(first->getName(), QStringLiteral("p1.jpg"));
+    QCOMPARE(first->bareName(), QStringLiteral("p1.jpg"));
+    // Not a local file: nothing for the export to read before the download.
+    QVERIFY(first->getName().isEmpty());
     // The widest preview over 100 pixels; the first of two equally wide ones.
     QCOMPARE(first->thumbPath(), QStringLiteral("http://photos.picasa.test/t288/p1.jpg"));
     if (maxCount > 1) {
@@ -234,7 +236,8 @@ void TestPicasa::download()
     } else {
         QVERIFY2(text.endsWith(error), qPrintable(text));
         // The bare remote name stays; no file is left behind.
-        QCOMPARE(item.getName(), QStringLiteral("p1.jpg"));
+        QCOMPARE(item.bareName(), QStringLiteral("p1.jpg"));
+        QVERIFY(item.getName().isEmpty());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
     }
 }
@@ -262,7 +265,7 @@ void TestPicasa::previewsTravelInTheProject()
     QVERIFY(loaded);
     QCOMPARE(loaded->title(), QStringLiteral("Photo 1"));
     QCOMPARE(loaded->thumbPath(), item->thumbPath());
-    QCOMPARE(loaded->getName(), QStringLiteral("p1.jpg"));
+    QCOMPARE(loaded->bareName(), QStringLiteral("p1.jpg"));
     loaded->loadThumbnail(QSize(96, 96));
     QCOMPARE(loaded->thumbnail().size(), QSize(96, 64));
     QCOMPARE(server.requests(), QStringList());
