@@ -29,6 +29,21 @@
     </message>
 </context>
 <context>
+    <name>DownloadFlow</name>
+    <message>
+        <source>Loading images</source>
+        <translation>Loading images</translation>
+    </message>
+    <message>
+        <source>Can&apos;t download image %1</source>
+        <translation>Can&apos;t download image %1</translation>
+    </message>
+    <message>
+        <source>Skip this image?</source>
+        <translation>Skip this image?</translation>
+    </message>
+</context>
+<context>
     <name>ExpGalleryDlg</name>
     <message>
         <source>Page structure</source>
@@ -712,18 +727,6 @@
     <message>
         <source>none</source>
         <translation>none</translation>
-    </message>
-    <message>
-        <source>Loading images</source>
-        <translation>Loading images</translation>
-    </message>
-    <message>
-        <source>Can&apos;t download image %1</source>
-        <translation>Can&apos;t download image %1</translation>
-    </message>
-    <message>
-        <source>Skip this image?</source>
-        <translation>Skip this image?</translation>
     </message>
     <message>
         <source>&lt;h3&gt;%1 %2&lt;/h3&gt;&lt;p&gt;%1 builds animated image galleries for web pages: a slideshow whose pictures are cut into segments that turn in 3-D, published to a folder, an FTP server or an existing page.&lt;/p&gt;&lt;p&gt;Built with Qt %3, used under the GNU Lesser General Public License version 3.&lt;br&gt;Uses Crypto++, used under the Boost Software License 1.0.&lt;/p&gt;</source>

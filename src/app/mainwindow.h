@@ -24,6 +24,7 @@ class QLineEditEx;
 class QPlainTextEditEx;
 class QActionGroup;
 class QTranslator;
+class DownloadFlow;
 class OnlineImport;
 class PropDlg;
 class Translator;
@@ -94,7 +95,6 @@ private slots:
     void sortImages(int key);
     void rotateCW();
     void rotateCCW();
-    void downloadError(const QString& url, const QString& errorText);
     void showProp();
     void propDlgFinished(int result);
     void changeLanguage();
@@ -138,10 +138,9 @@ private:
     QString m_language;
     QStringList imageFilters;
     UpdateThreadContext updateContext;
-    QFutureWatcher<void> downloadWatcher;
-    bool skipAllErrors = false;
     QPointer<PropDlg> propDlg;
     OnlineImport* onlineImport = nullptr;
+    DownloadFlow* downloadFlow = nullptr;
     Translator* m_translator = nullptr;
     QTranslator* m_qmTranslator = nullptr;
     QActionGroup* languageGroup = nullptr;
