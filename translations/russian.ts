@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>AddUrlDlg</name>
+    <message>
+        <source>Add images from URL</source>
+        <translation>Добавить изображения по URL</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Number of photos</source>
+        <translation>Количество фотографий</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Все</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadFlow</name>
+    <message>
+        <source>Loading images</source>
+        <translation>Загрузка изображений</translation>
+    </message>
+    <message>
+        <source>Can&apos;t download image %1</source>
+        <translation>Не удаётся скачать изображение %1</translation>
+    </message>
+    <message>
+        <source>Skip this image?</source>
+        <translation>Пропустить это изображение?</translation>
+    </message>
+</context>
+<context>
     <name>ExpGalleryDlg</name>
     <message>
         <source>Page structure</source>
@@ -38,6 +80,29 @@
     <message>
         <source>Unable to open file&quot;%1&quot;</source>
         <translation>Не удаётся открыть файл &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>FlickrPhotoset</name>
+    <message>
+        <source>Invalid url</source>
+        <translation>Неверный URL</translation>
+    </message>
+    <message>
+        <source>API key not found</source>
+        <translation>Ключ API не найден</translation>
+    </message>
+    <message>
+        <source>User ID not found</source>
+        <translation>Идентификатор пользователя не найден</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>Error %1: %2</source>
+        <translation>Ошибка %1: %2</translation>
     </message>
 </context>
 <context>
@@ -793,18 +858,6 @@
         <translation>нет</translation>
     </message>
     <message>
-        <source>Loading images</source>
-        <translation>Загрузка изображений</translation>
-    </message>
-    <message>
-        <source>Can&apos;t download image %1</source>
-        <translation>Не удаётся скачать изображение %1</translation>
-    </message>
-    <message>
-        <source>Skip this image?</source>
-        <translation>Пропустить это изображение?</translation>
-    </message>
-    <message>
         <source>&lt;h3&gt;%1 %2&lt;/h3&gt;&lt;p&gt;%1 builds animated image galleries for web pages: a slideshow whose pictures are cut into segments that turn in 3-D, published to a folder, an FTP server or an existing page.&lt;/p&gt;&lt;p&gt;Built with Qt %3, used under the GNU Lesser General Public License version 3.&lt;br&gt;Uses Crypto++, used under the Boost Software License 1.0.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;%1 %2&lt;/h3&gt;&lt;p&gt;%1 создаёт анимированные галереи изображений для веб-страниц: слайд-шоу, изображения которого разрезаны на сегменты, поворачивающиеся в 3D, с публикацией в папку, на FTP-сервер или в существующую страницу.&lt;/p&gt;&lt;p&gt;Создано с Qt %3 по лицензии GNU Lesser General Public License версии 3.&lt;br&gt;Использует Crypto++ по лицензии Boost Software License 1.0.&lt;/p&gt;</translation>
     </message>
@@ -846,6 +899,42 @@
     </message>
 </context>
 <context>
+    <name>NetworkFetch</name>
+    <message>
+        <source>No reply from %1 for %2 seconds</source>
+        <translation>Нет ответа от %1 в течение %2 секунд</translation>
+    </message>
+    <message>
+        <source>The reply from %1 is larger than %2 MB</source>
+        <translation>Ответ от %1 больше %2 МБ</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineImport</name>
+    <message>
+        <source>Add URL to your flickr photostream, photoset or single photo.
+For example, %1</source>
+        <translation>Введите URL вашей ленты Flickr, альбома или отдельной фотографии.
+Например, %1</translation>
+    </message>
+    <message>
+        <source>Add URL to your photobucket album or single image.
+For example, %1</source>
+        <translation>Введите URL вашего альбома Photobucket или отдельного изображения.
+Например, %1</translation>
+    </message>
+    <message>
+        <source>Add URL to your picasa album or single image.
+For example, %1</source>
+        <translation>Введите URL вашего альбома Picasa или отдельного изображения.
+Например, %1</translation>
+    </message>
+    <message>
+        <source>Not supported URL</source>
+        <translation>URL не поддерживается</translation>
+    </message>
+</context>
+<context>
     <name>PageEditor</name>
     <message>
         <source>Unable to open file &quot;%1&quot;</source>
@@ -878,6 +967,28 @@
     <message>
         <source>The page is unchanged; its backup is &quot;%1&quot;.</source>
         <translation>Страница не изменена; её резервная копия — &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotobucketHosting</name>
+    <message>
+        <source>Invalid url</source>
+        <translation>Неверный URL</translation>
+    </message>
+    <message>
+        <source>Image not found</source>
+        <translation>Изображение не найдено</translation>
+    </message>
+</context>
+<context>
+    <name>PicasaHosting</name>
+    <message>
+        <source>Invalid url</source>
+        <translation>Неверный URL</translation>
+    </message>
+    <message>
+        <source>Not a photo feed</source>
+        <translation>Это не лента фотографий</translation>
     </message>
 </context>
 <context>
@@ -1184,6 +1295,21 @@
     <message>
         <source>The sound file %1 no longer exists. The gallery keeps it until you choose another file or switch the sound off.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemoteImage</name>
+    <message>
+        <source>Invalid data or unsupported image format</source>
+        <translation>Неверные данные или неподдерживаемый формат изображения</translation>
+    </message>
+    <message>
+        <source>HTTP status code %1 %2</source>
+        <translation>Код состояния HTTP %1 %2</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save image to the file</source>
+        <translation>Не удаётся сохранить изображение в файл</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AddUrlDlg</name>
+    <message>
+        <source>Add images from URL</source>
+        <translation>Ajouter des images depuis une URL</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Number of photos</source>
+        <translation>Nombre de photos</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Toutes</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadFlow</name>
+    <message>
+        <source>Loading images</source>
+        <translation>Chargement des images</translation>
+    </message>
+    <message>
+        <source>Can&apos;t download image %1</source>
+        <translation>Impossible de télécharger l’image %1</translation>
+    </message>
+    <message>
+        <source>Skip this image?</source>
+        <translation>Ignorer cette image ?</translation>
+    </message>
+</context>
+<context>
     <name>ExpGalleryDlg</name>
     <message>
         <source>Page structure</source>
@@ -38,6 +80,29 @@
     <message>
         <source>Unable to open file&quot;%1&quot;</source>
         <translation>Impossible d&apos;ouvrir le fichier &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>FlickrPhotoset</name>
+    <message>
+        <source>Invalid url</source>
+        <translation>URL non valide</translation>
+    </message>
+    <message>
+        <source>API key not found</source>
+        <translation>Clé d'API introuvable</translation>
+    </message>
+    <message>
+        <source>User ID not found</source>
+        <translation>Identifiant d'utilisateur introuvable</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <source>Error %1: %2</source>
+        <translation>Erreur %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -790,18 +855,6 @@
         <translation>aucun</translation>
     </message>
     <message>
-        <source>Loading images</source>
-        <translation>Chargement des images</translation>
-    </message>
-    <message>
-        <source>Can&apos;t download image %1</source>
-        <translation>Impossible de télécharger l’image %1</translation>
-    </message>
-    <message>
-        <source>Skip this image?</source>
-        <translation>Ignorer cette image ?</translation>
-    </message>
-    <message>
         <source>&lt;h3&gt;%1 %2&lt;/h3&gt;&lt;p&gt;%1 builds animated image galleries for web pages: a slideshow whose pictures are cut into segments that turn in 3-D, published to a folder, an FTP server or an existing page.&lt;/p&gt;&lt;p&gt;Built with Qt %3, used under the GNU Lesser General Public License version 3.&lt;br&gt;Uses Crypto++, used under the Boost Software License 1.0.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;%1 %2&lt;/h3&gt;&lt;p&gt;%1 crée des galeries d’images animées pour les pages web : un diaporama dont les images sont découpées en segments qui tournent en 3D, publié dans un dossier, sur un serveur FTP ou dans une page existante.&lt;/p&gt;&lt;p&gt;Conçu avec Qt %3, utilisé selon la GNU Lesser General Public License version 3.&lt;br&gt;Utilise Crypto++, selon la Boost Software License 1.0.&lt;/p&gt;</translation>
     </message>
@@ -842,6 +895,42 @@
     </message>
 </context>
 <context>
+    <name>NetworkFetch</name>
+    <message>
+        <source>No reply from %1 for %2 seconds</source>
+        <translation>Aucune réponse de %1 depuis %2 secondes</translation>
+    </message>
+    <message>
+        <source>The reply from %1 is larger than %2 MB</source>
+        <translation>La réponse de %1 dépasse %2 Mo</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineImport</name>
+    <message>
+        <source>Add URL to your flickr photostream, photoset or single photo.
+For example, %1</source>
+        <translation>Saisissez l'URL de votre flux de photos Flickr, de votre album ou d'une seule photo.
+Par exemple : %1</translation>
+    </message>
+    <message>
+        <source>Add URL to your photobucket album or single image.
+For example, %1</source>
+        <translation>Saisissez l'URL de votre album Photobucket ou d'une seule image.
+Par exemple : %1</translation>
+    </message>
+    <message>
+        <source>Add URL to your picasa album or single image.
+For example, %1</source>
+        <translation>Saisissez l'URL de votre album Picasa ou d'une seule image.
+Par exemple : %1</translation>
+    </message>
+    <message>
+        <source>Not supported URL</source>
+        <translation>URL non prise en charge</translation>
+    </message>
+</context>
+<context>
     <name>PageEditor</name>
     <message>
         <source>Unable to open file &quot;%1&quot;</source>
@@ -874,6 +963,28 @@
     <message>
         <source>The page is unchanged; its backup is &quot;%1&quot;.</source>
         <translation>La page est inchangée ; sa copie de sauvegarde est &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotobucketHosting</name>
+    <message>
+        <source>Invalid url</source>
+        <translation>URL non valide</translation>
+    </message>
+    <message>
+        <source>Image not found</source>
+        <translation>Image introuvable</translation>
+    </message>
+</context>
+<context>
+    <name>PicasaHosting</name>
+    <message>
+        <source>Invalid url</source>
+        <translation>URL non valide</translation>
+    </message>
+    <message>
+        <source>Not a photo feed</source>
+        <translation>Ce n'est pas un flux de photos</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1291,21 @@
     <message>
         <source>The sound file %1 no longer exists. The gallery keeps it until you choose another file or switch the sound off.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemoteImage</name>
+    <message>
+        <source>Invalid data or unsupported image format</source>
+        <translation>Données non valides ou format d'image non pris en charge</translation>
+    </message>
+    <message>
+        <source>HTTP status code %1 %2</source>
+        <translation>Code d'état HTTP %1 %2</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save image to the file</source>
+        <translation>Impossible d'enregistrer l'image dans le fichier</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AddUrlDlg</name>
+    <message>
+        <source>Add images from URL</source>
+        <translation>Bilder von URL hinzufügen</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Number of photos</source>
+        <translation>Anzahl der Fotos</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadFlow</name>
+    <message>
+        <source>Loading images</source>
+        <translation>Bilder werden geladen</translation>
+    </message>
+    <message>
+        <source>Can&apos;t download image %1</source>
+        <translation>Bild %1 kann nicht heruntergeladen werden</translation>
+    </message>
+    <message>
+        <source>Skip this image?</source>
+        <translation>Dieses Bild überspringen?</translation>
+    </message>
+</context>
+<context>
     <name>ExpGalleryDlg</name>
     <message>
         <source>Page structure</source>
@@ -38,6 +80,29 @@
     <message>
         <source>Unable to open file&quot;%1&quot;</source>
         <translation>Die Datei &quot;%1&quot; kann nicht geöffnet werden</translation>
+    </message>
+</context>
+<context>
+    <name>FlickrPhotoset</name>
+    <message>
+        <source>Invalid url</source>
+        <translation>Ungültige URL</translation>
+    </message>
+    <message>
+        <source>API key not found</source>
+        <translation>API-Schlüssel nicht gefunden</translation>
+    </message>
+    <message>
+        <source>User ID not found</source>
+        <translation>Benutzer-ID nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>Error %1: %2</source>
+        <translation>Fehler %1: %2</translation>
     </message>
 </context>
 <context>
@@ -790,18 +855,6 @@
         <translation>keiner</translation>
     </message>
     <message>
-        <source>Loading images</source>
-        <translation>Bilder werden geladen</translation>
-    </message>
-    <message>
-        <source>Can&apos;t download image %1</source>
-        <translation>Bild %1 kann nicht heruntergeladen werden</translation>
-    </message>
-    <message>
-        <source>Skip this image?</source>
-        <translation>Dieses Bild überspringen?</translation>
-    </message>
-    <message>
         <source>&lt;h3&gt;%1 %2&lt;/h3&gt;&lt;p&gt;%1 builds animated image galleries for web pages: a slideshow whose pictures are cut into segments that turn in 3-D, published to a folder, an FTP server or an existing page.&lt;/p&gt;&lt;p&gt;Built with Qt %3, used under the GNU Lesser General Public License version 3.&lt;br&gt;Uses Crypto++, used under the Boost Software License 1.0.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;%1 %2&lt;/h3&gt;&lt;p&gt;%1 erstellt animierte Bildergalerien für Webseiten: eine Diashow, deren Bilder in Segmente geschnitten werden, die sich räumlich drehen, veröffentlicht in einem Ordner, auf einem FTP-Server oder in einer vorhandenen Seite.&lt;/p&gt;&lt;p&gt;Erstellt mit Qt %3, verwendet unter der GNU Lesser General Public License Version 3.&lt;br&gt;Verwendet Crypto++ unter der Boost Software License 1.0.&lt;/p&gt;</translation>
     </message>
@@ -842,6 +895,42 @@
     </message>
 </context>
 <context>
+    <name>NetworkFetch</name>
+    <message>
+        <source>No reply from %1 for %2 seconds</source>
+        <translation>Keine Antwort von %1 seit %2 Sekunden</translation>
+    </message>
+    <message>
+        <source>The reply from %1 is larger than %2 MB</source>
+        <translation>Die Antwort von %1 ist größer als %2 MB</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineImport</name>
+    <message>
+        <source>Add URL to your flickr photostream, photoset or single photo.
+For example, %1</source>
+        <translation>Geben Sie die URL Ihres Flickr-Fotostreams, Fotosets oder einzelnen Fotos ein.
+Zum Beispiel: %1</translation>
+    </message>
+    <message>
+        <source>Add URL to your photobucket album or single image.
+For example, %1</source>
+        <translation>Geben Sie die URL Ihres Photobucket-Albums oder eines einzelnen Bildes ein.
+Zum Beispiel: %1</translation>
+    </message>
+    <message>
+        <source>Add URL to your picasa album or single image.
+For example, %1</source>
+        <translation>Geben Sie die URL Ihres Picasa-Albums oder eines einzelnen Bildes ein.
+Zum Beispiel: %1</translation>
+    </message>
+    <message>
+        <source>Not supported URL</source>
+        <translation>Diese URL wird nicht unterstützt</translation>
+    </message>
+</context>
+<context>
     <name>PageEditor</name>
     <message>
         <source>Unable to open file &quot;%1&quot;</source>
@@ -874,6 +963,28 @@
     <message>
         <source>The page is unchanged; its backup is &quot;%1&quot;.</source>
         <translation>Die Seite ist unverändert; ihre Sicherungskopie ist &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotobucketHosting</name>
+    <message>
+        <source>Invalid url</source>
+        <translation>Ungültige URL</translation>
+    </message>
+    <message>
+        <source>Image not found</source>
+        <translation>Bild nicht gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>PicasaHosting</name>
+    <message>
+        <source>Invalid url</source>
+        <translation>Ungültige URL</translation>
+    </message>
+    <message>
+        <source>Not a photo feed</source>
+        <translation>Kein Foto-Feed</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1291,21 @@
     <message>
         <source>The sound file %1 no longer exists. The gallery keeps it until you choose another file or switch the sound off.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemoteImage</name>
+    <message>
+        <source>Invalid data or unsupported image format</source>
+        <translation>Ungültige Daten oder nicht unterstütztes Bildformat</translation>
+    </message>
+    <message>
+        <source>HTTP status code %1 %2</source>
+        <translation>HTTP-Statuscode %1 %2</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save image to the file</source>
+        <translation>Das Bild kann nicht in der Datei gespeichert werden</translation>
     </message>
 </context>
 </TS>

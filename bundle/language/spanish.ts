@@ -2,6 +2,48 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AddUrlDlg</name>
+    <message>
+        <source>Add images from URL</source>
+        <translation>Añadir imágenes desde una URL</translation>
+    </message>
+    <message>
+        <source>URL</source>
+        <translation>URL</translation>
+    </message>
+    <message>
+        <source>Number of photos</source>
+        <translation>Número de fotos</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>DownloadFlow</name>
+    <message>
+        <source>Loading images</source>
+        <translation>Cargando imágenes</translation>
+    </message>
+    <message>
+        <source>Can&apos;t download image %1</source>
+        <translation>No se puede descargar la imagen %1</translation>
+    </message>
+    <message>
+        <source>Skip this image?</source>
+        <translation>¿Omitir esta imagen?</translation>
+    </message>
+</context>
+<context>
     <name>ExpGalleryDlg</name>
     <message>
         <source>Page structure</source>
@@ -38,6 +80,29 @@
     <message>
         <source>Unable to open file&quot;%1&quot;</source>
         <translation>No se puede abrir el archivo &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>FlickrPhotoset</name>
+    <message>
+        <source>Invalid url</source>
+        <translation>URL no válida</translation>
+    </message>
+    <message>
+        <source>API key not found</source>
+        <translation>No se encontró la clave de API</translation>
+    </message>
+    <message>
+        <source>User ID not found</source>
+        <translation>No se encontró el ID de usuario</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+    <message>
+        <source>Error %1: %2</source>
+        <translation>Error %1: %2</translation>
     </message>
 </context>
 <context>
@@ -790,18 +855,6 @@
         <translation>ninguno</translation>
     </message>
     <message>
-        <source>Loading images</source>
-        <translation>Cargando imágenes</translation>
-    </message>
-    <message>
-        <source>Can&apos;t download image %1</source>
-        <translation>No se puede descargar la imagen %1</translation>
-    </message>
-    <message>
-        <source>Skip this image?</source>
-        <translation>¿Omitir esta imagen?</translation>
-    </message>
-    <message>
         <source>&lt;h3&gt;%1 %2&lt;/h3&gt;&lt;p&gt;%1 builds animated image galleries for web pages: a slideshow whose pictures are cut into segments that turn in 3-D, published to a folder, an FTP server or an existing page.&lt;/p&gt;&lt;p&gt;Built with Qt %3, used under the GNU Lesser General Public License version 3.&lt;br&gt;Uses Crypto++, used under the Boost Software License 1.0.&lt;/p&gt;</source>
         <translation>&lt;h3&gt;%1 %2&lt;/h3&gt;&lt;p&gt;%1 crea galerías de imágenes animadas para páginas web: una presentación cuyas imágenes se cortan en segmentos que giran en 3D, publicada en una carpeta, en un servidor FTP o en una página existente.&lt;/p&gt;&lt;p&gt;Creado con Qt %3, usado bajo la GNU Lesser General Public License versión 3.&lt;br&gt;Usa Crypto++, bajo la Boost Software License 1.0.&lt;/p&gt;</translation>
     </message>
@@ -842,6 +895,42 @@
     </message>
 </context>
 <context>
+    <name>NetworkFetch</name>
+    <message>
+        <source>No reply from %1 for %2 seconds</source>
+        <translation>Sin respuesta de %1 durante %2 segundos</translation>
+    </message>
+    <message>
+        <source>The reply from %1 is larger than %2 MB</source>
+        <translation>La respuesta de %1 supera los %2 MB</translation>
+    </message>
+</context>
+<context>
+    <name>OnlineImport</name>
+    <message>
+        <source>Add URL to your flickr photostream, photoset or single photo.
+For example, %1</source>
+        <translation>Introduzca la URL de su galería de Flickr, álbum o foto individual.
+Por ejemplo, %1</translation>
+    </message>
+    <message>
+        <source>Add URL to your photobucket album or single image.
+For example, %1</source>
+        <translation>Introduzca la URL de su álbum de Photobucket o de una imagen individual.
+Por ejemplo, %1</translation>
+    </message>
+    <message>
+        <source>Add URL to your picasa album or single image.
+For example, %1</source>
+        <translation>Introduzca la URL de su álbum de Picasa o de una imagen individual.
+Por ejemplo, %1</translation>
+    </message>
+    <message>
+        <source>Not supported URL</source>
+        <translation>URL no compatible</translation>
+    </message>
+</context>
+<context>
     <name>PageEditor</name>
     <message>
         <source>Unable to open file &quot;%1&quot;</source>
@@ -874,6 +963,28 @@
     <message>
         <source>The page is unchanged; its backup is &quot;%1&quot;.</source>
         <translation>La página no ha cambiado; su copia de seguridad es &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>PhotobucketHosting</name>
+    <message>
+        <source>Invalid url</source>
+        <translation>URL no válida</translation>
+    </message>
+    <message>
+        <source>Image not found</source>
+        <translation>No se encontró la imagen</translation>
+    </message>
+</context>
+<context>
+    <name>PicasaHosting</name>
+    <message>
+        <source>Invalid url</source>
+        <translation>URL no válida</translation>
+    </message>
+    <message>
+        <source>Not a photo feed</source>
+        <translation>No es un canal de fotos</translation>
     </message>
 </context>
 <context>
@@ -1180,6 +1291,21 @@
     <message>
         <source>The sound file %1 no longer exists. The gallery keeps it until you choose another file or switch the sound off.</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>RemoteImage</name>
+    <message>
+        <source>Invalid data or unsupported image format</source>
+        <translation>Datos no válidos o formato de imagen no compatible</translation>
+    </message>
+    <message>
+        <source>HTTP status code %1 %2</source>
+        <translation>Código de estado HTTP %1 %2</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save image to the file</source>
+        <translation>No se puede guardar la imagen en el archivo</translation>
     </message>
 </context>
 </TS>

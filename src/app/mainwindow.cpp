@@ -27,18 +27,18 @@
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QStatusBar>
-#include <QtConcurrent/QtConcurrentMap>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "appinfo.h"
+#include "downloadflow.h"
 #include "expgallerydlg.h"
 #include "filedialog.h"
 #include "galleryexport.h"
-#include "imagedownloader.h"
 #include "imageview.h"
 #include "messagebox.h"
+#include "onlineimport.h"
 #include "osimage.h"
 #include "platform.h"
 #include "progressdlg.h"
@@ -322,10 +322,16 @@ void MainWindow::createActions()
         recentFileActions << action;
     }
 
-    // The photo-service importers are not part of this program yet; their actions stay visible but
-    // cannot be chosen.
-    for (QAction* action : {actAddImagesFlickr, actAddImagesPhotobucket, actAddImagesPicasa})
-        action->setEnabled(false);
+    onlineImport = new OnlineImport(this, m_gallery.images());
+    downloadFlow = new DownloadFlow(this);
+    connect(actAddImagesFlickr, &QAction::triggered, onlineImport, &OnlineImport::addImagesFlickr);
+    connect(actAddImagesPhotobucket, &QAction::triggered, onlineImport, &OnlineImport::addImagesPhotobucket);
+    connect(actAddImagesPicasa, &QAction::triggered, onlineImport, &OnlineImport::addImagesPicasa);
+    connect(onlineImport, &OnlineImport::imagesAdded, this,
+            [this](const QList<QSharedPointer<ImageItem>>& items) {
+                queueThumbnails(items);
+                updateToolbar();
+            });
 
     connect(actNewGallery, &QAction::triggered, this, &MainWindow::newGallery);
     connect(actLoadGallery, &QAction::triggered, this, qOverload<>(&MainWindow::loadGallery));
@@ -1262,64 +1268,7 @@ void MainWindow::changeLanguage()
 
 bool MainWindow::downloadImages()
 {
-    QList<QSharedPointer<ImageItem>> missing;
-    for (const auto& item : m_gallery.images()->allItems()) {
-        if (!QFile::exists(item->getName()))
-            missing << item;
-    }
-    if (missing.isEmpty())
-        return true;
-
-    const QString folder = QDir::tempPath() + QDir::separator() +
-                           m_gallery.settings()->value(QStringLiteral("GalleryUuid")).toString();
-    QDir().mkpath(folder);
-
-    ProgressDlg dialog(this);
-    dialog.stepLabel()->setText(tr("Loading images"));
-    connect(&dialog, &QDialog::rejected, &downloadWatcher, &QFutureWatcher<void>::cancel);
-    connect(dialog.cancelButton(), &QPushButton::clicked, &downloadWatcher, &QFutureWatcher<void>::cancel);
-    connect(&downloadWatcher, &QFutureWatcher<void>::finished, &dialog, &QDialog::accept);
-    connect(&downloadWatcher, &QFutureWatcher<void>::progressRangeChanged, dialog.progressBar(),
-            &QProgressBar::setRange);
-    connect(&downloadWatcher, &QFutureWatcher<void>::progressValueChanged, dialog.progressBar(),
-            &QProgressBar::setValue);
-    connect(&downloadWatcher, &QFutureWatcher<void>::progressTextChanged, dialog.itemLabel(),
-            &QLabel::setText);
-
-    QSharedPointer<ImageDownloader> downloader(new ImageDownloader(QDir(folder)));
-    connect(downloader.data(), &ImageDownloader::error, this, &MainWindow::downloadError,
-            Qt::BlockingQueuedConnection);
-    skipAllErrors = false;
-    downloadWatcher.setFuture(QtConcurrent::map(missing, ImageDownloaderWrapper(downloader)));
-    dialog.exec();
-    downloadWatcher.waitForFinished();
-    disconnect(&downloadWatcher, nullptr, &dialog, nullptr);
-    disconnect(&downloadWatcher, nullptr, dialog.progressBar(), nullptr);
-    disconnect(&downloadWatcher, nullptr, dialog.itemLabel(), nullptr);
-    if (downloadWatcher.isCanceled())
-        return false;
-    m_gallery.setChanged(true);
-    return true;
-}
-
-void MainWindow::downloadError(const QString& url, const QString& errorText)
-{
-    if (skipAllErrors)
-        return;
-    const QString text = QStringLiteral("%1\n%2\n%3")
-                             .arg(tr("Can't download image %1").arg(url), errorText, tr("Skip this image?"));
-    switch (MessageBox::question(nullptr, QString(), text,
-                                 QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::Cancel)) {
-    case QMessageBox::Cancel:
-        downloadWatcher.cancel();
-        skipAllErrors = true;
-        break;
-    case QMessageBox::YesToAll:
-        skipAllErrors = true;
-        break;
-    default:
-        break;
-    }
+    return downloadFlow->run(m_gallery);
 }
 
 bool MainWindow::picturesPresent()

@@ -24,6 +24,8 @@ class QLineEditEx;
 class QPlainTextEditEx;
 class QActionGroup;
 class QTranslator;
+class DownloadFlow;
+class OnlineImport;
 class PropDlg;
 class Translator;
 
@@ -57,6 +59,8 @@ public:
 
     // The gallery properties dialog, made on first use.
     PropDlg* propertiesDialog() const;
+    // The import from photo services behind the three "Add from" actions.
+    OnlineImport* onlineImportFlow() const { return onlineImport; }
     // Switches to a language file of the resources folder's "language" folder; a file that cannot be
     // read changes nothing.
     void setupLanguage(const QString& fileName);
@@ -91,7 +95,6 @@ private slots:
     void sortImages(int key);
     void rotateCW();
     void rotateCCW();
-    void downloadError(const QString& url, const QString& errorText);
     void showProp();
     void propDlgFinished(int result);
     void changeLanguage();
@@ -139,9 +142,9 @@ private:
     QString m_language;
     QStringList imageFilters;
     UpdateThreadContext updateContext;
-    QFutureWatcher<void> downloadWatcher;
-    bool skipAllErrors = false;
     QPointer<PropDlg> propDlg;
+    OnlineImport* onlineImport = nullptr;
+    DownloadFlow* downloadFlow = nullptr;
     Translator* m_translator = nullptr;
     QTranslator* m_qmTranslator = nullptr;
     QActionGroup* languageGroup = nullptr;

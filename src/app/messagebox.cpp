@@ -36,6 +36,8 @@ MessageBox::Button MessageBox::show(QMessageBox::Icon icon, QWidget* parent, con
         return answers().takeFirst();
     }
     QMessageBox box(icon, title, text, buttons, parent);
+    // Texts may carry a file name or a photo service's message: never markup.
+    box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(defaultButton);
     const int result = box.exec();
     // Closing the box with Escape or the title bar gives its escape button, or nothing at all.

@@ -12,8 +12,10 @@
 #include <unistd.h>
 
 #include "appinfo.h"
+#include "downloadstep.h"
 #include "gallery.h"
 #include "galleryexport.h"
+#include "urlhandlers.h"
 
 namespace {
 
@@ -111,6 +113,10 @@ int main(int argc, char* argv[])
         QStringLiteral("out"), QStringLiteral("Publish into this folder instead of the project's target."),
         QStringLiteral("folder"));
     parser.addOption(outOption);
+    const QCommandLineOption skipFailedOption(
+        QStringLiteral("skip-failed"),
+        QStringLiteral("Publish without the online photos that fail to download."));
+    parser.addOption(skipFailedOption);
     if (!parser.parse(app.arguments())) {
         err << parser.errorText() << "\n" << parser.helpText();
         return BadUsage;
@@ -129,6 +135,8 @@ int main(int argc, char* argv[])
         return BadUsage;
     }
 
+    // Online photos in the project are read through their importers.
+    registerUrlHandlers();
     Gallery gallery;
     gallery.reset();
     const QString projectPath = args.first();
@@ -147,6 +155,20 @@ int main(int argc, char* argv[])
         gallery.settings()->setProperty(QStringLiteral("PublishType"), QStringLiteral("file"));
         gallery.settings()->setProperty(QStringLiteral("PublishPath"),
                                         QDir(parser.value(outOption)).absolutePath());
+    }
+
+    std::signal(SIGINT, onInterrupt);
+    std::signal(SIGTERM, onInterrupt);
+    {
+        QTextStream out(stdout);
+        if (!runDownloadStep(gallery, parser.isSet(skipFailedOption), interrupted, out, err)) {
+            if (interrupted) {
+                err << "Cancelled.\n";
+                return Interrupted;
+            }
+            err << "Nothing was published.\n";
+            return Failed;
+        }
     }
 
     ProgressPrinter printer(isatty(STDOUT_FILENO));

@@ -282,7 +282,7 @@ void Gallery::readImages25(QXmlStreamReader& reader)
         QSharedPointer<ImageItem> item;
         if (isLocalFile(url)) {
             item.reset(new LocalImage(localPathOf(url)));
-        } else if (UrlHandler* handler = urlHandlerFactory.getHandler(QUrl(url))) {
+        } else if (UrlHandler* handler = urlHandlerFactory.getItemHandler(QUrl(url))) {
             item.reset(handler->createItem(QUrl(url)));
         } else if (namesLocalPath(url)) {
             // A picture that was moved or deleted keeps its place, texts and settings: dropping it

@@ -41,6 +41,15 @@ UrlHandler* UrlHandlerFactory::getHandler(const QUrl& url) const
     return nullptr;
 }
 
+UrlHandler* UrlHandlerFactory::getItemHandler(const QUrl& url) const
+{
+    for (UrlHandler* handler : handlers) {
+        if (handler->ownsItemUrl(url))
+            return handler;
+    }
+    return nullptr;
+}
+
 void UrlHandlerFactory::clear()
 {
     qDeleteAll(handlers);

@@ -19,6 +19,9 @@ public:
     virtual bool validUrl(const QUrl& url) = 0;
     // A new, empty remote item for url, owned by the caller; null when none can be made.
     virtual ImageItem* createItem(const QUrl& url) = 0;
+    // True when url can be the address of one of this service's items in a project file. An item
+    // may live elsewhere than the pages that are imported (a photo file's own host).
+    virtual bool ownsItemUrl(const QUrl& url) { return validUrl(url); }
     // Clears the error state; overrides call it first and append the photos they found.
     virtual bool getImages(const QUrl& url, int maxCount, QList<QSharedPointer<ImageItem>>& items);
 
@@ -52,6 +55,8 @@ public:
 
     void registerHandler(UrlHandler* handler);
     UrlHandler* getHandler(const QUrl& url) const;
+    // The handler that makes the item stored under url in a project file.
+    UrlHandler* getItemHandler(const QUrl& url) const;
     // Deletes every handler; the window calls it before the application object goes away.
     void clear();
 
