@@ -64,7 +64,7 @@ QString FlickrImage::imageUrl(const QSize& size) const
     return imageUrl(Medium);
 }
 
-void FlickrImage::loadThumbnail(const QSize& maxSize)
+void FlickrImage::loadThumbnail(const QSize& maxSize, bool)
 {
     loadPreview(QUrl(imageUrl(Medium)), maxSize);
 }

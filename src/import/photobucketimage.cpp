@@ -63,7 +63,7 @@ QString PhotobucketImage::imageUrl(const QSize& size) const
     return urlWithPrefix(prefix);
 }
 
-void PhotobucketImage::loadThumbnail(const QSize& maxSize)
+void PhotobucketImage::loadThumbnail(const QSize& maxSize, bool)
 {
     loadPreview(QUrl(urlWithPrefix(QStringLiteral("mob"))), maxSize);
 }

@@ -12,7 +12,8 @@ public:
 
     void save(QXmlStreamWriter& writer) const override;
     void load(QXmlStreamReader& reader) override;
-    void loadThumbnail(const QSize& maxSize) override;
+    // The services serve their previews already upright, so the camera tag is not consulted.
+    void loadThumbnail(const QSize& maxSize, bool autoOrient = true) override;
     bool download(const QDir& dir, QString& error) override;
     QString imageUrl(const QSize& size) const override;
 

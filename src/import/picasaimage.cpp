@@ -64,7 +64,7 @@ void PicasaImage::load(QXmlStreamReader& reader)
     setRotate(Rotate());
 }
 
-void PicasaImage::loadThumbnail(const QSize& maxSize)
+void PicasaImage::loadThumbnail(const QSize& maxSize, bool)
 {
     loadPreview(QUrl(m_thumbPath.isEmpty() ? m_url : m_thumbPath), maxSize);
 }
