@@ -971,8 +971,10 @@ bool MainWindow::saveAs()
     return saved;
 }
 
-void MainWindow::setCurrentFile(const QString& path)
+void MainWindow::setCurrentFile(const QString& given)
 {
+    // A path as typed on the command line would not open from another working folder.
+    const QString path = QFileInfo(given).absoluteFilePath();
     m_recentFiles.removeAll(path);
     m_recentFiles.prepend(path);
     while (m_recentFiles.size() > SettingsKey::RecentFilesMax)

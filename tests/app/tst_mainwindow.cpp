@@ -97,6 +97,7 @@ private slots:
     void failedSave();
     void unreadableProjects();
     void recentFiles();
+    void recentFilesAreAbsolute();
 
     void moveEnabling_data();
     void moveEnabling();
@@ -704,6 +705,23 @@ void TestMainWindow::recentFiles()
 }
 
 // ---- editing the list
+
+void TestMainWindow::recentFilesAreAbsolute()
+{
+    const QString project = writeProject(QStringLiteral("trip.qvg"), pictures(1));
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir->path()));
+    window = makeWindow({QStringLiteral("tesra"), QStringLiteral("trip.qvg")});
+    QVERIFY(QDir::setCurrent(previous));
+    QCOMPARE(window->gallery()->images()->rowCount(), 1);
+    QCOMPARE(window->recentFiles(), QStringList{project});
+    window.reset();
+    // Opened again from elsewhere, the recent entry still finds the project.
+    window = makeWindow();
+    QCOMPARE(window->recentFiles(), QStringList{project});
+    action("actRecentFile0")->trigger();
+    QCOMPARE(window->gallery()->images()->rowCount(), 1);
+}
 
 void TestMainWindow::moveEnabling_data()
 {
