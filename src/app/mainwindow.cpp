@@ -1367,8 +1367,30 @@ void MainWindow::publish()
             MessageBox::information(this, QString(), exporter.errorText(), QMessageBox::Ok);
     } else if (exporter.completed()) {
         openPublishedPage();
+    } else {
+        reportCancelledPublish();
     }
     runUpdateImages();
+}
+
+void MainWindow::reportCancelledPublish()
+{
+    // The files written before the cancel stay; the user must know that the gallery there is not
+    // whole before someone visits it.
+    const QSharedPointer<Properties> settings = m_gallery.settings();
+    QString target = settings->value(QStringLiteral("PublishPath")).toString();
+    if (settings->value(QStringLiteral("PublishType")).toString() == QLatin1String("ftp")) {
+        const QUrl server(settings->value(QStringLiteral("FtpServer")).toString());
+        if (!target.startsWith(QLatin1Char('/')))
+            target.prepend(QLatin1Char('/'));
+        target = QStringLiteral("ftp://") + server.host() + target;
+    } else {
+        target = QDir::toNativeSeparators(QFileInfo(target).absoluteFilePath());
+    }
+    MessageBox::information(this, QString(),
+                            tr("Publishing was cancelled. The files written before that stay in %1, but the "
+                               "gallery there is incomplete: publish it again or remove them.")
+                                .arg(target));
 }
 
 void MainWindow::showHelp()

@@ -127,6 +127,8 @@ private:
     void publish();
     // False, after naming them, when pictures of the gallery are missing on disk.
     bool picturesPresent();
+    // Says that a cancelled run left an incomplete gallery, and where.
+    void reportCancelledPublish();
     // False when the user cancelled the download of pictures that have no local file yet.
     bool downloadImages();
     QModelIndexList selectedRows() const;

@@ -1122,6 +1122,7 @@ void TestMainWindow::publishCancel()
         }
     });
     watcher.start(1);
+    MessageBox::setNextAnswer(QMessageBox::Ok);
     publishFromDialog();
     watcher.stop();
 
@@ -1129,7 +1130,10 @@ void TestMainWindow::publishCancel()
     const int written = filesUnder(out).filter(QRegularExpression(QStringLiteral("\\.jpg$"))).size();
     QVERIFY2(written < 40, qPrintable(QString::number(written)));
     QVERIFY(opened.urls.isEmpty());
-    QVERIFY(MessageBox::answeredTexts().isEmpty());
+    // The half-written folder is named, not left without a word.
+    QCOMPARE(MessageBox::answeredTexts().size(), 1);
+    QVERIFY(MessageBox::answeredTexts().first().startsWith(QStringLiteral("Publishing was cancelled.")));
+    QVERIFY(MessageBox::answeredTexts().first().contains(QDir::toNativeSeparators(out)));
 }
 
 void TestMainWindow::publishError()
