@@ -724,6 +724,10 @@
         <translation>Этих изображений нет на диске, поэтому ничего не опубликовано. Найдите их или удалите из галереи:
 %1</translation>
     </message>
+    <message>
+        <source>Publishing was cancelled. The files written before that stay in %1, but the gallery there is incomplete: publish it again or remove them.</source>
+        <translation>Публикация отменена. Уже записанные файлы остаются в %1, но галерея там неполная: опубликуйте её снова или удалите их.</translation>
+    </message>
 </context>
 <context>
     <name>PageEditor</name>
@@ -1056,6 +1060,18 @@
     <message>
         <source>Turn pictures upright by their camera orientation</source>
         <translation>Поворачивать изображения по ориентации камеры</translation>
+    </message>
+    <message>
+        <source>The logo file %1 no longer exists. The gallery keeps it until you choose another file or switch the logo off.</source>
+        <translation>Файл логотипа %1 больше не существует. Галерея сохраняет его, пока вы не выберете другой файл или не отключите логотип.</translation>
+    </message>
+    <message>
+        <source>The sound file %1 no longer exists. The gallery keeps it until you choose another file or switch the sound off.</source>
+        <translation>Звуковой файл %1 больше не существует. Галерея сохраняет его, пока вы не выберете другой файл или не отключите звук.</translation>
+    </message>
+    <message>
+        <source>The image width and height must be whole numbers from %1 to %2 pixels.</source>
+        <translation>Ширина и высота изображений должны быть целыми числами от %1 до %2 пикселей.</translation>
     </message>
 </context>
 </TS>

@@ -720,6 +720,10 @@
         <translation>These pictures are missing on disk, so nothing was published. Find them again or remove them from the gallery:
 %1</translation>
     </message>
+    <message>
+        <source>Publishing was cancelled. The files written before that stay in %1, but the gallery there is incomplete: publish it again or remove them.</source>
+        <translation>Publishing was cancelled. The files written before that stay in %1, but the gallery there is incomplete: publish it again or remove them.</translation>
+    </message>
 </context>
 <context>
     <name>PageEditor</name>
@@ -1052,6 +1056,18 @@
     <message>
         <source>Turn pictures upright by their camera orientation</source>
         <translation>Turn pictures upright by their camera orientation</translation>
+    </message>
+    <message>
+        <source>The logo file %1 no longer exists. The gallery keeps it until you choose another file or switch the logo off.</source>
+        <translation>The logo file %1 no longer exists. The gallery keeps it until you choose another file or switch the logo off.</translation>
+    </message>
+    <message>
+        <source>The sound file %1 no longer exists. The gallery keeps it until you choose another file or switch the sound off.</source>
+        <translation>The sound file %1 no longer exists. The gallery keeps it until you choose another file or switch the sound off.</translation>
+    </message>
+    <message>
+        <source>The image width and height must be whole numbers from %1 to %2 pixels.</source>
+        <translation>The image width and height must be whole numbers from %1 to %2 pixels.</translation>
     </message>
 </context>
 </TS>

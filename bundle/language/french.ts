@@ -720,6 +720,10 @@
         <translation>Ces images sont introuvables sur le disque, rien n’a donc été publié. Retrouvez-les ou retirez-les de la galerie :
 %1</translation>
     </message>
+    <message>
+        <source>Publishing was cancelled. The files written before that stay in %1, but the gallery there is incomplete: publish it again or remove them.</source>
+        <translation>La publication a été annulée. Les fichiers écrits jusque-là restent dans %1, mais la galerie y est incomplète : publiez-la à nouveau ou supprimez-les.</translation>
+    </message>
 </context>
 <context>
     <name>PageEditor</name>
@@ -1052,6 +1056,18 @@
     <message>
         <source>Turn pictures upright by their camera orientation</source>
         <translation>Redresser les images selon l’orientation de l’appareil photo</translation>
+    </message>
+    <message>
+        <source>The logo file %1 no longer exists. The gallery keeps it until you choose another file or switch the logo off.</source>
+        <translation>Le fichier du logo %1 n’existe plus. La galerie le conserve jusqu’à ce que vous choisissiez un autre fichier ou désactiviez le logo.</translation>
+    </message>
+    <message>
+        <source>The sound file %1 no longer exists. The gallery keeps it until you choose another file or switch the sound off.</source>
+        <translation>Le fichier son %1 n’existe plus. La galerie le conserve jusqu’à ce que vous choisissiez un autre fichier ou désactiviez le son.</translation>
+    </message>
+    <message>
+        <source>The image width and height must be whole numbers from %1 to %2 pixels.</source>
+        <translation>La largeur et la hauteur des images doivent être des nombres entiers de %1 à %2 pixels.</translation>
     </message>
 </context>
 </TS>
