@@ -728,6 +728,16 @@
         <source>Publishing was cancelled. The files written before that stay in %1, but the gallery there is incomplete: publish it again or remove them.</source>
         <translation>Публикация отменена. Уже записанные файлы остаются в %1, но галерея там неполная: опубликуйте её снова или удалите их.</translation>
     </message>
+    <message>
+        <source>These pictures are missing on disk:
+%1
+
+Publish the gallery without them this time? They stay in the project. Otherwise nothing is published.</source>
+        <translation>Этих изображений нет на диске:
+%1
+
+Опубликовать галерею на этот раз без них? Они остаются в проекте. Иначе ничего не публикуется.</translation>
+    </message>
 </context>
 <context>
     <name>PageEditor</name>

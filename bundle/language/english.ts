@@ -724,6 +724,16 @@
         <source>Publishing was cancelled. The files written before that stay in %1, but the gallery there is incomplete: publish it again or remove them.</source>
         <translation>Publishing was cancelled. The files written before that stay in %1, but the gallery there is incomplete: publish it again or remove them.</translation>
     </message>
+    <message>
+        <source>These pictures are missing on disk:
+%1
+
+Publish the gallery without them this time? They stay in the project. Otherwise nothing is published.</source>
+        <translation>These pictures are missing on disk:
+%1
+
+Publish the gallery without them this time? They stay in the project. Otherwise nothing is published.</translation>
+    </message>
 </context>
 <context>
     <name>PageEditor</name>

@@ -724,6 +724,16 @@
         <source>Publishing was cancelled. The files written before that stay in %1, but the gallery there is incomplete: publish it again or remove them.</source>
         <translation>La publication a été annulée. Les fichiers écrits jusque-là restent dans %1, mais la galerie y est incomplète : publiez-la à nouveau ou supprimez-les.</translation>
     </message>
+    <message>
+        <source>These pictures are missing on disk:
+%1
+
+Publish the gallery without them this time? They stay in the project. Otherwise nothing is published.</source>
+        <translation>Ces images sont introuvables sur le disque :
+%1
+
+Publier la galerie sans elles cette fois-ci ? Elles restent dans le projet. Sinon, rien n’est publié.</translation>
+    </message>
 </context>
 <context>
     <name>PageEditor</name>

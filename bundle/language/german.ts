@@ -724,6 +724,16 @@
         <source>Publishing was cancelled. The files written before that stay in %1, but the gallery there is incomplete: publish it again or remove them.</source>
         <translation>Die Veröffentlichung wurde abgebrochen. Die bis dahin geschriebenen Dateien bleiben in %1, aber die Galerie dort ist unvollständig: Veröffentlichen Sie sie erneut oder entfernen Sie die Dateien.</translation>
     </message>
+    <message>
+        <source>These pictures are missing on disk:
+%1
+
+Publish the gallery without them this time? They stay in the project. Otherwise nothing is published.</source>
+        <translation>Diese Bilder fehlen auf dem Datenträger:
+%1
+
+Die Galerie diesmal ohne sie veröffentlichen? Sie bleiben im Projekt. Andernfalls wird nichts veröffentlicht.</translation>
+    </message>
 </context>
 <context>
     <name>PageEditor</name>

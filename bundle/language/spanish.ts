@@ -724,6 +724,16 @@
         <source>Publishing was cancelled. The files written before that stay in %1, but the gallery there is incomplete: publish it again or remove them.</source>
         <translation>Se ha cancelado la publicación. Los archivos escritos hasta entonces siguen en %1, pero la galería allí está incompleta: vuelva a publicarla o elimínelos.</translation>
     </message>
+    <message>
+        <source>These pictures are missing on disk:
+%1
+
+Publish the gallery without them this time? They stay in the project. Otherwise nothing is published.</source>
+        <translation>Estas imágenes no están en el disco:
+%1
+
+¿Publicar la galería sin ellas esta vez? Siguen en el proyecto. Si no, no se publica nada.</translation>
+    </message>
 </context>
 <context>
     <name>PageEditor</name>

@@ -1323,22 +1323,42 @@ void MainWindow::downloadError(const QString& url, const QString& errorText)
     }
 }
 
-bool MainWindow::picturesPresent()
+bool MainWindow::picturesPresent(QList<QSharedPointer<ImageItem>>* leaveOut)
 {
     const QList<QSharedPointer<ImageItem>> missing = m_gallery.missingImages();
     if (missing.isEmpty())
         return true;
-    MessageBox::information(this, QString(),
-                            tr("These pictures are missing on disk, so nothing was published. Find them "
-                               "again or remove them from the gallery:\n%1")
-                                .arg(pathList(missing)));
-    return false;
+    if (missing.size() == m_gallery.images()->rowCount()) {
+        MessageBox::information(this, QString(),
+                                tr("These pictures are missing on disk, so nothing was published. Find them "
+                                   "again or remove them from the gallery:\n%1")
+                                    .arg(pathList(missing)));
+        return false;
+    }
+    const auto answer = MessageBox::question(
+        this, QString(),
+        tr("These pictures are missing on disk:\n%1\n\nPublish the gallery without them this time? They stay "
+           "in the project. Otherwise nothing is published.")
+            .arg(pathList(missing)),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return false;
+    *leaveOut = missing;
+    return true;
 }
 
 void MainWindow::publish()
 {
-    if (!picturesPresent())
+    QList<QSharedPointer<ImageItem>> leaveOut;
+    if (!picturesPresent(&leaveOut))
         return;
+    // This run's pictures when some are left out; the project keeps them all.
+    Gallery partial;
+    partial.shareSettings(m_gallery);
+    for (const auto& item : m_gallery.images()->allItems()) {
+        if (!leaveOut.contains(item))
+            partial.images()->insert(item);
+    }
     QPointer<ProgressDlg> progress = new ProgressDlg(this);
     updateContext.stopThreads();
     if (!downloadImages()) {
@@ -1353,7 +1373,7 @@ void MainWindow::publish()
     connect(&exporter, &GalleryExport::processItem, progress->itemLabel(), &QLabel::setText);
     connect(progress->cancelButton(), &QPushButton::pressed, &exporter, &GalleryExport::cancel);
     connect(&exporter, &QThread::finished, progress.data(), &QDialog::accept);
-    exporter.publish(&m_gallery);
+    exporter.publish(leaveOut.isEmpty() ? &m_gallery : &partial);
     progress->exec();
     if (exporter.isRunning()) {
         exporter.cancel();

@@ -116,6 +116,7 @@ private slots:
     void publishToFolder();
     void publishCancel();
     void publishError();
+    void publishWithMissingFile_data();
     void publishWithMissingFile();
     void missingPictureKeptWithTexts();
     void propertiesDialog();
@@ -1155,29 +1156,46 @@ void TestMainWindow::publishError()
     QVERIFY(opened.urls.isEmpty());
 }
 
+void TestMainWindow::publishWithMissingFile_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("stop") << int(QMessageBox::No);
+    QTest::newRow("publish without it") << int(QMessageBox::Yes);
+}
+
 void TestMainWindow::publishWithMissingFile()
 {
+    QFETCH(int, answer);
     window = makeWindow();
     const QStringList files = pictures(2);
     window->addImages(files);
     waitForThumbnails();
     QVERIFY(QFile::remove(files.at(1)));
     QSharedPointer<Properties> settings = window->gallery()->settings();
+    const QString site = dir->filePath(QStringLiteral("site"));
     settings->setProperty(QStringLiteral("PublishType"), QStringLiteral("file"));
-    settings->setProperty(QStringLiteral("PublishPath"), dir->filePath(QStringLiteral("site")));
+    settings->setProperty(QStringLiteral("PublishPath"), site);
+    settings->setProperty(QStringLiteral("PublishPreview"), false);
     window->gallery()->setChanged(false);
 
-    // A picture deleted after it was added stops the run before anything is written, by name.
+    // A picture deleted after it was added is named before anything is written; the user may
+    // publish the others this time.
     ProgressWatcher progress;
     qApp->installEventFilter(&progress);
-    MessageBox::setNextAnswer(QMessageBox::Ok);
+    MessageBox::setNextAnswer(QMessageBox::StandardButton(answer));
     publishFromDialog();
     qApp->removeEventFilter(&progress);
     QCOMPARE(MessageBox::answeredTexts().size(), 1);
     QVERIFY(MessageBox::answeredTexts().first().contains(QDir::toNativeSeparators(files.at(1))));
     QVERIFY(!MessageBox::answeredTexts().first().contains(QDir::toNativeSeparators(files.at(0))));
-    QVERIFY(progress.opened.isEmpty());
-    QVERIFY(!QFileInfo::exists(dir->filePath(QStringLiteral("site"))));
+    if (answer == QMessageBox::Yes) {
+        QCOMPARE(filesUnder(site).filter(QStringLiteral("data/images1/")),
+                 QStringList{QStringLiteral("data/images1/picture00.jpg")});
+        QVERIFY(QFile::exists(site + QStringLiteral("/index.html")));
+    } else {
+        QVERIFY(progress.opened.isEmpty());
+        QVERIFY(!QFileInfo::exists(site));
+    }
     QVERIFY(opened.urls.isEmpty());
     QCOMPARE(window->gallery()->images()->rowCount(), 2);
 }
