@@ -897,6 +897,20 @@
         <translation>Этих изображений нет на диске, поэтому ничего не опубликовано. Найдите их или удалите из галереи:
 %1</translation>
     </message>
+    <message>
+        <source>These pictures are missing on disk:
+%1
+
+Publish the gallery without them this time? They stay in the project. Otherwise nothing is published.</source>
+        <translation>Этих изображений нет на диске:
+%1
+
+Опубликовать галерею на этот раз без них? Они остаются в проекте. Иначе ничего не публикуется.</translation>
+    </message>
+    <message>
+        <source>Publishing was cancelled. The files written before that stay in %1, but the gallery there is incomplete: publish it again or remove them.</source>
+        <translation>Публикация отменена. Уже записанные файлы остаются в %1, но галерея там неполная: опубликуйте её снова или удалите их.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkFetch</name>
@@ -1290,11 +1304,15 @@ For example, %1</source>
     </message>
     <message>
         <source>The logo file %1 no longer exists. The gallery keeps it until you choose another file or switch the logo off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл логотипа %1 больше не существует. Галерея сохраняет его, пока вы не выберете другой файл или не отключите логотип.</translation>
     </message>
     <message>
         <source>The sound file %1 no longer exists. The gallery keeps it until you choose another file or switch the sound off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Звуковой файл %1 больше не существует. Галерея сохраняет его, пока вы не выберете другой файл или не отключите звук.</translation>
+    </message>
+    <message>
+        <source>The image width and height must be whole numbers from %1 to %2 pixels.</source>
+        <translation>Ширина и высота изображений должны быть целыми числами от %1 до %2 пикселей.</translation>
     </message>
 </context>
 <context>

@@ -893,6 +893,20 @@
         <translation>These pictures are missing on disk, so nothing was published. Find them again or remove them from the gallery:
 %1</translation>
     </message>
+    <message>
+        <source>These pictures are missing on disk:
+%1
+
+Publish the gallery without them this time? They stay in the project. Otherwise nothing is published.</source>
+        <translation>These pictures are missing on disk:
+%1
+
+Publish the gallery without them this time? They stay in the project. Otherwise nothing is published.</translation>
+    </message>
+    <message>
+        <source>Publishing was cancelled. The files written before that stay in %1, but the gallery there is incomplete: publish it again or remove them.</source>
+        <translation>Publishing was cancelled. The files written before that stay in %1, but the gallery there is incomplete: publish it again or remove them.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkFetch</name>
@@ -1286,11 +1300,15 @@ For example, %1</translation>
     </message>
     <message>
         <source>The logo file %1 no longer exists. The gallery keeps it until you choose another file or switch the logo off.</source>
-        <translation type="unfinished"></translation>
+        <translation>The logo file %1 no longer exists. The gallery keeps it until you choose another file or switch the logo off.</translation>
     </message>
     <message>
         <source>The sound file %1 no longer exists. The gallery keeps it until you choose another file or switch the sound off.</source>
-        <translation type="unfinished"></translation>
+        <translation>The sound file %1 no longer exists. The gallery keeps it until you choose another file or switch the sound off.</translation>
+    </message>
+    <message>
+        <source>The image width and height must be whole numbers from %1 to %2 pixels.</source>
+        <translation>The image width and height must be whole numbers from %1 to %2 pixels.</translation>
     </message>
 </context>
 <context>
@@ -1305,7 +1323,7 @@ For example, %1</translation>
     </message>
     <message>
         <source>Can&apos;t save image to the file</source>
-        <translation>Can't save image to the file</translation>
+        <translation>Can&apos;t save image to the file</translation>
     </message>
 </context>
 </TS>

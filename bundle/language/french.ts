@@ -90,11 +90,11 @@
     </message>
     <message>
         <source>API key not found</source>
-        <translation>Clé d'API introuvable</translation>
+        <translation>Clé d&apos;API introuvable</translation>
     </message>
     <message>
         <source>User ID not found</source>
-        <translation>Identifiant d'utilisateur introuvable</translation>
+        <translation>Identifiant d&apos;utilisateur introuvable</translation>
     </message>
     <message>
         <source>Unknown error</source>
@@ -893,6 +893,20 @@
         <translation>Ces images sont introuvables sur le disque, rien n’a donc été publié. Retrouvez-les ou retirez-les de la galerie :
 %1</translation>
     </message>
+    <message>
+        <source>These pictures are missing on disk:
+%1
+
+Publish the gallery without them this time? They stay in the project. Otherwise nothing is published.</source>
+        <translation>Ces images sont introuvables sur le disque :
+%1
+
+Publier la galerie sans elles cette fois-ci ? Elles restent dans le projet. Sinon, rien n’est publié.</translation>
+    </message>
+    <message>
+        <source>Publishing was cancelled. The files written before that stay in %1, but the gallery there is incomplete: publish it again or remove them.</source>
+        <translation>La publication a été annulée. Les fichiers écrits jusque-là restent dans %1, mais la galerie y est incomplète : publiez-la à nouveau ou supprimez-les.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkFetch</name>
@@ -910,19 +924,19 @@
     <message>
         <source>Add URL to your flickr photostream, photoset or single photo.
 For example, %1</source>
-        <translation>Saisissez l'URL de votre flux de photos Flickr, de votre album ou d'une seule photo.
+        <translation>Saisissez l&apos;URL de votre flux de photos Flickr, de votre album ou d&apos;une seule photo.
 Par exemple : %1</translation>
     </message>
     <message>
         <source>Add URL to your photobucket album or single image.
 For example, %1</source>
-        <translation>Saisissez l'URL de votre album Photobucket ou d'une seule image.
+        <translation>Saisissez l&apos;URL de votre album Photobucket ou d&apos;une seule image.
 Par exemple : %1</translation>
     </message>
     <message>
         <source>Add URL to your picasa album or single image.
 For example, %1</source>
-        <translation>Saisissez l'URL de votre album Picasa ou d'une seule image.
+        <translation>Saisissez l&apos;URL de votre album Picasa ou d&apos;une seule image.
 Par exemple : %1</translation>
     </message>
     <message>
@@ -938,7 +952,7 @@ Par exemple : %1</translation>
     </message>
     <message>
         <source>The page is not valid %1 throughout; it would change in other places too.</source>
-        <translation>La page n'est pas entièrement en %1 valide ; elle changerait aussi à d'autres endroits.</translation>
+        <translation>La page n&apos;est pas entièrement en %1 valide ; elle changerait aussi à d&apos;autres endroits.</translation>
     </message>
     <message>
         <source>Error</source>
@@ -984,7 +998,7 @@ Par exemple : %1</translation>
     </message>
     <message>
         <source>Not a photo feed</source>
-        <translation>Ce n'est pas un flux de photos</translation>
+        <translation>Ce n&apos;est pas un flux de photos</translation>
     </message>
 </context>
 <context>
@@ -1286,26 +1300,30 @@ Par exemple : %1</translation>
     </message>
     <message>
         <source>The logo file %1 no longer exists. The gallery keeps it until you choose another file or switch the logo off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier du logo %1 n’existe plus. La galerie le conserve jusqu’à ce que vous choisissiez un autre fichier ou désactiviez le logo.</translation>
     </message>
     <message>
         <source>The sound file %1 no longer exists. The gallery keeps it until you choose another file or switch the sound off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier son %1 n’existe plus. La galerie le conserve jusqu’à ce que vous choisissiez un autre fichier ou désactiviez le son.</translation>
+    </message>
+    <message>
+        <source>The image width and height must be whole numbers from %1 to %2 pixels.</source>
+        <translation>La largeur et la hauteur des images doivent être des nombres entiers de %1 à %2 pixels.</translation>
     </message>
 </context>
 <context>
     <name>RemoteImage</name>
     <message>
         <source>Invalid data or unsupported image format</source>
-        <translation>Données non valides ou format d'image non pris en charge</translation>
+        <translation>Données non valides ou format d&apos;image non pris en charge</translation>
     </message>
     <message>
         <source>HTTP status code %1 %2</source>
-        <translation>Code d'état HTTP %1 %2</translation>
+        <translation>Code d&apos;état HTTP %1 %2</translation>
     </message>
     <message>
         <source>Can&apos;t save image to the file</source>
-        <translation>Impossible d'enregistrer l'image dans le fichier</translation>
+        <translation>Impossible d&apos;enregistrer l&apos;image dans le fichier</translation>
     </message>
 </context>
 </TS>

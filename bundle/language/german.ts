@@ -893,6 +893,20 @@
         <translation>Diese Bilder fehlen auf dem Datenträger, daher wurde nichts veröffentlicht. Stellen Sie sie wieder her oder entfernen Sie sie aus der Galerie:
 %1</translation>
     </message>
+    <message>
+        <source>These pictures are missing on disk:
+%1
+
+Publish the gallery without them this time? They stay in the project. Otherwise nothing is published.</source>
+        <translation>Diese Bilder fehlen auf dem Datenträger:
+%1
+
+Die Galerie diesmal ohne sie veröffentlichen? Sie bleiben im Projekt. Andernfalls wird nichts veröffentlicht.</translation>
+    </message>
+    <message>
+        <source>Publishing was cancelled. The files written before that stay in %1, but the gallery there is incomplete: publish it again or remove them.</source>
+        <translation>Die Veröffentlichung wurde abgebrochen. Die bis dahin geschriebenen Dateien bleiben in %1, aber die Galerie dort ist unvollständig: Veröffentlichen Sie sie erneut oder entfernen Sie die Dateien.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkFetch</name>
@@ -1286,11 +1300,15 @@ Zum Beispiel: %1</translation>
     </message>
     <message>
         <source>The logo file %1 no longer exists. The gallery keeps it until you choose another file or switch the logo off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Logodatei %1 existiert nicht mehr. Die Galerie behält sie, bis Sie eine andere Datei wählen oder das Logo ausschalten.</translation>
     </message>
     <message>
         <source>The sound file %1 no longer exists. The gallery keeps it until you choose another file or switch the sound off.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Tondatei %1 existiert nicht mehr. Die Galerie behält sie, bis Sie eine andere Datei wählen oder den Ton ausschalten.</translation>
+    </message>
+    <message>
+        <source>The image width and height must be whole numbers from %1 to %2 pixels.</source>
+        <translation>Breite und Höhe der Bilder müssen ganze Zahlen von %1 bis %2 Pixel sein.</translation>
     </message>
 </context>
 <context>

@@ -893,6 +893,20 @@
         <translation>Estas imágenes no están en el disco, así que no se ha publicado nada. Vuelva a encontrarlas o quítelas de la galería:
 %1</translation>
     </message>
+    <message>
+        <source>These pictures are missing on disk:
+%1
+
+Publish the gallery without them this time? They stay in the project. Otherwise nothing is published.</source>
+        <translation>Estas imágenes no están en el disco:
+%1
+
+¿Publicar la galería sin ellas esta vez? Siguen en el proyecto. Si no, no se publica nada.</translation>
+    </message>
+    <message>
+        <source>Publishing was cancelled. The files written before that stay in %1, but the gallery there is incomplete: publish it again or remove them.</source>
+        <translation>Se ha cancelado la publicación. Los archivos escritos hasta entonces siguen en %1, pero la galería allí está incompleta: vuelva a publicarla o elimínelos.</translation>
+    </message>
 </context>
 <context>
     <name>NetworkFetch</name>
@@ -1286,11 +1300,15 @@ Por ejemplo, %1</translation>
     </message>
     <message>
         <source>The logo file %1 no longer exists. The gallery keeps it until you choose another file or switch the logo off.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de logotipo %1 ya no existe. La galería lo conserva hasta que elija otro archivo o desactive el logotipo.</translation>
     </message>
     <message>
         <source>The sound file %1 no longer exists. The gallery keeps it until you choose another file or switch the sound off.</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de sonido %1 ya no existe. La galería lo conserva hasta que elija otro archivo o desactive el sonido.</translation>
+    </message>
+    <message>
+        <source>The image width and height must be whole numbers from %1 to %2 pixels.</source>
+        <translation>El ancho y el alto de las imágenes deben ser números enteros de %1 a %2 píxeles.</translation>
     </message>
 </context>
 <context>

@@ -977,8 +977,10 @@ bool MainWindow::saveAs()
     return saved;
 }
 
-void MainWindow::setCurrentFile(const QString& path)
+void MainWindow::setCurrentFile(const QString& given)
 {
+    // A path as typed on the command line would not open from another working folder.
+    const QString path = QFileInfo(given).absoluteFilePath();
     m_recentFiles.removeAll(path);
     m_recentFiles.prepend(path);
     while (m_recentFiles.size() > SettingsKey::RecentFilesMax)
@@ -1271,16 +1273,28 @@ bool MainWindow::downloadImages()
     return downloadFlow->run(m_gallery);
 }
 
-bool MainWindow::picturesPresent()
+bool MainWindow::picturesPresent(QList<QSharedPointer<ImageItem>>* leaveOut)
 {
     const QList<QSharedPointer<ImageItem>> missing = m_gallery.missingImages();
     if (missing.isEmpty())
         return true;
-    MessageBox::information(this, QString(),
-                            tr("These pictures are missing on disk, so nothing was published. Find them "
-                               "again or remove them from the gallery:\n%1")
-                                .arg(pathList(missing)));
-    return false;
+    if (missing.size() == m_gallery.images()->rowCount()) {
+        MessageBox::information(this, QString(),
+                                tr("These pictures are missing on disk, so nothing was published. Find them "
+                                   "again or remove them from the gallery:\n%1")
+                                    .arg(pathList(missing)));
+        return false;
+    }
+    const auto answer = MessageBox::question(
+        this, QString(),
+        tr("These pictures are missing on disk:\n%1\n\nPublish the gallery without them this time? They stay "
+           "in the project. Otherwise nothing is published.")
+            .arg(pathList(missing)),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return false;
+    *leaveOut = missing;
+    return true;
 }
 
 void MainWindow::publish()
@@ -1294,9 +1308,17 @@ void MainWindow::publish()
         if (!pageEdit.backupPath.isEmpty() && !restorePage(page, pageEdit.backupPath, &error))
             MessageBox::information(this, QString(), error, QMessageBox::Ok);
     };
-    if (!picturesPresent()) {
+    QList<QSharedPointer<ImageItem>> leaveOut;
+    if (!picturesPresent(&leaveOut)) {
         putPageBack();
         return;
+    }
+    // This run's pictures when some are left out; the project keeps them all.
+    Gallery partial;
+    partial.shareSettings(m_gallery);
+    for (const auto& item : m_gallery.images()->allItems()) {
+        if (!leaveOut.contains(item))
+            partial.images()->insert(item);
     }
     QPointer<ProgressDlg> progress = new ProgressDlg(this);
     updateContext.stopThreads();
@@ -1314,7 +1336,7 @@ void MainWindow::publish()
     connect(&exporter, &GalleryExport::processItem, progress->itemLabel(), &QLabel::setText);
     connect(progress->cancelButton(), &QPushButton::pressed, &exporter, &GalleryExport::cancel);
     connect(&exporter, &QThread::finished, progress.data(), &QDialog::accept);
-    exporter.publish(&m_gallery);
+    exporter.publish(leaveOut.isEmpty() ? &m_gallery : &partial);
     progress->exec();
     if (exporter.isRunning()) {
         exporter.cancel();
@@ -1338,8 +1360,30 @@ void MainWindow::publish()
             MessageBox::information(this, QString(), warnings, QMessageBox::Ok);
         if (exporter.completed())
             openPublishedPage();
+        else
+            reportCancelledPublish();
     }
     runUpdateImages();
+}
+
+void MainWindow::reportCancelledPublish()
+{
+    // The files written before the cancel stay; the user must know that the gallery there is not
+    // whole before someone visits it.
+    const QSharedPointer<Properties> settings = m_gallery.settings();
+    QString target = settings->value(QStringLiteral("PublishPath")).toString();
+    if (settings->value(QStringLiteral("PublishType")).toString() == QLatin1String("ftp")) {
+        const QUrl server(settings->value(QStringLiteral("FtpServer")).toString());
+        if (!target.startsWith(QLatin1Char('/')))
+            target.prepend(QLatin1Char('/'));
+        target = QStringLiteral("ftp://") + server.host() + target;
+    } else {
+        target = QDir::toNativeSeparators(QFileInfo(target).absoluteFilePath());
+    }
+    MessageBox::information(this, QString(),
+                            tr("Publishing was cancelled. The files written before that stay in %1, but the "
+                               "gallery there is incomplete: publish it again or remove them.")
+                                .arg(target));
 }
 
 void MainWindow::showHelp()

@@ -128,8 +128,11 @@ private:
     void queueThumbnails(const QList<QSharedPointer<ImageItem>>& items);
     void rotateSelected(bool clockwise);
     void publish();
-    // False, after naming them, when pictures of the gallery are missing on disk.
-    bool picturesPresent();
+    // False, after naming them, when pictures of the gallery are missing on disk and the user
+    // does not choose to publish without them; leaveOut then receives those pictures.
+    bool picturesPresent(QList<QSharedPointer<ImageItem>>* leaveOut);
+    // Says that a cancelled run left an incomplete gallery, and where.
+    void reportCancelledPublish();
     // False when the user cancelled the download of pictures that have no local file yet.
     bool downloadImages();
     QModelIndexList selectedRows() const;

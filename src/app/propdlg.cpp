@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -27,6 +28,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "exportchecks.h"
 #include "filedialog.h"
 #include "ftpmanager.h"
 #include "gallery.h"
@@ -44,6 +46,13 @@ namespace {
 const char* const imageSizes[] = {"640x360", "640x480", "780x360", "830x360",
                                   "800x600", "960x300", "960x360", "1024x768"};
 constexpr int customSizeIndex = int(sizeof(imageSizes) / sizeof(imageSizes[0]));
+// The dialog accepts exactly the sizes a run accepts, so a size it took is never refused later.
+constexpr int minImageSide = 1;
+
+bool imageSideValid(int side)
+{
+    return side >= minImageSide && side <= maxImageSide;
+}
 constexpr int recentPublishMax = 10;
 
 struct Choice
@@ -302,6 +311,8 @@ QWidget* PropDlg::setupImagesPage()
     edImageWidth = named(new QLineEdit(page), "edImageWidth");
     lblImageHeight = named(new QLabel(page), "lblImageHeight");
     edImageHeight = named(new QLineEdit(page), "edImageHeight");
+    for (QLineEdit* edit : {edImageWidth, edImageHeight})
+        edit->setValidator(new QIntValidator(minImageSide, maxImageSide, edit));
     cbKeepAspectRatio = named(new QCheckBox(page), "cbKeepAspectRatio");
     cbAutoOrient = named(new QCheckBox(page), "cbAutoOrient");
     lblSegmentsCount = named(new QLabel(page), "lblSegmentsCount");
@@ -846,8 +857,11 @@ void PropDlg::getProjSettings()
         width = edImageWidth->text().trimmed().toInt();
         height = edImageHeight->text().trimmed().toInt();
     }
-    setValue(player, QStringLiteral("ImageWidth"), width);
-    setValue(player, QStringLiteral("ImageHeight"), height);
+    // A size the dialog does not accept keeps the stored one (saving while the dialog is open).
+    if (imageSideValid(width) && imageSideValid(height)) {
+        setValue(player, QStringLiteral("ImageWidth"), width);
+        setValue(player, QStringLiteral("ImageHeight"), height);
+    }
     setValue(project, QStringLiteral("ImageAspectRatio"), cbKeepAspectRatio->isChecked());
     // Stored only when it changes, so an older project stays unchanged until the user switches it on.
     if (cbAutoOrient->isChecked() != project.value(QStringLiteral("AutoOrient")).toBool())
@@ -1004,6 +1018,8 @@ void PropDlg::updateFtpList()
 
 void PropDlg::slotOpenHtml()
 {
+    if (!checkImageSize())
+        return;
     const QString start = m_htmlPage.isEmpty() ? getResourcesPath() : m_htmlPage;
     const QString file = FileDialog::getOpenFileName(this, tr("Select one html page to open"), start,
                                                      tr("HTML (*.html *.htm)"));
@@ -1033,8 +1049,34 @@ void PropDlg::showHtmlEditor()
     }
 }
 
+bool PropDlg::checkImageSize()
+{
+    if (cbImageSize->currentIndex() != customSizeIndex)
+        return true;
+    for (QLineEdit* edit : {edImageWidth, edImageHeight}) {
+        bool ok = false;
+        const int value = edit->text().trimmed().toInt(&ok);
+        if (ok && imageSideValid(value))
+            continue;
+        MessageBox::information(this, QString(),
+                                tr("The image width and height must be whole numbers from %1 to %2 pixels.")
+                                    .arg(minImageSide)
+                                    .arg(maxImageSide));
+        const int index = int(Images);
+        pages->setCurrentIndex(index);
+        pageActions->actions().at(index)->setChecked(true);
+        pageChanged(index);
+        edit->setFocus();
+        edit->selectAll();
+        return false;
+    }
+    return true;
+}
+
 void PropDlg::publishGallery()
 {
+    if (!checkImageSize())
+        return;
     if (rbPublishToFtp->isChecked() && cbFtp->currentIndex() < 0) {
         MessageBox::information(this, QString(), tr("Choose the FTP location to publish to."));
         return;
@@ -1050,6 +1092,10 @@ void PropDlg::publishGallery()
 
 void PropDlg::closeEvent(QCloseEvent* event)
 {
+    if (!checkImageSize()) {
+        event->ignore();
+        return;
+    }
     getProjSettings();
     m_savedPos = pos();
     m_hasSavedPos = true;
@@ -1058,6 +1104,8 @@ void PropDlg::closeEvent(QCloseEvent* event)
 
 void PropDlg::reject()
 {
+    if (!checkImageSize())
+        return;
     getProjSettings();
     QDialog::reject();
 }

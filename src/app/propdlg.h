@@ -148,6 +148,8 @@ private:
     void updatePublishEnabling();
     // Says which of the gallery's logo and sound files no longer exist.
     void reportMissingFiles();
+    // False, after saying so and showing the field, when a custom image size is not acceptable.
+    bool checkImageSize();
 
     Gallery* m_gallery = nullptr;
     bool m_initialized = false;

@@ -9,7 +9,6 @@ UpdateThread::UpdateThread(const QSize& thumbnailSize, QObject* parent)
 
 void UpdateThread::run()
 {
-    stopped = false;
     if (!processingList)
         return;
     // The flag is checked before an item is taken: an item taken and then dropped would never get

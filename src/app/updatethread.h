@@ -18,8 +18,11 @@ public:
 
     // GUI thread, while the worker is not running.
     void setProcessingList(ProcessingList* list) { processingList = list; }
-    // Any thread: the worker ends after the item it is loading.
+    // Any thread: the worker ends after the item it is loading, or at once when it starts later.
     void stop() { stopped = true; }
+    // GUI thread, before start(): lets the worker run again after a stop. Cleared here and not in
+    // run(), so that a stop arriving before the thread got going still holds.
+    void resume() { stopped = false; }
 
 protected:
     void run() override;

@@ -39,6 +39,7 @@ void UpdateThreadContext::runThreads()
     }
     for (const auto& thread : std::as_const(threads)) {
         thread->setProcessingList(this);
+        thread->resume();
         thread->start(QThread::InheritPriority);
     }
 }

@@ -286,8 +286,8 @@ void Gallery::readImages25(QXmlStreamReader& reader)
             item.reset(handler->createItem(QUrl(url)));
         } else if (namesLocalPath(url)) {
             // A picture that was moved or deleted keeps its place, texts and settings: dropping it
-            // would lose them for good at the next save. The window names it, and publishing stops
-            // until it is found again or removed.
+            // would lose them for good at the next save. It is named when the project opens and
+            // before anything is published.
             const QString path = localPathOf(url);
             item.reset(new LocalImage(path.isEmpty() ? url : path));
         }

@@ -25,6 +25,14 @@ public:
     // Player settings: everything that goes into the player's configuration.
     QSharedPointer<Properties> scriptSettings() const { return m_scriptSettings; }
 
+    // Takes other's property sets themselves, not copies: for a gallery that publishes some of
+    // other's pictures in one run.
+    void shareSettings(const Gallery& other)
+    {
+        m_settings = other.m_settings;
+        m_scriptSettings = other.m_scriptSettings;
+    }
+
     bool hasChanges() const;
     void setChanged(bool value);
     void reset();

@@ -314,10 +314,15 @@ namespace {
 
 QComboBox* effectBox(QWidget* parent)
 {
+    // As the window fills it: the gallery's own direction stores no effect of the item's own.
     auto* box = new QComboBox(parent);
-    box->addItem(QStringLiteral("Down (default)"), QStringLiteral("down"));
+    box->addItem(QStringLiteral("Down (default)"), QString());
     box->addItem(QStringLiteral("Left"), QStringLiteral("left"));
     box->addItem(QStringLiteral("Random"), QStringLiteral("random"));
+    for (const char* direction : {"down", "left", "random"})
+        box->setItemData(
+            box->findText(QString::fromLatin1(direction), Qt::MatchStartsWith | Qt::MatchFixedString),
+            QString::fromLatin1(direction), QImageListItemDelegate::EffectDirectionRole);
     return box;
 }
 
@@ -335,6 +340,8 @@ void TestImageView::mapperToEditor_data()
                                   << "Down (default)";
     QTest::newRow("effect") << int(ImageListModel::EffectColumn) << QVariant(QStringLiteral("left"))
                             << "Left";
+    QTest::newRow("default named by the item")
+        << int(ImageListModel::EffectColumn) << QVariant(QStringLiteral("down")) << "Down (default)";
     QTest::newRow("empty target") << int(ImageListModel::TargetColumn) << QVariant(QString()) << "";
     QTest::newRow("target") << int(ImageListModel::TargetColumn) << QVariant(QStringLiteral("_self"))
                             << "_self";
@@ -379,7 +386,8 @@ void TestImageView::mapperFromEditor_data()
     QTest::addColumn<bool>("written");
     // Showing the default for an empty effect must not pin it on the item.
     QTest::newRow("default left alone") << "" << 0 << "" << false;
-    QTest::newRow("default chosen over another") << "left" << 0 << "down" << true;
+    QTest::newRow("default chosen over another") << "left" << 0 << "" << true;
+    QTest::newRow("default named by the item, unchanged") << "down" << 0 << "down" << false;
     QTest::newRow("other chosen") << "" << 2 << "random" << true;
     QTest::newRow("unchanged") << "left" << 1 << "left" << false;
 }

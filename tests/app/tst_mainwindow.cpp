@@ -98,6 +98,7 @@ private slots:
     void failedSave();
     void unreadableProjects();
     void recentFiles();
+    void recentFilesAreAbsolute();
 
     void moveEnabling_data();
     void moveEnabling();
@@ -118,6 +119,7 @@ private slots:
     void publishError();
     void publishKeepsUsersPage_data();
     void publishKeepsUsersPage();
+    void publishWithMissingFile_data();
     void publishWithMissingFile();
     void missingPictureKeptWithTexts();
     void propertiesDialog();
@@ -709,6 +711,23 @@ void TestMainWindow::recentFiles()
 
 // ---- editing the list
 
+void TestMainWindow::recentFilesAreAbsolute()
+{
+    const QString project = writeProject(QStringLiteral("trip.qvg"), pictures(1));
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir->path()));
+    window = makeWindow({QStringLiteral("tesra"), QStringLiteral("trip.qvg")});
+    QVERIFY(QDir::setCurrent(previous));
+    QCOMPARE(window->gallery()->images()->rowCount(), 1);
+    QCOMPARE(window->recentFiles(), QStringList{project});
+    window.reset();
+    // Opened again from elsewhere, the recent entry still finds the project.
+    window = makeWindow();
+    QCOMPARE(window->recentFiles(), QStringList{project});
+    action("actRecentFile0")->trigger();
+    QCOMPARE(window->gallery()->images()->rowCount(), 1);
+}
+
 void TestMainWindow::moveEnabling_data()
 {
     QTest::addColumn<QList<int>>("rows");
@@ -1108,6 +1127,7 @@ void TestMainWindow::publishCancel()
         }
     });
     watcher.start(1);
+    MessageBox::setNextAnswer(QMessageBox::Ok);
     publishFromDialog();
     watcher.stop();
 
@@ -1115,7 +1135,10 @@ void TestMainWindow::publishCancel()
     const int written = filesUnder(out).filter(QRegularExpression(QStringLiteral("\\.jpg$"))).size();
     QVERIFY2(written < 40, qPrintable(QString::number(written)));
     QVERIFY(opened.urls.isEmpty());
-    QVERIFY(MessageBox::answeredTexts().isEmpty());
+    // The half-written folder is named, not left without a word.
+    QCOMPARE(MessageBox::answeredTexts().size(), 1);
+    QVERIFY(MessageBox::answeredTexts().first().startsWith(QStringLiteral("Publishing was cancelled.")));
+    QVERIFY(MessageBox::answeredTexts().first().contains(QDir::toNativeSeparators(out)));
 }
 
 void TestMainWindow::publishError()
@@ -1180,29 +1203,46 @@ void TestMainWindow::publishKeepsUsersPage()
     QCOMPARE(opened.urls.isEmpty(), brokenPicture);
 }
 
+void TestMainWindow::publishWithMissingFile_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("stop") << int(QMessageBox::No);
+    QTest::newRow("publish without it") << int(QMessageBox::Yes);
+}
+
 void TestMainWindow::publishWithMissingFile()
 {
+    QFETCH(int, answer);
     window = makeWindow();
     const QStringList files = pictures(2);
     window->addImages(files);
     waitForThumbnails();
     QVERIFY(QFile::remove(files.at(1)));
     QSharedPointer<Properties> settings = window->gallery()->settings();
+    const QString site = dir->filePath(QStringLiteral("site"));
     settings->setProperty(QStringLiteral("PublishType"), QStringLiteral("file"));
-    settings->setProperty(QStringLiteral("PublishPath"), dir->filePath(QStringLiteral("site")));
+    settings->setProperty(QStringLiteral("PublishPath"), site);
+    settings->setProperty(QStringLiteral("PublishPreview"), false);
     window->gallery()->setChanged(false);
 
-    // A picture deleted after it was added stops the run before anything is written, by name.
+    // A picture deleted after it was added is named before anything is written; the user may
+    // publish the others this time.
     ProgressWatcher progress;
     qApp->installEventFilter(&progress);
-    MessageBox::setNextAnswer(QMessageBox::Ok);
+    MessageBox::setNextAnswer(QMessageBox::StandardButton(answer));
     publishFromDialog();
     qApp->removeEventFilter(&progress);
     QCOMPARE(MessageBox::answeredTexts().size(), 1);
     QVERIFY(MessageBox::answeredTexts().first().contains(QDir::toNativeSeparators(files.at(1))));
     QVERIFY(!MessageBox::answeredTexts().first().contains(QDir::toNativeSeparators(files.at(0))));
-    QVERIFY(progress.opened.isEmpty());
-    QVERIFY(!QFileInfo::exists(dir->filePath(QStringLiteral("site"))));
+    if (answer == QMessageBox::Yes) {
+        QCOMPARE(filesUnder(site).filter(QStringLiteral("data/images1/")),
+                 QStringList{QStringLiteral("data/images1/picture00.jpg")});
+        QVERIFY(QFile::exists(site + QStringLiteral("/index.html")));
+    } else {
+        QVERIFY(progress.opened.isEmpty());
+        QVERIFY(!QFileInfo::exists(site));
+    }
     QVERIFY(opened.urls.isEmpty());
     QCOMPARE(window->gallery()->images()->rowCount(), 2);
 }

@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QSlider>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -103,6 +104,8 @@ private slots:
     void imageSizeRead();
     void imageSizeWrite_data();
     void imageSizeWrite();
+    void imageSizeChecked_data();
+    void imageSizeChecked();
     void descWidthAndOffset_data();
     void descWidthAndOffset();
     void logoAndSound_data();
@@ -367,9 +370,6 @@ void TestPropDlg::imageSizeWrite_data()
     QTest::newRow("custom") << "Custom size"
                             << "700"
                             << " 400 " << 700 << 400;
-    QTest::newRow("custom, width not a number") << "Custom size"
-                                                << "abc"
-                                                << "300" << 0 << 300;
 }
 
 void TestPropDlg::imageSizeWrite()
@@ -393,6 +393,71 @@ void TestPropDlg::imageSizeWrite()
     closeDlg();
     QCOMPARE(gallery->scriptSettings()->value(QStringLiteral("ImageWidth")).toInt(), storedWidth);
     QCOMPARE(gallery->scriptSettings()->value(QStringLiteral("ImageHeight")).toInt(), storedHeight);
+}
+
+void TestPropDlg::imageSizeChecked_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("letters cannot be typed") << "abc4x00"
+                                             << "400" << true;
+    QTest::newRow("largest") << "16384"
+                             << "16384" << true;
+    QTest::newRow("zero") << "0"
+                          << "0" << false;
+    QTest::newRow("too large") << "16385"
+                               << "16385" << false;
+    QTest::newRow("empty") << ""
+                           << "" << false;
+}
+
+// A custom width is checked as it is typed and before the dialog closes: a bad one keeps the
+// dialog open on its field with a message, instead of failing the publishing run later.
+void TestPropDlg::imageSizeChecked()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(bool, accepted);
+    openOn(PropDlg::Images);
+    auto* combo = w<QComboBox>(QStringLiteral("cbImageSize"));
+    combo->setCurrentIndex(combo->findText(QStringLiteral("Custom size")));
+    auto* width = w<QLineEdit>(QStringLiteral("edImageWidth"));
+    width->selectAll();
+    QTest::keyClick(width, Qt::Key_Delete);
+    QTest::keyClicks(width, typed);
+    QCOMPARE(width->text(), shown);
+    w<QLineEdit>(QStringLiteral("edImageHeight"))->setText(QStringLiteral("300"));
+    w<QAction>(QStringLiteral("actPublish"))->trigger(); // the dialog's publishing page
+
+    if (!accepted)
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+    QCOMPARE(dlg->close(), accepted);
+    if (accepted) {
+        QCOMPARE(gallery->scriptSettings()->value(QStringLiteral("ImageWidth")).toString(), shown);
+        return;
+    }
+    QCOMPARE(MessageBox::answeredTexts(),
+             QStringList{
+                 QStringLiteral("The image width and height must be whole numbers from 1 to 16384 pixels.")});
+    QVERIFY(dlg->isVisible());
+    QCOMPARE(w<QStackedWidget>(QStringLiteral("pages"))->currentIndex(), int(PropDlg::Images));
+    QCOMPARE(gallery->scriptSettings()->value(QStringLiteral("ImageWidth")).toInt(), 640);
+    width->setText(QStringLiteral("500"));
+    QVERIFY(dlg->close());
+    QCOMPARE(gallery->scriptSettings()->value(QStringLiteral("ImageWidth")).toInt(), 500);
+
+    // Publishing is held back the same way.
+    openOn(PropDlg::Publish);
+    combo->setCurrentIndex(combo->findText(QStringLiteral("Custom size")));
+    width->setText(typed);
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    QTest::mouseClick(button("btnPublish"), Qt::LeftButton);
+    QCOMPARE(MessageBox::answeredTexts().size(), 2);
+    QVERIFY(dlg->isVisible());
+    QCOMPARE(w<QStackedWidget>(QStringLiteral("pages"))->currentIndex(), int(PropDlg::Images));
+    width->setText(QStringLiteral("600"));
+    QVERIFY(dlg->close());
 }
 
 void TestPropDlg::descWidthAndOffset_data()

@@ -48,6 +48,7 @@ private slots:
     void stopLosesNoItem_data();
     void stopLosesNoItem();
     void itemsWithThumbnailsAreSkipped();
+    void stopBeforeStartHolds();
 };
 
 void TestUpdateThread::stopLosesNoItem_data()
@@ -94,6 +95,29 @@ void TestUpdateThread::itemsWithThumbnailsAreSkipped()
     QCOMPARE(done->loads, 0);
     QCOMPARE(todo->loads, 1);
     QCOMPARE(list.processed.size(), 1);
+}
+
+// The window stops the workers before it publishes; a worker that had not got going yet must not
+// undo that stop and load the whole queue first.
+void TestUpdateThread::stopBeforeStartHolds()
+{
+    UpdateThread thread(QSize(100, 100));
+    StoppingList list;
+    list.thread = &thread;
+    for (int i = 0; i < 3; ++i)
+        list.items << QSharedPointer<ImageItem>(new CountingImage(QStringLiteral("/p/%1.jpg").arg(i)));
+    thread.setProcessingList(&list);
+    thread.stop();
+    thread.start();
+    QVERIFY(thread.wait(10000));
+    QCOMPARE(list.processed.size(), 0);
+    QCOMPARE(list.items.size(), 3);
+
+    // Started again on purpose, it works through the queue.
+    thread.resume();
+    thread.start();
+    QVERIFY(thread.wait(10000));
+    QCOMPARE(list.processed.size(), 3);
 }
 
 QTEST_GUILESS_MAIN(TestUpdateThread)
