@@ -126,7 +126,9 @@ bool searchChildren(const PageNode& item, SearchState& s, bool accept, bool* sto
         if (gallery) {
             // Our gallery code holds further tags (the fallback picture); continue after its end marker.
             const PageEditor editor(s.strings);
-            const QString end = editor.marker(QStringLiteral("End"), QStringLiteral("BODY"));
+            // Without its line break, as deleting finds it: an end marker that lost it still ends
+            // this gallery, and the new one does not land inside it.
+            const QString end = editor.marker(QStringLiteral("End"), QStringLiteral("BODY")).trimmed();
             // What every gallery's start marker begins with, whatever its id.
             QString start = editor.marker(QStringLiteral("Start"), QStringLiteral("BODY"));
             start.truncate(start.indexOf(QLatin1String(" -->")));

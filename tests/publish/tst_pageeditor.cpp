@@ -207,6 +207,11 @@ void TestPageEditor::placeSearch_data()
            "<img id=t src=\"b.jpg\"></body></html>"
         << "HEAD,BODY(TESRA1,IMG*)"
         << "<img id=t";
+    QTest::newRow("after a gallery whose end marker lost its line break")
+        << "<html><head></head><body><!-- Start tesra.org BODY section id=tesra1 -->\n<div id=\"tesra1\">"
+           "<div>inside</div></div><!-- End tesra.org BODY section --><div id=t></div></body></html>"
+        << "HEAD,BODY(TESRA1,DIV*)"
+        << "<div id=t>";
     QTest::newRow("no tags for head and body") << "<p>a</p><p id=t>b</p>"
                                                << "HEAD,BODY(P,P*)"
                                                << "<p id=t>";
