@@ -265,6 +265,14 @@ bool PageEditor::editText(QString* text, const PageNode& root, const QString& ga
         qsizetype pos = 0;
         if (!searchInFileWEByTW(root, *text, cleaned, pos, strings))
             return false;
+        // In a page whose tags are out of step with the tree (edited by hand) the walk may end inside
+        // a gallery's own code; a new gallery there would split the old one.
+        QString anyStart = marker(QStringLiteral("Start"), QStringLiteral("BODY"));
+        anyStart.truncate(anyStart.indexOf(QLatin1String(" -->")));
+        const qsizetype lastStart = text->lastIndexOf(anyStart, pos, Qt::CaseInsensitive);
+        if (lastStart >= 0 && text->indexOf(marker(QStringLiteral("End"), QStringLiteral("BODY")).trimmed(),
+                                            lastStart, Qt::CaseInsensitive) >= pos)
+            return false;
         const QString number = QString::number(galleryNumber.toInt() + 1);
         const QString code = QStringLiteral("\n\n") +
                              marker(QStringLiteral("Start"), QStringLiteral("BODY"),

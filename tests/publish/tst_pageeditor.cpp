@@ -85,6 +85,7 @@ private slots:
     void userTextNextToMarkersKept_data();
     void userTextNextToMarkersKept();
     void placeNotFoundChangesNothing();
+    void placeInsideGalleryRefused();
     void charsetKeptByteExact_data();
     void charsetKeptByteExact();
     void bytesInvalidInTextCharsetRefused();
@@ -384,6 +385,20 @@ void TestPageEditor::userTextNextToMarkersKept()
         QVERIFY2(page.contains(text), qPrintable(page));
     for (const QString& text : gone)
         QVERIFY2(!page.contains(text), qPrintable(page));
+}
+
+void TestPageEditor::placeInsideGalleryRefused()
+{
+    // The tree says the paragraph comes first; in the source the only paragraph is inside gallery 1.
+    const QString original = QStringLiteral(
+        "<html><head></head><body>\n\n<!-- Start tesra.org BODY section id=tesra1 -->\n<div id=\"tesra1\">"
+        "<p>inside</p></div>\n<!-- End tesra.org BODY section -->\n\n</body></html>");
+    QString page = original;
+    QString number;
+    const PageEditor editor(testStrings());
+    QVERIFY(!editor.editText(&page, parseTree(QStringLiteral("HEAD,BODY(P*)")), QStringLiteral("1"), {},
+                             &number));
+    QCOMPARE(page, original);
 }
 
 void TestPageEditor::placeNotFoundChangesNothing()
