@@ -106,7 +106,9 @@ bool searchChildren(const PageNode& item, SearchState& s, bool accept, bool* sto
         if (gallery) {
             // Our gallery code holds further tags (the fallback picture); continue after its end marker.
             const PageEditor editor(s.strings);
-            const QString end = editor.marker(QStringLiteral("End"), QStringLiteral("BODY"));
+            // Without its line break, as deleting finds it: an end marker that lost it still ends
+            // this gallery, and the new one does not land inside it.
+            const QString end = editor.marker(QStringLiteral("End"), QStringLiteral("BODY")).trimmed();
             // What every gallery's start marker begins with, whatever its id.
             QString start = editor.marker(QStringLiteral("Start"), QStringLiteral("BODY"));
             start.truncate(start.indexOf(QLatin1String(" -->")));
@@ -308,6 +310,14 @@ bool PageEditor::editText(QString* text, const PageNode& root, const QString& ga
         cleaned += QString(text->size() - cleaned.size(), QLatin1Char(' '));
         qsizetype pos = 0;
         if (!searchInFileWEByTW(root, *text, cleaned, pos, strings))
+            return false;
+        // In a page whose tags are out of step with the tree (edited by hand) the walk may end inside
+        // a gallery's own code; a new gallery there would split the old one.
+        QString anyStart = marker(QStringLiteral("Start"), QStringLiteral("BODY"));
+        anyStart.truncate(anyStart.indexOf(QLatin1String(" -->")));
+        const qsizetype lastStart = text->lastIndexOf(anyStart, pos, Qt::CaseInsensitive);
+        if (lastStart >= 0 && text->indexOf(marker(QStringLiteral("End"), QStringLiteral("BODY")).trimmed(),
+                                            lastStart, Qt::CaseInsensitive) >= pos)
             return false;
         const QString number = QString::number(galleryNumber.toInt() + 1);
         const QString code = QStringLiteral("\n\n") +

@@ -82,9 +82,10 @@ QString userPart(QString text, const PageEditor& editor)
             // The head code without its end marker runs to the end of the head.
             cut = headClose;
         } else {
-            // A start marker without its end: only the marker itself is ours.
-            cut = text.indexOf(QLatin1String("-->"), start);
-            cut = cut < 0 ? text.size() : cut + 3;
+            // A start marker without its end is left in the page; its fixed beginning is cut, so that
+            // it does not pair with the end of a gallery after it. (Cutting up to its "-->" could reach
+            // into the next marker when this one is damaged.)
+            cut = start + (isBody ? bodyStart.size() : headStart.size());
         }
         text.remove(start, cut - start);
         pos = start;

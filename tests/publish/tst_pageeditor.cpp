@@ -87,6 +87,7 @@ private slots:
     void userTextNextToMarkersKept_data();
     void userTextNextToMarkersKept();
     void placeNotFoundChangesNothing();
+    void placeInsideGalleryRefused();
     void charsetKeptByteExact_data();
     void charsetKeptByteExact();
     void bytesInvalidInTextCharsetRefused();
@@ -209,6 +210,11 @@ void TestPageEditor::placeSearch_data()
            "<img id=t src=\"b.jpg\"></body></html>"
         << "HEAD,BODY(TESRA1,IMG*)"
         << "<img id=t";
+    QTest::newRow("after a gallery whose end marker lost its line break")
+        << "<html><head></head><body><!-- Start tesra.org BODY section id=tesra1 -->\n<div id=\"tesra1\">"
+           "<div>inside</div></div><!-- End tesra.org BODY section --><div id=t></div></body></html>"
+        << "HEAD,BODY(TESRA1,DIV*)"
+        << "<div id=t>";
     QTest::newRow("no tags for head and body") << "<p>a</p><p id=t>b</p>"
                                                << "HEAD,BODY(P,P*)"
                                                << "<p id=t>";
@@ -381,6 +387,20 @@ void TestPageEditor::userTextNextToMarkersKept()
         QVERIFY2(page.contains(text), qPrintable(page));
     for (const QString& text : gone)
         QVERIFY2(!page.contains(text), qPrintable(page));
+}
+
+void TestPageEditor::placeInsideGalleryRefused()
+{
+    // The tree says the paragraph comes first; in the source the only paragraph is inside gallery 1.
+    const QString original = QStringLiteral(
+        "<html><head></head><body>\n\n<!-- Start tesra.org BODY section id=tesra1 -->\n<div id=\"tesra1\">"
+        "<p>inside</p></div>\n<!-- End tesra.org BODY section -->\n\n</body></html>");
+    QString page = original;
+    QString number;
+    const PageEditor editor(testStrings());
+    QVERIFY(!editor.editText(&page, parseTree(QStringLiteral("HEAD,BODY(P*)")), QStringLiteral("1"), {},
+                             &number));
+    QCOMPARE(page, original);
 }
 
 void TestPageEditor::placeNotFoundChangesNothing()
