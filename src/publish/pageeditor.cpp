@@ -373,6 +373,14 @@ bool PageEditor::editText(QString* text, const PageNode& root, const QString& ga
         const qsizetype e = text->indexOf(headEnd, m, Qt::CaseInsensitive);
         if (e >= 0 && e + headEnd.size() <= h)
             oldEnd = qMin(withLineBreaks(*text, e + headEnd.size()), h);
+        // Markers moved by hand can put a gallery's code inside that stretch; removing it would take
+        // the gallery with it, so such a page is left as it is.
+        const QString anyEnd = marker(QStringLiteral("End"), QStringLiteral("BODY")).trimmed();
+        for (const QString& bodyMarker : {anyStart, anyEnd}) {
+            const qsizetype b = text->indexOf(bodyMarker, m, Qt::CaseInsensitive);
+            if (b >= 0 && b < oldEnd)
+                return false;
+        }
     }
     if (inserting) {
         qsizetype at = h;
