@@ -89,6 +89,26 @@ const cyrillic = {
     ],
 };
 
+// Captions off: the pictures' texts only name them. Solid colours.
+const plain = {
+    name: 'plain',
+    settings: { GalleryName: 'Plain' },
+    script: { ImageWidth: String(W), ImageHeight: String(H), AutoPlayDelay: '1', DescEnabled: 'false' },
+    pictures: [
+        { file: 'red.jpg', colors: [RED], title: 'Red square', description: 'A red one' },
+        { file: 'blue.jpg', colors: [BLUE], description: 'Only described' },
+        { file: 'none.jpg', colors: [RED] },
+    ],
+};
+
+// One picture alone.
+const single = {
+    name: 'single',
+    settings: { GalleryName: 'Single' },
+    script: { ImageWidth: String(W), ImageHeight: String(H), AutoPlayDelay: '1' },
+    pictures: [{ file: 'only.jpg', colors: [BLUE], title: 'Only' }],
+};
+
 // A short silent WAV file.
 function silence() {
     const samples = 800;
@@ -149,6 +169,8 @@ before(async () => {
     extras.settings.SoundFilePath = path.join(work, 'sound.wav');
     await publishGallery(extras);
     await publishGallery(cyrillic);
+    await publishGallery(plain);
+    await publishGallery(single);
     const cyr = fs.readFileSync(path.join(cyrillic.out, 'index.html'));
     fs.writeFileSync(path.join(cyrillic.out, 'noinline.html'), cyr.subarray(0, cyr.indexOf('<plaintext')));
     // The same page without its inline configuration, as a page must do without it.
@@ -357,7 +379,7 @@ for (const origin of ['file', 'http']) {
                 color: 'rgb(255, 255, 119)', decoration: 'none' });
             assert.deepEqual(caption.link, { href: 'https://example.invalid/map', onclick: null, color: 'rgb(170, 210, 255)' });
             assert.equal(caption.background, 'rgb(51, 51, 51)');
-            assert.equal(caption.live, 'polite');
+            assert.equal(caption.live, 'off', 'autoplay runs');
             assert.deepEqual(caption.watermark, [['tesra.org', 'http://tesra.org/', '_blank']]);
             assert.match(caption.shadow, /engine\/images\/shadow\.png"\)$/);
             await finish(s);
@@ -467,7 +489,7 @@ describe('controls', () => {
 
         // Paused by the button: time passes, the picture stays.
         await s.page.locator('.tesra-toggle').click();
-        assert.equal(await s.page.locator('.tesra-toggle').getAttribute('aria-pressed'), 'true');
+        assert.equal(await s.page.locator('.tesra-toggle').getAttribute('aria-label'), 'Play');
         await s.page.mouse.move(0, 0);
         await s.page.locator('.tesra-toggle').blur();
         await s.page.clock.runFor(5000);
@@ -480,11 +502,10 @@ describe('controls', () => {
         await runUntil(s.page, 'idle', 0);
         await s.page.keyboard.press('ArrowLeft');
         await runUntil(s.page, 'idle', 2);
+        // Space asks to play: it does so although the gallery keeps the focus.
         await s.page.keyboard.press('Space');
-        assert.equal(await s.page.locator('.tesra-toggle').getAttribute('aria-pressed'), 'false');
-        // Still paused while the gallery has focus; playing again once it loses it.
-        assert.equal(await s.page.locator('.tesra-gallery').getAttribute('data-tesra-paused'), 'focus');
-        await s.page.locator('.tesra-gallery').blur();
+        assert.equal(await s.page.locator('.tesra-toggle').getAttribute('aria-label'), 'Pause');
+        assert.equal(await s.page.locator('.tesra-gallery').getAttribute('data-tesra-paused'), '');
         const indices = await record(s.page, 'data-tesra-index');
         await runUntil(s.page, 'idle', 1);
         assert.deepEqual(await indices(), ['0', '1'], 'autoplay loops from the last picture to the first');
@@ -511,6 +532,130 @@ describe('controls', () => {
         assert.match(await s.page.locator('.tesra-gallery').getAttribute('data-tesra-paused'), /pointer/);
         await s.page.clock.runFor(5000);
         assert.equal(await index(), '1');
+        await finish(s);
+    });
+});
+
+describe('the pause toggle shows the state the show is in', () => {
+    const look = (page) => page.evaluate(() => {
+        const toggle = document.querySelector('.tesra-toggle');
+        return { paused: document.querySelector('.tesra-gallery').dataset.tesraPaused,
+            label: toggle.getAttribute('aria-label'), title: toggle.title, pressed: toggle.getAttribute('aria-pressed') };
+    });
+
+    test('a mouse click leaves the show playing once the pointer leaves', async () => {
+        const s = await open(main, 'http');
+        await s.page.locator('.tesra-next').click();
+        await runUntil(s.page, 'idle', 1);
+        await s.page.mouse.move(0, 0);
+        assert.deepEqual(await look(s.page), { paused: '', label: 'Pause', title: 'Pause', pressed: null });
+        // The clicked button still has the focus, and autoplay goes on.
+        assert.equal(await s.page.evaluate(() => document.activeElement.className), 'tesra-button tesra-next');
+        await s.page.clock.runFor(1000);
+        await runUntil(s.page, 'idle', 2);
+        await finish(s);
+    });
+
+    test('keyboard focus stops it, shown as such, until the visitor plays it', async () => {
+        const s = await open(main, 'http');
+        await s.page.keyboard.press('Tab');
+        assert.equal(await s.page.evaluate(() => document.activeElement.className), 'tesra-gallery tesra-g1');
+        assert.deepEqual(await look(s.page), { paused: 'focus', label: 'Play', title: 'Play', pressed: null });
+        await s.page.clock.runFor(5000);
+        assert.equal(await s.page.locator('.tesra-gallery').getAttribute('data-tesra-index'), '0');
+        // Tab to the toggle and play: autoplay runs while focus moves on between the controls.
+        for (let i = 0; i < 10 && !await s.page.evaluate(() => document.activeElement.matches('.tesra-toggle')); i++) {
+            await s.page.keyboard.press('Tab');
+        }
+        assert.equal(await s.page.evaluate(() => document.activeElement.className), 'tesra-button tesra-toggle');
+        await s.page.keyboard.press('Enter');
+        await s.page.keyboard.press('Tab');
+        assert.deepEqual(await look(s.page), { paused: '', label: 'Pause', title: 'Pause', pressed: null });
+        await s.page.clock.runFor(1000);
+        await runUntil(s.page, 'idle', 1);
+        // Pausing from the keyboard stays paused after focus leaves.
+        await s.page.keyboard.press('Shift+Tab');
+        await s.page.keyboard.press('Enter');
+        await s.page.evaluate(() => document.activeElement.blur());
+        assert.deepEqual(await look(s.page), { paused: 'user', label: 'Play', title: 'Play', pressed: null });
+        await finish(s);
+    });
+});
+
+describe('screen readers and reduced motion', () => {
+    const live = (page) => page.locator('.tesra-caption').getAttribute('aria-live');
+
+    test('the caption is announced only while the show stands still or the visitor changes pictures', async () => {
+        const s = await open(main, 'http');
+        const steps = [
+            ['autoplay', async () => { await s.page.clock.runFor(1000); await runUntil(s.page, 'idle', 1); }, 'off'],
+            ['the visitor goes on', async () => {
+                await player(s.page, () => tesra.players['1'].next());
+                await runUntil(s.page, 'idle', 2);
+            }, 'polite'],
+            ['autoplay again', async () => { await s.page.clock.runFor(1000); await runUntil(s.page, 'idle', 0); }, 'off'],
+            ['paused', () => player(s.page, () => tesra.players['1'].pause()), 'polite'],
+            ['playing again', () => player(s.page, () => tesra.players['1'].play()), 'off'],
+        ];
+        for (const [what, act, want] of steps) {
+            await act();
+            assert.equal(await live(s.page), want, what);
+        }
+        await finish(s);
+    });
+
+    test('with captions off the picture\'s title, else its description, is its alternative text', async () => {
+        const s = await open(plain, 'http');
+        const alts = [];
+        for (const i of [0, 1, 2]) {
+            if (i) {
+                await player(s.page, () => tesra.players['1'].next());
+                await runUntil(s.page, 'idle', i);
+            }
+            alts.push(await s.page.evaluate(() => [document.querySelector('.tesra-picture').alt,
+                document.querySelector('.tesra-caption').hidden]));
+        }
+        assert.deepEqual(alts, [['Red square', true], ['Only described', true], ['', true]]);
+        await finish(s);
+    });
+
+    test('slides say where they are; Home and End go to the first and the last', async () => {
+        const s = await open(main, 'http');
+        const view = () => s.page.evaluate(() => {
+            const v = document.querySelector('.tesra-view');
+            return [v.getAttribute('role'), v.getAttribute('aria-roledescription'), v.getAttribute('aria-label')];
+        });
+        assert.deepEqual(await view(), ['group', 'slide', '1 of 3']);
+        await s.page.locator('.tesra-gallery').focus();
+        await s.page.keyboard.press('End');
+        await runUntil(s.page, 'idle', 2);
+        assert.deepEqual(await view(), ['group', 'slide', '3 of 3']);
+        await s.page.keyboard.press('Home');
+        await runUntil(s.page, 'idle', 0);
+        assert.deepEqual(await view(), ['group', 'slide', '1 of 3']);
+        await finish(s);
+    });
+
+    test('a single picture has no play or pause button', async () => {
+        const s = await open(single, 'http');
+        assert.deepEqual(await s.page.evaluate(() => [document.querySelectorAll('.tesra-toggle').length,
+            document.querySelector('.tesra-view').getAttribute('aria-label')]), [0, '1 of 1']);
+        await finish(s);
+    });
+
+    test('with reduced motion the show starts only when the visitor plays it', async () => {
+        const s = await open(main, 'http', { reducedMotion: 'reduce' });
+        const toggle = s.page.locator('.tesra-toggle');
+        assert.equal(await toggle.getAttribute('aria-label'), 'Play');
+        await s.page.clock.runFor(5000);
+        assert.equal(await s.page.locator('.tesra-gallery').getAttribute('data-tesra-index'), '0');
+        await toggle.click();
+        await s.page.mouse.move(0, 0);
+        assert.equal(await toggle.getAttribute('aria-label'), 'Pause');
+        const states = await record(s.page, 'data-tesra-state');
+        await s.page.clock.runFor(1000);
+        await runUntil(s.page, 'idle', 1);
+        assert.ok((await states()).includes('fading') && !(await states()).includes('turning'), `states ${await states()}`);
         await finish(s);
     });
 });
@@ -573,6 +718,46 @@ describe('page safety and layout', () => {
         // The browser reports the missing file itself; nothing else may complain.
         assert.equal(s.errors.length, 1, `errors: ${s.errors}`);
         assert.match(s.errors[0], /404/);
+        s.errors.length = 0;
+        await finish(s);
+    });
+
+    // A copy of the main gallery with some of its pictures removed.
+    function withoutPictures(name, files) {
+        const out = path.join(work, 'site', name);
+        fs.rmSync(out, { recursive: true, force: true });
+        fs.cpSync(main.out, out, { recursive: true });
+        for (const file of files) fs.rmSync(path.join(out, 'data/images1', file));
+        return { out };
+    }
+
+    test('opens with the first picture that loads when the first one is missing', async () => {
+        const s = await open(withoutPictures('no-first', ['beach.jpg']), 'http', { wait: false });
+        await waitFor(s.page, 'idle', 1);
+        await assertShows(s.page, main.published[1], 'the second picture instead');
+        assert.equal(await s.page.locator('.tesra-loading').isHidden(), true, 'no spinner left');
+        await s.page.locator('.tesra-next').click();
+        await runUntil(s.page, 'idle', 2);
+        // Looping on passes over the missing picture.
+        await s.page.locator('.tesra-next').click();
+        await runUntil(s.page, 'idle', 1);
+        assert.ok(s.errors.length >= 1 && s.errors.every((e) => /404|beach\.jpg/.test(e)), `errors: ${s.errors}`);
+        s.errors.length = 0;
+        await finish(s);
+    });
+
+    test('says so when no picture loads', async () => {
+        const s = await open(withoutPictures('none-load', ['beach.jpg', 'hills.jpg', 'town.jpg']), 'http', { wait: false });
+        await waitFor(s.page, 'failed');
+        const seen = await s.page.evaluate(() => ({
+            message: document.querySelector('.tesra-message').textContent,
+            shown: !document.querySelector('.tesra-message').hidden,
+            spinner: !document.querySelector('.tesra-loading').hidden,
+            picture: getComputedStyle(document.querySelector('.tesra-picture')).visibility,
+            buttons: [...document.querySelectorAll('.tesra-prev, .tesra-next')].map((b) => b.disabled),
+        }));
+        assert.deepEqual(seen, { message: 'The pictures of this gallery cannot be loaded.', shown: true, spinner: false,
+            picture: 'hidden', buttons: [true, true] });
         s.errors.length = 0;
         await finish(s);
     });
