@@ -10,6 +10,8 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { fileURLToPath, pathToFileURL } from 'node:url';
+import { promisify } from 'node:util';
+import { execFile } from 'node:child_process';
 
 import { launch } from './lib/browser.mjs';
 import { distance, pixelsOf } from './lib/pixels.mjs';
@@ -28,6 +30,8 @@ const H = 270;
 const RED = '#e01010';
 const BLUE = '#1030e0';
 const OUTSIDE_LINK = 'https://example.invalid/shop?a=1&b=2';
+// Where the page's inline configuration begins.
+const CONFIG_START = '<script type="text/xml" id="tesraConfig1">';
 
 // The main gallery: quadrant pictures, texts with markup, links, a quick autoplay that loops.
 const main = {
@@ -172,10 +176,10 @@ before(async () => {
     await publishGallery(plain);
     await publishGallery(single);
     const cyr = fs.readFileSync(path.join(cyrillic.out, 'index.html'));
-    fs.writeFileSync(path.join(cyrillic.out, 'noinline.html'), cyr.subarray(0, cyr.indexOf('<plaintext')));
+    fs.writeFileSync(path.join(cyrillic.out, 'noinline.html'), cyr.subarray(0, cyr.indexOf(CONFIG_START)));
     // The same page without its inline configuration, as a page must do without it.
     const page = fs.readFileSync(path.join(main.out, 'index.html'), 'utf8');
-    fs.writeFileSync(path.join(main.out, 'noinline.html'), page.slice(0, page.indexOf('<plaintext')));
+    fs.writeFileSync(path.join(main.out, 'noinline.html'), page.slice(0, page.indexOf(CONFIG_START)));
     server = await serve(path.join(work, 'site'));
     // Links leaving the gallery are answered here, so that following them proves the target
     // without reaching the network.
@@ -286,7 +290,8 @@ describe('published folder', () => {
     test('carries in the page the same configuration as the configuration file', () => {
         const page = fs.readFileSync(path.join(main.out, 'index.html'), 'utf8');
         const file = fs.readFileSync(path.join(main.out, 'engine/tesraXML1.xml'), 'utf8');
-        const inline = page.slice(page.indexOf('<tesra version'));
+        const start = page.indexOf(CONFIG_START) + CONFIG_START.length;
+        const inline = page.slice(start, page.indexOf('</script>', start));
         const config = file.slice(file.indexOf('<tesra version'));
         assert.ok(config.includes('<Image Filename="beach.jpg">'), 'records in the file');
         assert.equal(inline.trim().replace(/\r\n/g, '\n'), config.trim().replace(/\r\n/g, '\n'));
@@ -313,10 +318,21 @@ describe('published folder', () => {
         await page.close();
     });
 
+    test('is a page HTML checkers accept, the configuration in a script element', async () => {
+        for (const gallery of [main, cyrillic]) {
+            const file = path.join(gallery.out, 'index.html');
+            assert.ok(fs.readFileSync(file, 'latin1').includes(CONFIG_START), `${gallery.name}: configuration element`);
+            // tidy exits with 2 when it finds errors, 1 for warnings only.
+            const result = await promisify(execFile)('tidy', ['-q', '-e', file]).then(
+                (done) => ({ status: 0, output: done.stderr }), (failed) => ({ status: failed.code, output: failed.stderr }));
+            assert.ok(result.status !== 2 && !/Error:/.test(result.output), `${gallery.name}: ${result.output}`);
+        }
+    });
+
     test('refers only to files that were published', () => {
         const refs = [];
         const page = fs.readFileSync(path.join(main.out, 'index.html'), 'utf8');
-        for (const m of page.split('<plaintext')[0].matchAll(/(?:src|href)="([^"]+)"/g)) {
+        for (const m of page.split(CONFIG_START)[0].matchAll(/(?:src|href)="([^"]+)"/g)) {
             if (!/^https?:/.test(m[1])) refs.push(path.join(main.out, m[1]));
         }
         const css = path.join(main.out, 'engine/tesraCSS1.css');
@@ -761,6 +777,33 @@ describe('page safety and layout', () => {
         s.errors.length = 0;
         await finish(s);
     });
+
+    // What a visitor's page adds after the gallery stays part of the page; a page published with
+    // the configuration in a plaintext element still plays.
+    for (const [name, edit, after] of [
+        ['with a paragraph after the configuration',
+            (page) => page.replace('</body>', '<p id="after">After the gallery</p>\n</body>'), true],
+        ['as published with a plaintext configuration',
+            (page) => page.replace(CONFIG_START, '<plaintext id="tesraConfig1" hidden>').replace(/<\/script>\s*<\/body>\s*<\/html>\s*$/, ''),
+            false],
+    ]) {
+        test(`reads the inline configuration of a page ${name}`, async () => {
+            const page = fs.readFileSync(path.join(main.out, 'index.html'), 'utf8');
+            const edited = edit(page);
+            assert.notEqual(edited, page);
+            fs.writeFileSync(path.join(main.out, 'edited.html'), edited);
+            const s = await open(main, 'file', { page: 'edited.html' });
+            const seen = await s.page.evaluate(() => ({
+                count: tesra.players['1'].images.length,
+                link: tesra.players['1'].images[2].link,
+                after: document.getElementById('after')?.textContent,
+                visibleText: document.body.innerText.includes('</Image>') || document.body.innerText.includes('<Image'),
+            }));
+            assert.deepEqual(seen, { count: 3, visibleText: false, after: after ? 'After the gallery' : undefined,
+                link: 'https://example.invalid/?q=</script><script>window.__injected=1</script><!--x-->' });
+            await finish(s);
+        });
+    }
 
     test('a link with markup in it neither ends the configuration nor runs', async () => {
         const s = await open(main, 'file');
