@@ -748,7 +748,10 @@
         var from = this.index;
         this.heading = i;
         this.setState(how === 'none' ? 'loading' : 'waiting');
+        if (how !== 'none') this.showLoadingSoon();
         return this.load(i).then(function (img) {
+            self.stopLoadingSoon();
+            if (how !== 'none') self.loading.hidden = true;
             if (how === 'turn') return self.turn(from, i, img);
             if (how === 'fade') return self.crossFade(i);
             return undefined;
@@ -756,6 +759,8 @@
             return self.settle(i);
         }, function (error) {
             if (global.console) console.warn('tesra gallery ' + self.suffix + ': ' + error.message);
+            self.stopLoadingSoon();
+            self.loading.hidden = true;
             self.broken[i] = true;
             if (self.index < 0) {
                 // Nothing shown yet: the gallery opens with the first picture that loads.
@@ -770,6 +775,22 @@
             self.pending = null;
             self.schedule();
         });
+    };
+
+    // A picture that arrives quickly shows no indicator; one that keeps the visitor waiting does.
+    var LOADING_DELAY_MS = 400;
+
+    Player.prototype.showLoadingSoon = function () {
+        var self = this;
+        this.stopLoadingSoon();
+        this.loadingTimer = setTimeout(function () {
+            self.loadingTimer = null;
+            if (self.state === 'waiting') self.loading.hidden = false;
+        }, LOADING_DELAY_MS);
+    };
+
+    Player.prototype.stopLoadingSoon = function () {
+        if (this.loadingTimer) { clearTimeout(this.loadingTimer); this.loadingTimer = null; }
     };
 
     // Not one picture loads: say so instead of a spinner that never ends.

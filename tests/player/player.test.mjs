@@ -676,6 +676,39 @@ describe('screen readers and reduced motion', () => {
     });
 });
 
+describe('a slow picture', () => {
+    test('shows the loading display only when the next picture keeps the visitor waiting', async () => {
+        let release;
+        const held = new Promise((resolve) => { release = resolve; });
+        const s = await open(main, 'http', {
+            prepare: (page) => page.route('**/data/images1/town.jpg', async (route) => { await held; await route.continue(); }),
+        });
+        const shown = () => s.page.locator('.tesra-loading').isVisible();
+        await s.page.evaluate(() => {
+            window.loadingShown = 0;
+            const loading = document.querySelector('.tesra-loading');
+            new MutationObserver(() => { if (!loading.hidden) window.loadingShown++; })
+                .observe(loading, { attributes: true, attributeFilter: ['hidden'] });
+        });
+        // The second picture was fetched ahead: its change starts at once, with no display.
+        await player(s.page, () => tesra.players['1'].next());
+        await runUntil(s.page, 'idle', 1);
+        assert.equal(await s.page.evaluate(() => window.loadingShown), 0, 'display shown for a picture at hand');
+        // The third is held back: nothing at first, the display after a moment, gone once it arrives.
+        await player(s.page, () => tesra.players['1'].next());
+        assert.equal(await s.page.locator('.tesra-gallery').getAttribute('data-tesra-state'), 'waiting');
+        await s.page.clock.runFor(100);
+        assert.equal(await shown(), false, 'shown at once');
+        await s.page.clock.runFor(500);
+        assert.equal(await shown(), true, 'not shown while waiting');
+        release();
+        await runUntil(s.page, 'turning');
+        assert.equal(await shown(), false, 'still shown during the turn');
+        await runUntil(s.page, 'idle', 2);
+        await finish(s);
+    });
+});
+
 describe('easing curves', () => {
     test('all 41 names, each from 0 to 1; out-in curves pass through the middle', async () => {
         const families = ['Quad', 'Cubic', 'Quart', 'Quint', 'Sine', 'Expo', 'Circ', 'Elastic', 'Back', 'Bounce'];
