@@ -19,6 +19,7 @@ import { publishDrawn } from './lib/publish.mjs';
 import { serve } from './lib/site.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
+const axeSource = fs.readFileSync(path.join(here, 'node_modules/axe-core/axe.min.js'), 'utf8');
 const templates = path.resolve(process.env.TESRA_TEMPLATES || path.join(here, '../../bundle/templates'));
 const publisher = process.env.TESRA_PUBLISH;
 if (!publisher || !fs.existsSync(publisher)) throw new Error('TESRA_PUBLISH must name the tesra-publish program');
@@ -651,6 +652,27 @@ describe('screen readers and reduced motion', () => {
         assert.deepEqual(await view(), ['group', 'slide', '1 of 3']);
         await finish(s);
     });
+
+    // axe-core over the player's own markup, playing, stopped, and for a lone picture.
+    for (const [gallery, label, prepare] of [
+        [main, 'playing', null],
+        [main, 'stopped by keyboard focus', (page) => page.keyboard.press('Tab')],
+        [plain, 'captions off', null],
+        [single, 'one picture', null],
+    ]) {
+        test(`axe-core finds no violation in the gallery (${gallery.name}, ${label})`, async () => {
+            const s = await open(gallery, 'http');
+            if (prepare) await prepare(s.page);
+            await s.page.addScriptTag({ content: axeSource });
+            // axe waits on timers, and the page's clock only moves when told to.
+            await s.page.evaluate(() => { axe.run('.tesra-gallery').then((r) => { window.axeFound = r.violations; }); });
+            for (let i = 0; i < 200 && !await s.page.evaluate(() => !!window.axeFound); i++) await s.page.clock.runFor(50);
+            const violations = await s.page.evaluate(() => window.axeFound
+                .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
+            assert.deepEqual(violations, []);
+            await finish(s);
+        });
+    }
 
     test('a single picture has no play or pause button', async () => {
         const s = await open(single, 'http');
