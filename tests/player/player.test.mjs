@@ -106,12 +106,12 @@ const plain = {
     ],
 };
 
-// One picture alone.
+// One picture alone, white, as a light sky is for the watermark.
 const single = {
     name: 'single',
     settings: { GalleryName: 'Single' },
     script: { ImageWidth: String(W), ImageHeight: String(H), AutoPlayDelay: '1' },
-    pictures: [{ file: 'only.jpg', colors: [BLUE], title: 'Only' }],
+    pictures: [{ file: 'only.jpg', colors: ['#ffffff'], title: 'Only' }],
 };
 
 // A short silent WAV file.
@@ -673,6 +673,30 @@ describe('screen readers and reduced motion', () => {
             await finish(s);
         });
     }
+
+    test('the watermark reads at 4.5:1 or better over a white picture', async () => {
+        const s = await open(single, 'http');
+        const mark = await s.page.evaluate(() => {
+            const a = document.querySelector('.tesra-watermark');
+            const r = a.getBoundingClientRect();
+            return { x: r.x, y: r.y + r.height / 2, color: getComputedStyle(a).color };
+        });
+        // The text's own colour against what is behind it, sampled beside the first letter.
+        const [backing] = await pixelsOf(browser.helper, await s.page.screenshot(), [[mark.x + 2, mark.y]]);
+        const text = mark.color.match(/[\d.]+/g).map(Number);
+        assert.ok(text.length === 3 || text[3] === 1, `text colour ${mark.color} is not opaque`);
+        const luminance = (rgb) => {
+            const [r, g, b] = rgb.slice(0, 3).map((v) => {
+                const c = v / 255;
+                return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+            });
+            return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+        };
+        const [hi, lo] = [luminance(text), luminance(backing)].sort((a, b) => b - a);
+        const ratio = (hi + 0.05) / (lo + 0.05);
+        assert.ok(ratio >= 4.5, `contrast ${ratio.toFixed(2)}:1, text ${mark.color} on ${backing}`);
+        await finish(s);
+    });
 
     test('a single picture has no play or pause button', async () => {
         const s = await open(single, 'http');
