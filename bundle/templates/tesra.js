@@ -685,6 +685,7 @@
     };
 
     Player.prototype.nextIndex = function (i) { return this.step(i, 1); };
+    Player.prototype.prevIndex = function (i) { return this.step(i, -1); };
 
     // The first (or last) picture that has not failed to load; -1 for none.
     Player.prototype.edge = function (last) {
@@ -695,7 +696,6 @@
         }
         return -1;
     };
-    Player.prototype.prevIndex = function (i) { return this.step(i, -1); };
 
     // Counted from the picture being shown or already asked for, so that quick presses add up.
     // auto: asked for by autoplay rather than by the visitor.
