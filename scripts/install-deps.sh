@@ -13,6 +13,7 @@ packages=(
     python3-pyftpdlib python3-openssl
     chromium firefox-esr
     libvips-tools imagemagick time bc
+    tidy
     qt6-svg-dev
 )
 

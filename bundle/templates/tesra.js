@@ -417,6 +417,8 @@
         view.style.height = H + 'px';
         view.style.backgroundColor = s.color('StartBackground', '#cccccc');
         view.style.perspective = Math.round(Math.max(W, H) * 2.5) + 'px';
+        view.setAttribute('role', 'group');
+        view.setAttribute('aria-roledescription', 'slide');
         this.view = view;
 
         var link = element('a', 'tesra-link', view);
@@ -436,7 +438,9 @@
 
         var clip = element('div', 'tesra-caption-clip', view);
         var caption = element('div', 'tesra-caption', clip);
-        caption.setAttribute('aria-live', 'polite');
+        // Announced only while the show stands still or the visitor changes pictures; a screen
+        // reader would otherwise read out every automatic change.
+        caption.setAttribute('aria-live', 'off');
         caption.classList.add(s.text('DescType', 'upDown').toLowerCase() === 'fade' ? 'tesra-fade-in' : 'tesra-slide-in');
         caption.style.left = s.number('DescOffset', 0) + 'px';
         caption.style.width = Math.max(0, s.number('DescWidth', W)) + 'px';
@@ -467,6 +471,11 @@
             element('div', 'tesra-spinner', loading);
         }
         this.loading = loading;
+        this.message = element('div', 'tesra-message', view);
+        this.message.setAttribute('role', 'alert');
+        this.message.hidden = true;
+        // The page's own first picture may be the one missing; no broken-picture icon meanwhile.
+        picture.style.visibility = 'hidden';
 
         if (controlsH) this.buildControls(frame, left, top + H + 10, W);
 
@@ -474,11 +483,22 @@
         root.addEventListener('keydown', function (e) { self.onKey(e); });
         root.addEventListener('pointerenter', function () { self.setPaused('pointer', true); });
         root.addEventListener('pointerleave', function () { self.setPaused('pointer', false); });
-        root.addEventListener('focusin', function () { self.setPaused('focus', true); });
+        // Focus pauses the show only when it came from the keyboard: a mouse click leaves the
+        // clicked button focused, and the show would stay paused with nothing saying so.
+        root.addEventListener('pointerdown', function () { self.pointerFocus = true; }, true);
+        root.addEventListener('keydown', function () { self.pointerFocus = false; }, true);
+        root.addEventListener('focusin', function () {
+            if (!self.pointerFocus && !self.playWhileFocused) self.setPaused('focus', true);
+        });
         root.addEventListener('focusout', function (e) {
-            if (!root.contains(e.relatedTarget)) self.setPaused('focus', false);
+            if (root.contains(e.relatedTarget)) return;
+            self.pointerFocus = false;
+            self.playWhileFocused = false;
+            self.setPaused('focus', false);
         });
         document.addEventListener('visibilitychange', function () { self.setPaused('hidden', document.hidden); });
+        // Moving pictures are what reduced motion asks to avoid: the visitor starts the show.
+        if (reducedMotion()) this.pausedBy.user = true;
         this.setPaused('hidden', document.hidden);
         this.listenSwipe(view);
         this.setupSound();
@@ -500,18 +520,35 @@
             return b;
         }
         this.prevButton = button('prev', 'Previous', function () { self.prev(); });
-        this.toggleButton = button('toggle', 'Pause', function () { self.setPaused('user', !self.pausedBy.user); });
+        // One picture has nothing to play.
+        if (this.images.length > 1) this.toggleButton = button('toggle', 'Pause', function () { self.toggle(); });
         this.nextButton = button('next', 'Next', function () { self.next(); });
         this.controls = bar;
     };
 
+    // Stopped by the visitor or by keyboard focus: the toggle offers to play. The pointer over the
+    // gallery and a hidden tab only hold the show while they last.
+    Player.prototype.stopped = function () {
+        return !!(this.pausedBy.user || this.pausedBy.focus);
+    };
+
+    Player.prototype.toggle = function () {
+        if (!this.stopped()) { this.setPaused('user', true); return; }
+        // Asked to play while focus is inside: focus moving between the controls keeps it playing.
+        if (this.pausedBy.focus) this.playWhileFocused = true;
+        delete this.pausedBy.focus;
+        this.setPaused('user', false);
+    };
+
+    // The label alone says what the button does; a pressed state besides it would read
+    // "Play, pressed".
     Player.prototype.updateToggle = function () {
         if (!this.toggleButton) return;
-        var paused = !!this.pausedBy.user;
+        var paused = this.stopped();
         var label = paused ? 'Play' : 'Pause';
+        if (this.toggleButton.getAttribute('aria-label') === label) return;
         this.toggleButton.setAttribute('aria-label', label);
         this.toggleButton.title = label;
-        this.toggleButton.setAttribute('aria-pressed', paused ? 'true' : 'false');
         this.toggleButton.replaceChild(icon(ICONS[paused ? 'play' : 'pause']), this.toggleButton.firstChild);
     };
 
@@ -579,8 +616,13 @@
         var tag = e.target && e.target.tagName;
         if (e.key === 'ArrowLeft') { this.prev(); e.preventDefault(); }
         else if (e.key === 'ArrowRight') { this.next(); e.preventDefault(); }
+        else if (e.key === 'Home' || e.key === 'End') {
+            var edge = this.edge(e.key === 'End');
+            if (edge >= 0) this.go(edge);
+            e.preventDefault();
+        }
         else if ((e.key === ' ' || e.key === 'Spacebar') && tag !== 'BUTTON' && tag !== 'A') {
-            this.setPaused('user', !this.pausedBy.user);
+            this.toggle();
             e.preventDefault();
         }
     };
@@ -614,7 +656,8 @@
         if (on) this.pausedBy[reason] = true; else delete this.pausedBy[reason];
         var paused = Object.keys(this.pausedBy).length > 0;
         this.root.setAttribute('data-tesra-paused', paused ? Object.keys(this.pausedBy).sort().join(' ') : '');
-        if (reason === 'user') this.updateToggle();
+        this.updateToggle();
+        if (this.caption) this.caption.setAttribute('aria-live', paused ? 'polite' : 'off');
         this.schedule();
     };
 
@@ -644,11 +687,22 @@
     Player.prototype.nextIndex = function (i) { return this.step(i, 1); };
     Player.prototype.prevIndex = function (i) { return this.step(i, -1); };
 
+    // The first (or last) picture that has not failed to load; -1 for none.
+    Player.prototype.edge = function (last) {
+        var count = this.images.length;
+        for (var k = 0; k < count; k++) {
+            var j = last ? count - 1 - k : k;
+            if (!this.broken[j]) return j;
+        }
+        return -1;
+    };
+
     // Counted from the picture being shown or already asked for, so that quick presses add up.
-    Player.prototype.next = function () {
+    // auto: asked for by autoplay rather than by the visitor.
+    Player.prototype.next = function (auto) {
         var from = this.pending !== null ? this.pending : this.heading;
         var to = this.nextIndex(from);
-        if (to >= 0) this.go(to);
+        if (to >= 0) this.go(to, auto === true);
     };
 
     Player.prototype.prev = function () {
@@ -658,7 +712,11 @@
     };
 
     Player.prototype.pause = function () { this.setPaused('user', true); };
-    Player.prototype.play = function () { this.setPaused('user', false); };
+    Player.prototype.play = function () {
+        if (this.pausedBy.focus) this.playWhileFocused = true;
+        delete this.pausedBy.focus;
+        this.setPaused('user', false);
+    };
 
     Player.prototype.schedule = function () {
         var self = this;
@@ -668,12 +726,13 @@
         var delay = Math.max(0, this.settings.number('AutoPlayDelay', 3)) * 1000;
         this.timer = setTimeout(function () {
             self.timer = null;
-            self.next();
+            self.next(true);
         }, delay);
     };
 
-    Player.prototype.go = function (i) {
+    Player.prototype.go = function (i, auto) {
         if (!this.images || i < 0 || i >= this.images.length) return;
+        this.userDriven = auto !== true;
         if (this.state !== 'idle') {
             // One change at a time: the last request made during a change runs after it.
             if (this.state !== 'loading' && this.state !== 'failed') this.pending = i;
@@ -689,7 +748,10 @@
         var from = this.index;
         this.heading = i;
         this.setState(how === 'none' ? 'loading' : 'waiting');
+        if (how !== 'none') this.showLoadingSoon();
         return this.load(i).then(function (img) {
+            self.stopLoadingSoon();
+            if (how !== 'none') self.loading.hidden = true;
             if (how === 'turn') return self.turn(from, i, img);
             if (how === 'fade') return self.crossFade(i);
             return undefined;
@@ -697,13 +759,50 @@
             return self.settle(i);
         }, function (error) {
             if (global.console) console.warn('tesra gallery ' + self.suffix + ': ' + error.message);
+            self.stopLoadingSoon();
+            self.loading.hidden = true;
             self.broken[i] = true;
+            if (self.index < 0) {
+                // Nothing shown yet: the gallery opens with the first picture that loads.
+                var following = self.nextIndex(i);
+                if (following >= 0) return self.show(following, 'none');
+                self.showFailure();
+                return undefined;
+            }
             self.updateButtons();
             self.setState(self.index < 0 ? 'failed' : 'idle');
             self.heading = self.index;
             self.pending = null;
             self.schedule();
         });
+    };
+
+    // A picture that arrives quickly shows no indicator; one that keeps the visitor waiting does.
+    var LOADING_DELAY_MS = 400;
+
+    Player.prototype.showLoadingSoon = function () {
+        var self = this;
+        this.stopLoadingSoon();
+        this.loadingTimer = setTimeout(function () {
+            self.loadingTimer = null;
+            if (self.state === 'waiting') self.loading.hidden = false;
+        }, LOADING_DELAY_MS);
+    };
+
+    Player.prototype.stopLoadingSoon = function () {
+        if (this.loadingTimer) { clearTimeout(this.loadingTimer); this.loadingTimer = null; }
+    };
+
+    // Not one picture loads: say so instead of a spinner that never ends.
+    Player.prototype.showFailure = function () {
+        this.heading = -1;
+        this.pending = null;
+        this.loading.hidden = true;
+        this.picture.style.visibility = 'hidden';
+        this.message.textContent = 'The pictures of this gallery cannot be loaded.';
+        this.message.hidden = false;
+        this.updateButtons();
+        this.setState('failed');
     };
 
     // The picture i is now the one shown: put it into the plain picture element, caption, link,
@@ -715,6 +814,7 @@
         var done = function () {
             self.index = i;
             self.root.setAttribute('data-tesra-index', String(i));
+            self.view.setAttribute('aria-label', (i + 1) + ' of ' + self.images.length);
             self.turnLayer.textContent = '';
             self.fade.hidden = true;
             self.picture.style.visibility = '';
@@ -756,11 +856,13 @@
             this.link.removeAttribute('target');
             this.link.removeAttribute('rel');
         }
-        this.picture.alt = plainText(record.headlines);
+        // The caption may be off, or not yet read: the picture says what it shows by itself.
+        this.picture.alt = plainText(record.headlines) || plainText(record.paragraphs);
     };
 
     Player.prototype.updateCaption = function (record) {
         var caption = this.caption;
+        caption.setAttribute('aria-live', this.userDriven || this.isPaused() ? 'polite' : 'off');
         caption.classList.remove('tesra-shown');
         caption.textContent = '';
         var hasText = this.descriptions && (plainText(record.headlines) || plainText(record.paragraphs));

@@ -123,20 +123,15 @@ QString imageRecord(const ImageItem& item, const QString& fileName, const Proper
     int segments = item.segments();
     if (segments < 1 || segments > 99)
         segments = scriptSettings.value(QStringLiteral("Segments")).toInt();
-    const bool hasText = scriptSettings.value(QStringLiteral("DescEnabled")).toBool() &&
-                         !scriptSettings.value(QStringLiteral("DescType")).toString().isEmpty();
-
     QStringList lines;
     lines << QStringLiteral("<Image Filename=\"%1\">").arg(fileName) << QStringLiteral("<Settings>")
           << fixSpaces(QStringLiteral("<goLink%1>%2</goLink>").arg(targetAttribute, link))
           << fixSpaces(makeXml(QStringLiteral("rDirection"), direction))
           << fixSpaces(makeXml(QStringLiteral("segments"), QString::number(segments)))
           << QStringLiteral("</Settings>");
-    if (hasText) {
-        lines << QStringLiteral("<Text>") << fixSpaces(makeXml(QStringLiteral("headline"), item.title()))
-              << fixSpaces(makeXml(QStringLiteral("paragraph"), item.description()))
-              << QStringLiteral("</Text>");
-    }
-    lines << QStringLiteral("</Image>");
+    // Written with captions off too: the player takes the picture's alternative text from them.
+    lines << QStringLiteral("<Text>") << fixSpaces(makeXml(QStringLiteral("headline"), item.title()))
+          << fixSpaces(makeXml(QStringLiteral("paragraph"), item.description())) << QStringLiteral("</Text>")
+          << QStringLiteral("</Image>");
     return lines.join(crlf);
 }

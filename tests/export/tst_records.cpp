@@ -89,21 +89,21 @@ void TestRecords::record_data()
     QTest::addColumn<bool>("descriptions");
     QTest::addColumn<QString>("expected");
     const QString head = QStringLiteral("<Image Filename=\"beach.jpg\">\r\n<Settings>\r\n");
+    // The texts are there whether captions are on or off: the player makes alternative text of them.
+    const QString texts = QStringLiteral("</Settings>\r\n<Text>\r\n<headline>") + QChar(0x04C1) + "Head" +
+                          QChar(0x04C1) + "</headline>\r\n<paragraph></paragraph>\r\n</Text>\r\n</Image>";
     QTest::newRow("blank target, own segments")
         << "_blank" << 7 << false
-        << head + "<goLink target=\"_blank\">L</goLink>\r\n<rDirection>down</rDirection>\r\n"
-                  "<segments>7</segments>\r\n</Settings>\r\n</Image>";
+        << head +
+               "<goLink target=\"_blank\">L</goLink>\r\n<rDirection>down</rDirection>\r\n"
+               "<segments>7</segments>\r\n" +
+               texts;
     QTest::newRow("self target, gallery segments")
         << "_self" << 120 << false
-        << head + "<goLink>L</goLink>\r\n<rDirection>down</rDirection>\r\n<segments>5</segments>\r\n"
-                  "</Settings>\r\n</Image>";
+        << head + "<goLink>L</goLink>\r\n<rDirection>down</rDirection>\r\n<segments>5</segments>\r\n" + texts;
     QTest::newRow("descriptions on, spaces next to tags marked")
         << "" << 0 << true
-        << head +
-               "<goLink>L</goLink>\r\n<rDirection>down</rDirection>\r\n<segments>5</segments>\r\n"
-               "</Settings>\r\n<Text>\r\n<headline>" +
-               QChar(0x04C1) + "Head" + QChar(0x04C1) +
-               "</headline>\r\n<paragraph></paragraph>\r\n</Text>\r\n</Image>";
+        << head + "<goLink>L</goLink>\r\n<rDirection>down</rDirection>\r\n<segments>5</segments>\r\n" + texts;
 }
 
 void TestRecords::record()

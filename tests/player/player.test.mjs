@@ -10,6 +10,8 @@ import os from 'node:os';
 import path from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { fileURLToPath, pathToFileURL } from 'node:url';
+import { promisify } from 'node:util';
+import { execFile } from 'node:child_process';
 
 import { launch } from './lib/browser.mjs';
 import { distance, pixelsOf } from './lib/pixels.mjs';
@@ -17,6 +19,7 @@ import { publishDrawn } from './lib/publish.mjs';
 import { serve } from './lib/site.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
+const axeSource = fs.readFileSync(path.join(here, 'node_modules/axe-core/axe.min.js'), 'utf8');
 const templates = path.resolve(process.env.TESRA_TEMPLATES || path.join(here, '../../bundle/templates'));
 const publisher = process.env.TESRA_PUBLISH;
 if (!publisher || !fs.existsSync(publisher)) throw new Error('TESRA_PUBLISH must name the tesra-publish program');
@@ -28,6 +31,8 @@ const H = 270;
 const RED = '#e01010';
 const BLUE = '#1030e0';
 const OUTSIDE_LINK = 'https://example.invalid/shop?a=1&b=2';
+// Where the page's inline configuration begins.
+const CONFIG_START = '<script type="text/xml" id="tesraConfig1">';
 
 // The main gallery: quadrant pictures, texts with markup, links, a quick autoplay that loops.
 const main = {
@@ -87,6 +92,26 @@ const cyrillic = {
         { file: 'moscow.jpg', colors: ['#d02020', '#20b020', '#2040d0', '#e0c020'], title: 'Привет, мир', description: 'Ёлка' },
         { file: 'kiev.jpg', colors: ['#30c0c0', '#c030c0', '#f08020', '#404040'], title: 'Второй' },
     ],
+};
+
+// Captions off: the pictures' texts only name them. Solid colours.
+const plain = {
+    name: 'plain',
+    settings: { GalleryName: 'Plain' },
+    script: { ImageWidth: String(W), ImageHeight: String(H), AutoPlayDelay: '1', DescEnabled: 'false' },
+    pictures: [
+        { file: 'red.jpg', colors: [RED], title: 'Red square', description: 'A red one' },
+        { file: 'blue.jpg', colors: [BLUE], description: 'Only described' },
+        { file: 'none.jpg', colors: [RED] },
+    ],
+};
+
+// One picture alone, white, as a light sky is for the watermark.
+const single = {
+    name: 'single',
+    settings: { GalleryName: 'Single' },
+    script: { ImageWidth: String(W), ImageHeight: String(H), AutoPlayDelay: '1' },
+    pictures: [{ file: 'only.jpg', colors: ['#ffffff'], title: 'Only' }],
 };
 
 // A short silent WAV file.
@@ -149,11 +174,13 @@ before(async () => {
     extras.settings.SoundFilePath = path.join(work, 'sound.wav');
     await publishGallery(extras);
     await publishGallery(cyrillic);
+    await publishGallery(plain);
+    await publishGallery(single);
     const cyr = fs.readFileSync(path.join(cyrillic.out, 'index.html'));
-    fs.writeFileSync(path.join(cyrillic.out, 'noinline.html'), cyr.subarray(0, cyr.indexOf('<plaintext')));
+    fs.writeFileSync(path.join(cyrillic.out, 'noinline.html'), cyr.subarray(0, cyr.indexOf(CONFIG_START)));
     // The same page without its inline configuration, as a page must do without it.
     const page = fs.readFileSync(path.join(main.out, 'index.html'), 'utf8');
-    fs.writeFileSync(path.join(main.out, 'noinline.html'), page.slice(0, page.indexOf('<plaintext')));
+    fs.writeFileSync(path.join(main.out, 'noinline.html'), page.slice(0, page.indexOf(CONFIG_START)));
     server = await serve(path.join(work, 'site'));
     // Links leaving the gallery are answered here, so that following them proves the target
     // without reaching the network.
@@ -264,7 +291,8 @@ describe('published folder', () => {
     test('carries in the page the same configuration as the configuration file', () => {
         const page = fs.readFileSync(path.join(main.out, 'index.html'), 'utf8');
         const file = fs.readFileSync(path.join(main.out, 'engine/tesraXML1.xml'), 'utf8');
-        const inline = page.slice(page.indexOf('<tesra version'));
+        const start = page.indexOf(CONFIG_START) + CONFIG_START.length;
+        const inline = page.slice(start, page.indexOf('</script>', start));
         const config = file.slice(file.indexOf('<tesra version'));
         assert.ok(config.includes('<Image Filename="beach.jpg">'), 'records in the file');
         assert.equal(inline.trim().replace(/\r\n/g, '\n'), config.trim().replace(/\r\n/g, '\n'));
@@ -291,10 +319,21 @@ describe('published folder', () => {
         await page.close();
     });
 
+    test('is a page HTML checkers accept, the configuration in a script element', async () => {
+        for (const gallery of [main, cyrillic]) {
+            const file = path.join(gallery.out, 'index.html');
+            assert.ok(fs.readFileSync(file, 'latin1').includes(CONFIG_START), `${gallery.name}: configuration element`);
+            // tidy exits with 2 when it finds errors, 1 for warnings only.
+            const result = await promisify(execFile)('tidy', ['-q', '-e', file]).then(
+                (done) => ({ status: 0, output: done.stderr }), (failed) => ({ status: failed.code, output: failed.stderr }));
+            assert.ok(result.status !== 2 && !/Error:/.test(result.output), `${gallery.name}: ${result.output}`);
+        }
+    });
+
     test('refers only to files that were published', () => {
         const refs = [];
         const page = fs.readFileSync(path.join(main.out, 'index.html'), 'utf8');
-        for (const m of page.split('<plaintext')[0].matchAll(/(?:src|href)="([^"]+)"/g)) {
+        for (const m of page.split(CONFIG_START)[0].matchAll(/(?:src|href)="([^"]+)"/g)) {
             if (!/^https?:/.test(m[1])) refs.push(path.join(main.out, m[1]));
         }
         const css = path.join(main.out, 'engine/tesraCSS1.css');
@@ -357,7 +396,7 @@ for (const origin of ['file', 'http']) {
                 color: 'rgb(255, 255, 119)', decoration: 'none' });
             assert.deepEqual(caption.link, { href: 'https://example.invalid/map', onclick: null, color: 'rgb(170, 210, 255)' });
             assert.equal(caption.background, 'rgb(51, 51, 51)');
-            assert.equal(caption.live, 'polite');
+            assert.equal(caption.live, 'off', 'autoplay runs');
             assert.deepEqual(caption.watermark, [['tesra.org', 'http://tesra.org/', '_blank']]);
             assert.match(caption.shadow, /engine\/images\/shadow\.png"\)$/);
             await finish(s);
@@ -467,7 +506,7 @@ describe('controls', () => {
 
         // Paused by the button: time passes, the picture stays.
         await s.page.locator('.tesra-toggle').click();
-        assert.equal(await s.page.locator('.tesra-toggle').getAttribute('aria-pressed'), 'true');
+        assert.equal(await s.page.locator('.tesra-toggle').getAttribute('aria-label'), 'Play');
         await s.page.mouse.move(0, 0);
         await s.page.locator('.tesra-toggle').blur();
         await s.page.clock.runFor(5000);
@@ -480,11 +519,10 @@ describe('controls', () => {
         await runUntil(s.page, 'idle', 0);
         await s.page.keyboard.press('ArrowLeft');
         await runUntil(s.page, 'idle', 2);
+        // Space asks to play: it does so although the gallery keeps the focus.
         await s.page.keyboard.press('Space');
-        assert.equal(await s.page.locator('.tesra-toggle').getAttribute('aria-pressed'), 'false');
-        // Still paused while the gallery has focus; playing again once it loses it.
-        assert.equal(await s.page.locator('.tesra-gallery').getAttribute('data-tesra-paused'), 'focus');
-        await s.page.locator('.tesra-gallery').blur();
+        assert.equal(await s.page.locator('.tesra-toggle').getAttribute('aria-label'), 'Pause');
+        assert.equal(await s.page.locator('.tesra-gallery').getAttribute('data-tesra-paused'), '');
         const indices = await record(s.page, 'data-tesra-index');
         await runUntil(s.page, 'idle', 1);
         assert.deepEqual(await indices(), ['0', '1'], 'autoplay loops from the last picture to the first');
@@ -511,6 +549,208 @@ describe('controls', () => {
         assert.match(await s.page.locator('.tesra-gallery').getAttribute('data-tesra-paused'), /pointer/);
         await s.page.clock.runFor(5000);
         assert.equal(await index(), '1');
+        await finish(s);
+    });
+});
+
+describe('the pause toggle shows the state the show is in', () => {
+    const look = (page) => page.evaluate(() => {
+        const toggle = document.querySelector('.tesra-toggle');
+        return { paused: document.querySelector('.tesra-gallery').dataset.tesraPaused,
+            label: toggle.getAttribute('aria-label'), title: toggle.title, pressed: toggle.getAttribute('aria-pressed') };
+    });
+
+    test('a mouse click leaves the show playing once the pointer leaves', async () => {
+        const s = await open(main, 'http');
+        await s.page.locator('.tesra-next').click();
+        await runUntil(s.page, 'idle', 1);
+        await s.page.mouse.move(0, 0);
+        assert.deepEqual(await look(s.page), { paused: '', label: 'Pause', title: 'Pause', pressed: null });
+        // The clicked button still has the focus, and autoplay goes on.
+        assert.equal(await s.page.evaluate(() => document.activeElement.className), 'tesra-button tesra-next');
+        await s.page.clock.runFor(1000);
+        await runUntil(s.page, 'idle', 2);
+        await finish(s);
+    });
+
+    test('keyboard focus stops it, shown as such, until the visitor plays it', async () => {
+        const s = await open(main, 'http');
+        await s.page.keyboard.press('Tab');
+        assert.equal(await s.page.evaluate(() => document.activeElement.className), 'tesra-gallery tesra-g1');
+        assert.deepEqual(await look(s.page), { paused: 'focus', label: 'Play', title: 'Play', pressed: null });
+        await s.page.clock.runFor(5000);
+        assert.equal(await s.page.locator('.tesra-gallery').getAttribute('data-tesra-index'), '0');
+        // Tab to the toggle and play: autoplay runs while focus moves on between the controls.
+        for (let i = 0; i < 10 && !await s.page.evaluate(() => document.activeElement.matches('.tesra-toggle')); i++) {
+            await s.page.keyboard.press('Tab');
+        }
+        assert.equal(await s.page.evaluate(() => document.activeElement.className), 'tesra-button tesra-toggle');
+        await s.page.keyboard.press('Enter');
+        await s.page.keyboard.press('Tab');
+        assert.deepEqual(await look(s.page), { paused: '', label: 'Pause', title: 'Pause', pressed: null });
+        await s.page.clock.runFor(1000);
+        await runUntil(s.page, 'idle', 1);
+        // Pausing from the keyboard stays paused after focus leaves.
+        await s.page.keyboard.press('Shift+Tab');
+        await s.page.keyboard.press('Enter');
+        await s.page.evaluate(() => document.activeElement.blur());
+        assert.deepEqual(await look(s.page), { paused: 'user', label: 'Play', title: 'Play', pressed: null });
+        await finish(s);
+    });
+});
+
+describe('screen readers and reduced motion', () => {
+    const live = (page) => page.locator('.tesra-caption').getAttribute('aria-live');
+
+    test('the caption is announced only while the show stands still or the visitor changes pictures', async () => {
+        const s = await open(main, 'http');
+        const steps = [
+            ['autoplay', async () => { await s.page.clock.runFor(1000); await runUntil(s.page, 'idle', 1); }, 'off'],
+            ['the visitor goes on', async () => {
+                await player(s.page, () => tesra.players['1'].next());
+                await runUntil(s.page, 'idle', 2);
+            }, 'polite'],
+            ['autoplay again', async () => { await s.page.clock.runFor(1000); await runUntil(s.page, 'idle', 0); }, 'off'],
+            ['paused', () => player(s.page, () => tesra.players['1'].pause()), 'polite'],
+            ['playing again', () => player(s.page, () => tesra.players['1'].play()), 'off'],
+        ];
+        for (const [what, act, want] of steps) {
+            await act();
+            assert.equal(await live(s.page), want, what);
+        }
+        await finish(s);
+    });
+
+    test('with captions off the picture\'s title, else its description, is its alternative text', async () => {
+        const s = await open(plain, 'http');
+        const alts = [];
+        for (const i of [0, 1, 2]) {
+            if (i) {
+                await player(s.page, () => tesra.players['1'].next());
+                await runUntil(s.page, 'idle', i);
+            }
+            alts.push(await s.page.evaluate(() => [document.querySelector('.tesra-picture').alt,
+                document.querySelector('.tesra-caption').hidden]));
+        }
+        assert.deepEqual(alts, [['Red square', true], ['Only described', true], ['', true]]);
+        await finish(s);
+    });
+
+    test('slides say where they are; Home and End go to the first and the last', async () => {
+        const s = await open(main, 'http');
+        const view = () => s.page.evaluate(() => {
+            const v = document.querySelector('.tesra-view');
+            return [v.getAttribute('role'), v.getAttribute('aria-roledescription'), v.getAttribute('aria-label')];
+        });
+        assert.deepEqual(await view(), ['group', 'slide', '1 of 3']);
+        await s.page.locator('.tesra-gallery').focus();
+        await s.page.keyboard.press('End');
+        await runUntil(s.page, 'idle', 2);
+        assert.deepEqual(await view(), ['group', 'slide', '3 of 3']);
+        await s.page.keyboard.press('Home');
+        await runUntil(s.page, 'idle', 0);
+        assert.deepEqual(await view(), ['group', 'slide', '1 of 3']);
+        await finish(s);
+    });
+
+    // axe-core over the player's own markup, playing, stopped, and for a lone picture.
+    for (const [gallery, label, prepare] of [
+        [main, 'playing', null],
+        [main, 'stopped by keyboard focus', (page) => page.keyboard.press('Tab')],
+        [plain, 'captions off', null],
+        [single, 'one picture', null],
+    ]) {
+        test(`axe-core finds no violation in the gallery (${gallery.name}, ${label})`, async () => {
+            const s = await open(gallery, 'http');
+            if (prepare) await prepare(s.page);
+            await s.page.addScriptTag({ content: axeSource });
+            // axe waits on timers, and the page's clock only moves when told to.
+            await s.page.evaluate(() => { axe.run('.tesra-gallery').then((r) => { window.axeFound = r.violations; }); });
+            for (let i = 0; i < 200 && !await s.page.evaluate(() => !!window.axeFound); i++) await s.page.clock.runFor(50);
+            const violations = await s.page.evaluate(() => window.axeFound
+                .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`));
+            assert.deepEqual(violations, []);
+            await finish(s);
+        });
+    }
+
+    test('the watermark reads at 4.5:1 or better over a white picture', async () => {
+        const s = await open(single, 'http');
+        const mark = await s.page.evaluate(() => {
+            const a = document.querySelector('.tesra-watermark');
+            const r = a.getBoundingClientRect();
+            return { x: r.x, y: r.y + r.height / 2, color: getComputedStyle(a).color };
+        });
+        // The text's own colour against what is behind it, sampled beside the first letter.
+        const [backing] = await pixelsOf(browser.helper, await s.page.screenshot(), [[mark.x + 2, mark.y]]);
+        const text = mark.color.match(/[\d.]+/g).map(Number);
+        assert.ok(text.length === 3 || text[3] === 1, `text colour ${mark.color} is not opaque`);
+        const luminance = (rgb) => {
+            const [r, g, b] = rgb.slice(0, 3).map((v) => {
+                const c = v / 255;
+                return c <= 0.03928 ? c / 12.92 : ((c + 0.055) / 1.055) ** 2.4;
+            });
+            return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+        };
+        const [hi, lo] = [luminance(text), luminance(backing)].sort((a, b) => b - a);
+        const ratio = (hi + 0.05) / (lo + 0.05);
+        assert.ok(ratio >= 4.5, `contrast ${ratio.toFixed(2)}:1, text ${mark.color} on ${backing}`);
+        await finish(s);
+    });
+
+    test('a single picture has no play or pause button', async () => {
+        const s = await open(single, 'http');
+        assert.deepEqual(await s.page.evaluate(() => [document.querySelectorAll('.tesra-toggle').length,
+            document.querySelector('.tesra-view').getAttribute('aria-label')]), [0, '1 of 1']);
+        await finish(s);
+    });
+
+    test('with reduced motion the show starts only when the visitor plays it', async () => {
+        const s = await open(main, 'http', { reducedMotion: 'reduce' });
+        const toggle = s.page.locator('.tesra-toggle');
+        assert.equal(await toggle.getAttribute('aria-label'), 'Play');
+        await s.page.clock.runFor(5000);
+        assert.equal(await s.page.locator('.tesra-gallery').getAttribute('data-tesra-index'), '0');
+        await toggle.click();
+        await s.page.mouse.move(0, 0);
+        assert.equal(await toggle.getAttribute('aria-label'), 'Pause');
+        const states = await record(s.page, 'data-tesra-state');
+        await s.page.clock.runFor(1000);
+        await runUntil(s.page, 'idle', 1);
+        assert.ok((await states()).includes('fading') && !(await states()).includes('turning'), `states ${await states()}`);
+        await finish(s);
+    });
+});
+
+describe('a slow picture', () => {
+    test('shows the loading display only when the next picture keeps the visitor waiting', async () => {
+        let release;
+        const held = new Promise((resolve) => { release = resolve; });
+        const s = await open(main, 'http', {
+            prepare: (page) => page.route('**/data/images1/town.jpg', async (route) => { await held; await route.continue(); }),
+        });
+        const shown = () => s.page.locator('.tesra-loading').isVisible();
+        await s.page.evaluate(() => {
+            window.loadingShown = 0;
+            const loading = document.querySelector('.tesra-loading');
+            new MutationObserver(() => { if (!loading.hidden) window.loadingShown++; })
+                .observe(loading, { attributes: true, attributeFilter: ['hidden'] });
+        });
+        // The second picture was fetched ahead: its change starts at once, with no display.
+        await player(s.page, () => tesra.players['1'].next());
+        await runUntil(s.page, 'idle', 1);
+        assert.equal(await s.page.evaluate(() => window.loadingShown), 0, 'display shown for a picture at hand');
+        // The third is held back: nothing at first, the display after a moment, gone once it arrives.
+        await player(s.page, () => tesra.players['1'].next());
+        assert.equal(await s.page.locator('.tesra-gallery').getAttribute('data-tesra-state'), 'waiting');
+        await s.page.clock.runFor(100);
+        assert.equal(await shown(), false, 'shown at once');
+        await s.page.clock.runFor(500);
+        assert.equal(await shown(), true, 'not shown while waiting');
+        release();
+        await runUntil(s.page, 'turning');
+        assert.equal(await shown(), false, 'still shown during the turn');
+        await runUntil(s.page, 'idle', 2);
         await finish(s);
     });
 });
@@ -576,6 +816,73 @@ describe('page safety and layout', () => {
         s.errors.length = 0;
         await finish(s);
     });
+
+    // A copy of the main gallery with some of its pictures removed.
+    function withoutPictures(name, files) {
+        const out = path.join(work, 'site', name);
+        fs.rmSync(out, { recursive: true, force: true });
+        fs.cpSync(main.out, out, { recursive: true });
+        for (const file of files) fs.rmSync(path.join(out, 'data/images1', file));
+        return { out };
+    }
+
+    test('opens with the first picture that loads when the first one is missing', async () => {
+        const s = await open(withoutPictures('no-first', ['beach.jpg']), 'http', { wait: false });
+        await waitFor(s.page, 'idle', 1);
+        await assertShows(s.page, main.published[1], 'the second picture instead');
+        assert.equal(await s.page.locator('.tesra-loading').isHidden(), true, 'no spinner left');
+        await s.page.locator('.tesra-next').click();
+        await runUntil(s.page, 'idle', 2);
+        // Looping on passes over the missing picture.
+        await s.page.locator('.tesra-next').click();
+        await runUntil(s.page, 'idle', 1);
+        assert.ok(s.errors.length >= 1 && s.errors.every((e) => /404|beach\.jpg/.test(e)), `errors: ${s.errors}`);
+        s.errors.length = 0;
+        await finish(s);
+    });
+
+    test('says so when no picture loads', async () => {
+        const s = await open(withoutPictures('none-load', ['beach.jpg', 'hills.jpg', 'town.jpg']), 'http', { wait: false });
+        await waitFor(s.page, 'failed');
+        const seen = await s.page.evaluate(() => ({
+            message: document.querySelector('.tesra-message').textContent,
+            shown: !document.querySelector('.tesra-message').hidden,
+            spinner: !document.querySelector('.tesra-loading').hidden,
+            picture: getComputedStyle(document.querySelector('.tesra-picture')).visibility,
+            buttons: [...document.querySelectorAll('.tesra-prev, .tesra-next')].map((b) => b.disabled),
+        }));
+        assert.deepEqual(seen, { message: 'The pictures of this gallery cannot be loaded.', shown: true, spinner: false,
+            picture: 'hidden', buttons: [true, true] });
+        s.errors.length = 0;
+        await finish(s);
+    });
+
+    // What a visitor's page adds after the gallery stays part of the page; a page published with
+    // the configuration in a plaintext element still plays.
+    for (const [name, edit, after] of [
+        ['with a paragraph after the configuration',
+            (page) => page.replace('</body>', '<p id="after">After the gallery</p>\n</body>'), true],
+        ['as published with a plaintext configuration',
+            (page) => page.replace(CONFIG_START, '<plaintext id="tesraConfig1" hidden>').replace(/<\/script>\s*<\/body>\s*<\/html>\s*$/, ''),
+            false],
+    ]) {
+        test(`reads the inline configuration of a page ${name}`, async () => {
+            const page = fs.readFileSync(path.join(main.out, 'index.html'), 'utf8');
+            const edited = edit(page);
+            assert.notEqual(edited, page);
+            fs.writeFileSync(path.join(main.out, 'edited.html'), edited);
+            const s = await open(main, 'file', { page: 'edited.html' });
+            const seen = await s.page.evaluate(() => ({
+                count: tesra.players['1'].images.length,
+                link: tesra.players['1'].images[2].link,
+                after: document.getElementById('after')?.textContent,
+                visibleText: document.body.innerText.includes('</Image>') || document.body.innerText.includes('<Image'),
+            }));
+            assert.deepEqual(seen, { count: 3, visibleText: false, after: after ? 'After the gallery' : undefined,
+                link: 'https://example.invalid/?q=</script><script>window.__injected=1</script><!--x-->' });
+            await finish(s);
+        });
+    }
 
     test('a link with markup in it neither ends the configuration nor runs', async () => {
         const s = await open(main, 'file');
