@@ -10,7 +10,7 @@ packages=(
     qt6-5compat-dev qt6-webengine-dev qt6-webchannel-dev qt6-image-formats-plugins qt6-qpa-plugins
     libcrypto++-dev
     xvfb xauth
-    python3-pyftpdlib python3-openssl
+    python3-pyftpdlib python3-openssl python3-cryptography openssl vsftpd
     chromium firefox-esr
     libvips-tools imagemagick time bc
     tidy

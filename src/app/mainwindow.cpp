@@ -48,6 +48,8 @@
 #include "qplaintexteditex.h"
 #include "settingskeys.h"
 #include "translator.h"
+#include "trustdialog.h"
+#include "truststore.h"
 #include "updatethread.h"
 #include "widgethelpers.h"
 
@@ -1329,22 +1331,43 @@ void MainWindow::publish()
         return;
     }
 
-    GalleryExport exporter;
-    exporter.setPageBackup(pageEdit.backupPath, pageEdit.pendingDeletions);
-    connect(&exporter, &GalleryExport::exportProgress, progress->progressBar(), &QProgressBar::setValue);
-    connect(&exporter, &GalleryExport::exportStep, progress->stepLabel(), &QLabel::setText);
-    connect(&exporter, &GalleryExport::processItem, progress->itemLabel(), &QLabel::setText);
-    connect(progress->cancelButton(), &QPushButton::pressed, &exporter, &GalleryExport::cancel);
-    connect(&exporter, &QThread::finished, progress.data(), &QDialog::accept);
-    exporter.publish(leaveOut.isEmpty() ? &m_gallery : &partial);
-    progress->exec();
-    if (exporter.isRunning()) {
-        exporter.cancel();
-        exporter.wait();
-    }
-    delete progress;
+    // A server whose certificate or host key the user trusts once the run showed it is published to
+    // again at once.
+    for (;;) {
+        GalleryExport exporter;
+        exporter.setPageBackup(pageEdit.backupPath, pageEdit.pendingDeletions);
+        if (!progress)
+            progress = new ProgressDlg(this);
+        connect(&exporter, &GalleryExport::exportProgress, progress->progressBar(), &QProgressBar::setValue);
+        connect(&exporter, &GalleryExport::exportStep, progress->stepLabel(), &QLabel::setText);
+        connect(&exporter, &GalleryExport::processItem, progress->itemLabel(), &QLabel::setText);
+        connect(progress->cancelButton(), &QPushButton::pressed, &exporter, &GalleryExport::cancel);
+        connect(&exporter, &QThread::finished, progress.data(), &QDialog::accept);
+        exporter.publish(leaveOut.isEmpty() ? &m_gallery : &partial);
+        progress->exec();
+        if (exporter.isRunning()) {
+            exporter.cancel();
+            exporter.wait();
+        }
+        delete progress;
 
-    const QSharedPointer<Properties> settings = m_gallery.settings();
+        if (const std::optional<PeerIdentity> peer =
+                exporter.failed() ? exporter.untrustedPeer() : std::nullopt) {
+            if (TrustDialog::ask(this, *peer)) {
+                TrustStore().trust(peer->kind, peer->host, peer->port, peer->sha256);
+                continue;
+            }
+            // Declined: the user has just seen why nothing was published.
+            break;
+        }
+        showPublishResult(exporter);
+        break;
+    }
+    runUpdateImages();
+}
+
+void MainWindow::showPublishResult(const GalleryExport& exporter)
+{
     // A missing logo or a page of the user's kept as a backup: worth a word whatever became of the
     // run, since the backup stays either way.
     const QString warnings = exporter.warnings().join(QLatin1Char('\n'));
@@ -1363,7 +1386,6 @@ void MainWindow::publish()
         else
             reportCancelledPublish();
     }
-    runUpdateImages();
 }
 
 void MainWindow::reportCancelledPublish()
@@ -1374,9 +1396,12 @@ void MainWindow::reportCancelledPublish()
     QString target = settings->value(QStringLiteral("PublishPath")).toString();
     if (settings->value(QStringLiteral("PublishType")).toString() == QLatin1String("ftp")) {
         const QUrl server(settings->value(QStringLiteral("FtpServer")).toString());
+        // A folder without "/" is relative to where the login lands, which "~/" says to the user.
         if (!target.startsWith(QLatin1Char('/')))
-            target.prepend(QLatin1Char('/'));
-        target = QStringLiteral("ftp://") + server.host() + target;
+            target.prepend(QStringLiteral("~/"));
+        target = QStringLiteral("%1://%2/%3")
+                     .arg(server.scheme().isEmpty() ? QStringLiteral("ftp") : server.scheme(), server.host(),
+                          target.startsWith(QLatin1Char('/')) ? target.mid(1) : target);
     } else {
         target = QDir::toNativeSeparators(QFileInfo(target).absoluteFilePath());
     }

@@ -9,6 +9,7 @@
 #include "gallery.h"
 #include "updatethreadcontext.h"
 
+class GalleryExport;
 class QAction;
 class QComboBox;
 class QDataWidgetMapper;
@@ -133,6 +134,8 @@ private:
     bool picturesPresent(QList<QSharedPointer<ImageItem>>* leaveOut);
     // Says that a cancelled run left an incomplete gallery, and where.
     void reportCancelledPublish();
+    // The error, warnings or published page of a finished run.
+    void showPublishResult(const GalleryExport& exporter);
     // False when the user cancelled the download of pictures that have no local file yet.
     bool downloadImages();
     QModelIndexList selectedRows() const;

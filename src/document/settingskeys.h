@@ -14,6 +14,7 @@ inline constexpr int RecentFilesMax = 5;
 inline constexpr QLatin1String LastImagesPath("LastImagesPath");
 inline constexpr QLatin1String LastProjectPath("LastProjectPath");
 inline constexpr QLatin1String FtpList("FtpList");
+inline constexpr QLatin1String TrustedPeersGroup("TrustedPeers");
 inline constexpr QLatin1String RecentPublishGroup("RecentPublish");
 inline constexpr QLatin1String Keyword("Keyword");
 

@@ -16,10 +16,8 @@
 #include <deque>
 
 #include "appinfo.h"
-#include "crypt.h"
 #include "exportchecks.h"
 #include "filter.h"
-#include "ftpfilemanager.h"
 #include "gallery.h"
 #include "imagerenderer.h"
 #include "keywords.h"
@@ -28,6 +26,7 @@
 #include "pagetext.h"
 #include "platform.h"
 #include "projectfile.h"
+#include "publishtarget.h"
 #include "records.h"
 #include "template.h"
 
@@ -88,6 +87,7 @@ void GalleryExport::publish(const Gallery* g)
     cancelled = false;
     m_errorText.clear();
     m_warnings.clear();
+    m_untrustedPeer.reset();
     start(QThread::InheritPriority);
 }
 
@@ -171,15 +171,13 @@ bool GalleryExport::createTarget()
         return true;
     }
     if (type == QLatin1String("ftp")) {
-        // Stored locations keep the password enciphered; it is opened only here, for the connection.
-        QUrl url(settings->value(QStringLiteral("FtpServer")).toString());
-        const QString stored = url.password(QUrl::FullyDecoded);
-        if (!stored.isEmpty())
-            url.setPassword(decrypt(stored), QUrl::DecodedMode);
-        auto* ftp = new FtpFileManager(url);
-        ftp->setCancelFlag(&cancelled);
-        fileManager = ftp;
-        return true;
+        FtpLocation location;
+        location.url = QUrl(settings->value(QStringLiteral("FtpServer")).toString());
+        PublishTargetOptions options;
+        options.cancelFlag = &cancelled;
+        options.trustedFingerprint = runFingerprint;
+        fileManager = createPublishTarget(location, options, &m_errorText).release();
+        return fileManager != nullptr;
     }
     return false;
 }
@@ -239,6 +237,8 @@ void GalleryExport::run()
             runWithTarget();
         else
             m_failed = true;
+        if (m_failed && targetMade)
+            m_untrustedPeer = fileManager->untrustedPeer();
         fileManager = nullptr;
     }
     // A page the page dialog prepared for this run is never left with its placeholders unfilled.
@@ -257,11 +257,11 @@ void GalleryExport::runWithTarget()
     fileVars = pathVars;
     publishPath = settings->value(QStringLiteral("PublishPath")).toString();
     publishPath.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (!publishPath.endsWith(QLatin1Char('/')))
+    // On a server a folder without a leading "/" stays relative: the target puts the directory the login
+    // lands in before it, and an empty folder is that directory itself.
+    const bool server = settings->value(QStringLiteral("PublishType")).toString() == QLatin1String("ftp");
+    if (!publishPath.endsWith(QLatin1Char('/')) && !(server && publishPath.isEmpty()))
         publishPath += QLatin1Char('/');
-    if (settings->value(QStringLiteral("PublishType")).toString() == QLatin1String("ftp") &&
-        !publishPath.startsWith(QLatin1Char('/')))
-        publishPath.prepend(QLatin1Char('/'));
 
     createImageList();
     fileVars = pathVars;

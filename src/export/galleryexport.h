@@ -9,7 +9,9 @@
 #include <QVariantMap>
 
 #include <atomic>
+#include <optional>
 
+#include "peeridentity.h"
 #include "properties.h"
 
 class FileManager;
@@ -48,6 +50,10 @@ public:
         pageDeletions = deletedGalleries;
     }
 
+    // GUI thread, before publish(): a server certificate or host key with this SHA-256 is trusted for
+    // the runs from now on besides those the trust store holds (tesra-publish --trust).
+    void setTrustedFingerprint(const QByteArray& sha256) { runFingerprint = sha256; }
+
     // Read after the thread has finished. Without an error text, the publishing type was unknown.
     bool failed() const { return m_failed; }
     bool completed() const { return m_completed; }
@@ -55,6 +61,9 @@ public:
     // What the user should know about a run that went through anyway (a missing logo, a page of
     // theirs that was kept as a backup). Read after the thread has finished.
     QStringList warnings() const { return m_warnings; }
+    // Read after the thread has finished: set when the run failed because the server's certificate or
+    // host key is not trusted yet.
+    std::optional<PeerIdentity> untrustedPeer() const { return m_untrustedPeer; }
 
 public slots:
     // Any thread: the run stops before its next file, and a picture in hand stops decoding.
@@ -107,6 +116,8 @@ private:
     int lastProgress = -1;
     QString m_errorText;
     QStringList m_warnings;
+    std::optional<PeerIdentity> m_untrustedPeer;
+    QByteArray runFingerprint;
     bool m_failed = false;
     bool m_completed = false;
     QString suffix;

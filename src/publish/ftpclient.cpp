@@ -1,5 +1,6 @@
 #include "ftpclient.h"
 
+#include <QCryptographicHash>
 #include <QIODevice>
 #include <QRegularExpression>
 #include <QSignalBlocker>
@@ -42,7 +43,8 @@ FtpClient::FtpClient(QObject* parent) : QObject(parent), m_control(new QSslSocke
     connect(m_control, &QTcpSocket::errorOccurred, this, &FtpClient::onControlError);
     connect(m_control, &QTcpSocket::disconnected, this, &FtpClient::onControlDisconnected);
     connect(m_control, &QSslSocket::encrypted, this, &FtpClient::onControlEncrypted);
-    connect(m_control, &QSslSocket::sslErrors, this, &FtpClient::onSslErrors);
+    connect(m_control, &QSslSocket::sslErrors, this,
+            [this](const QList<QSslError>& errors) { onSslErrors(m_control, errors); });
 }
 
 FtpClient::~FtpClient()
@@ -93,6 +95,13 @@ int FtpClient::mkdir(const QString& dir)
     Cmd cmd;
     cmd.type = Mkdir;
     cmd.arg = dir;
+    return enqueue(std::move(cmd));
+}
+
+int FtpClient::pwd()
+{
+    Cmd cmd;
+    cmd.type = Pwd;
     return enqueue(std::move(cmd));
 }
 
@@ -167,6 +176,7 @@ void FtpClient::runCurrent()
         m_host = m_current.arg;
         m_port = m_current.port;
         m_sslErrorText.clear();
+        m_untrusted = QSslCertificate();
         m_phase = WaitGreeting;
         m_control->connectToHost(m_host, m_port);
         return;
@@ -197,6 +207,10 @@ void FtpClient::runCurrent()
     case Mkdir:
         m_phase = WaitMkd;
         sendCommand(QStringLiteral("MKD ") + m_current.arg);
+        break;
+    case Pwd:
+        m_phase = WaitPwd;
+        sendCommand(QStringLiteral("PWD"));
         break;
     case Put:
         startTransfer();
@@ -439,9 +453,18 @@ void FtpClient::onControlEncrypted()
     }
 }
 
-void FtpClient::onSslErrors(const QList<QSslError>& errors)
+void FtpClient::onSslErrors(QSslSocket* socket, const QList<QSslError>& errors)
 {
-    // Never ignored: the handshake fails after this, and failTls reports these reasons.
+    const QSslCertificate certificate = socket->peerCertificate();
+    if (!certificate.isNull() &&
+        m_trustedFingerprints.contains(certificate.digest(QCryptographicHash::Sha256))) {
+        // The user trusts exactly this certificate for this server; the handshake still proves that the
+        // server holds its key.
+        socket->ignoreSslErrors();
+        return;
+    }
+    // Otherwise never ignored: the handshake fails after this, and failTls reports these reasons.
+    m_untrusted = certificate;
     QStringList reasons;
     for (const QSslError& error : errors)
         if (!reasons.contains(error.errorString()))
@@ -602,6 +625,17 @@ void FtpClient::handleReply(int code, const QString& text)
                         serverFailure(tr("Creating directory \"%1\" failed:").arg(m_current.arg), text),
                         false);
         return;
+    case WaitPwd: {
+        const QString directory = pwdDirectory(text);
+        if (code == 257 && !directory.isEmpty()) {
+            m_currentDirectory = directory;
+            finishCommand();
+        } else {
+            failCommand(UnknownError, serverFailure(tr("Asking for the current directory failed:"), text),
+                        false);
+        }
+        return;
+    }
     case WaitType:
         if (isPositive(code)) {
             m_binary = true;
@@ -697,6 +731,30 @@ int FtpClient::pasvPort(const QString& text)
     return high * 256 + low;
 }
 
+QString FtpClient::pwdDirectory(const QString& text)
+{
+    const qsizetype open = text.indexOf(QLatin1Char('"'));
+    if (open < 0)
+        return QString();
+    QString directory;
+    for (qsizetype i = open + 1; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('"')) {
+            if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"')) {
+                directory += c;
+                ++i;
+                continue;
+            }
+            return directory;
+        }
+        // A name with a line break or another control character could not be sent back safely.
+        if (c.category() == QChar::Other_Control)
+            return QString();
+        directory += c;
+    }
+    return QString(); // no closing quote
+}
+
 void FtpClient::startTransfer()
 {
     m_total = 0;
@@ -747,7 +805,9 @@ void FtpClient::connectData(quint16 port)
     connect(m_data, &QTcpSocket::errorOccurred, this, &FtpClient::onDataError);
     connect(m_data, &QTcpSocket::disconnected, this, &FtpClient::onDataDisconnected);
     connect(m_data, &QSslSocket::encrypted, this, &FtpClient::onDataEncrypted);
-    connect(m_data, &QSslSocket::sslErrors, this, &FtpClient::onSslErrors);
+    QSslSocket* data = m_data;
+    connect(m_data, &QSslSocket::sslErrors, this,
+            [this, data](const QList<QSslError>& errors) { onSslErrors(data, errors); });
     // The data connection goes to the host of the control connection, whatever address a PASV reply
     // names: servers behind NAT often name a private one, and following it would allow bounce attacks.
     m_data->connectToHost(m_control->peerAddress(), port);

@@ -1,7 +1,9 @@
 #include "ftpfilemanager.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
+#include <QSslCertificate>
 
 namespace {
 
@@ -28,7 +30,7 @@ FtpFileManager::~FtpFileManager() = default;
 
 bool FtpFileManager::mkpath(const QString& path)
 {
-    url.setPath(path, QUrl::DecodedMode);
+    makePath = path;
     operation = MakePath;
     return run();
 }
@@ -58,6 +60,56 @@ bool FtpFileManager::putfile(const QString& destination, const QString& localSou
     device = nullptr;
     file.close();
     return ok;
+}
+
+void FtpFileManager::setTrustedFingerprints(const QByteArray& stored, const QByteArray& forThisRun)
+{
+    storedFingerprint = stored;
+    QList<QByteArray> trusted;
+    for (const QByteArray& fingerprint : {stored, forThisRun})
+        if (!fingerprint.isEmpty())
+            trusted.append(fingerprint);
+    ftp.setTrustedFingerprints(trusted);
+}
+
+std::optional<PeerIdentity> FtpFileManager::untrustedPeer() const
+{
+    const QSslCertificate certificate = ftp.untrustedCertificate();
+    if (cancelled || ftp.error() != FtpClient::TlsFailed || certificate.isNull())
+        return std::nullopt;
+    const auto names = [](const QSslCertificate& c, bool subject) {
+        QStringList parts;
+        const QList<QByteArray> attributes = subject ? c.subjectInfoAttributes() : c.issuerInfoAttributes();
+        for (const QByteArray& attribute : attributes) {
+            const QStringList values = subject ? c.subjectInfo(attribute) : c.issuerInfo(attribute);
+            for (const QString& value : values)
+                parts << QString::fromLatin1(attribute) + QLatin1Char('=') + value;
+        }
+        return parts.join(QStringLiteral(", "));
+    };
+    PeerIdentity peer;
+    peer.kind = PeerIdentity::Kind::Certificate;
+    peer.host = url.host();
+    peer.port = quint16(url.port(21));
+    peer.subject = names(certificate, true);
+    peer.issuer = names(certificate, false);
+    peer.validFrom = certificate.effectiveDate();
+    peer.validTo = certificate.expiryDate();
+    peer.sha256 = certificate.digest(QCryptographicHash::Sha256);
+    peer.changed = !storedFingerprint.isEmpty() && storedFingerprint != peer.sha256;
+    return peer;
+}
+
+QString FtpFileManager::resolved(const QString& path) const
+{
+    if (path.startsWith(QLatin1Char('/')))
+        return path;
+    QString base = home;
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    if (path.isEmpty())
+        return base.isEmpty() ? QStringLiteral("/") : base;
+    return base + QLatin1Char('/') + path;
 }
 
 QString FtpFileManager::errorString() const
@@ -158,6 +210,24 @@ void FtpFileManager::done1(bool error)
                 }
                 return;
             }
+            if (home.isNull()) {
+                ftp.pwd();
+                step = 3;
+                return;
+            }
+            step = 100;
+            error = false;
+            continue;
+        case 3:
+            if (error && ftp.state() != FtpClient::LoggedIn) {
+                step = 2; // the connection broke: retried like a failed login
+                continue;
+            }
+            // A server that does not say, or names no Unix-style path, is taken to land in "/", which
+            // is how every folder was read before the login directory was asked for.
+            home = error ? QString() : ftp.currentDirectory();
+            if (!home.startsWith(QLatin1Char('/')))
+                home = QStringLiteral("/");
             step = 100;
             error = false;
             continue;
@@ -180,9 +250,9 @@ void FtpFileManager::putFileStep(bool error)
             return;
         }
         if (dataIsBytes)
-            ftp.put(data, workPath);
+            ftp.put(data, resolved(workPath));
         else
-            ftp.put(device, workPath);
+            ftp.put(device, resolved(workPath));
         step = 200;
         return;
     case 200:
@@ -196,7 +266,7 @@ void FtpFileManager::putFileStep(bool error)
 
 void FtpFileManager::makePathStep(bool error)
 {
-    const QString target = url.path(QUrl::FullyDecoded);
+    const QString target = resolved(makePath);
     for (;;) {
         switch (step) {
         case 100:

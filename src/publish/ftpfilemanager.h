@@ -16,6 +16,8 @@ class QIODevice;
 // The FTP publishing target: turns FtpClient's queued commands into blocking calls. Each
 // operation runs a small state machine in a nested event loop. It connects on its first operation, keeps
 // the connection for the later ones, and never logs out; the connection ends with the object.
+// A path without a leading "/" is relative to the directory the login lands in, which the server is asked
+// for (PWD) once per session; a server that does not say is taken to land in "/".
 //
 // Everything here, construction included, happens on one thread (the export thread), which the nested
 // loop serves. setCancelFlag's flag is the only thing another thread touches.
@@ -47,6 +49,12 @@ public:
     {
         ftp.setTrustedCertificates(certificates);
     }
+    // The certificate fingerprint (SHA-256) stored as trusted for this server, and one more trusted for
+    // this run only; either may be empty. A certificate that does not verify is accepted when it has one
+    // of them; one that has neither, while a fingerprint was stored, is reported as changed.
+    void setTrustedFingerprints(const QByteArray& stored, const QByteArray& forThisRun = QByteArray());
+    // After an operation failed because the server's certificate did not verify: what it showed.
+    std::optional<PeerIdentity> untrustedPeer() const override;
     // For progress display: connect to its dataTransferProgress, commandStarted and the like.
     const FtpClient* client() const { return &ftp; }
 
@@ -69,12 +77,17 @@ private:
     void pollCancel();
     bool cancelRequested() const { return cancelFlag && cancelFlag->load(); }
     void scheduleCont();
+    // path made absolute against the login directory.
+    QString resolved(const QString& path) const;
 
     FtpClient ftp;
     QUrl url;
     QEventLoop loop;
     int step = -1;
     QString workPath;
+    QString makePath; // as mkpath received it
+    QString home;     // where the login lands; null until asked
+    QByteArray storedFingerprint;
     int attempts = 0;
     QIODevice* device = nullptr;
     QByteArray data;

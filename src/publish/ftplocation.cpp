@@ -12,9 +12,36 @@ const QString portKey = QStringLiteral("Port");
 const QString userKey = QStringLiteral("User");
 const QString passwordKey = QStringLiteral("Password");
 const QString passiveKey = QStringLiteral("Passive");
-constexpr int defaultPort = 21;
+const QString protocolKey = QStringLiteral("Protocol");
+// Older records have no Port when it was 21, whatever the protocol: an absent port is read as 21.
+constexpr int absentPort = 21;
 
 } // namespace
+
+QString FtpLocation::schemeOf(Protocol protocol)
+{
+    switch (protocol) {
+    case Ftpes:
+        return QStringLiteral("ftpes");
+    case Sftp:
+        return QStringLiteral("sftp");
+    case Ftp:
+        break;
+    }
+    return QStringLiteral("ftp");
+}
+
+std::optional<FtpLocation::Protocol> FtpLocation::protocolFromScheme(const QString& scheme)
+{
+    const QString lower = scheme.toLower();
+    if (lower.isEmpty() || lower == QLatin1String("ftp"))
+        return Ftp;
+    if (lower == QLatin1String("ftpes"))
+        return Ftpes;
+    if (lower == QLatin1String("sftp"))
+        return Sftp;
+    return std::nullopt;
+}
 
 QList<FtpLocation> readFtpLocations()
 {
@@ -31,9 +58,12 @@ QList<FtpLocation> readFtpLocations(QSettings& settings)
         settings.setArrayIndex(i);
         FtpLocation location;
         location.name = settings.value(nameKey, QString()).toString();
-        location.url.setScheme(QStringLiteral("ftp"));
+        // A protocol this version does not know (written by a later one) is kept as it is, never read as
+        // plain FTP: publishing refuses it instead of sending the password in clear.
+        const QString protocol = settings.value(protocolKey, QString()).toString().toLower();
+        location.url.setScheme(protocol.isEmpty() ? QStringLiteral("ftp") : protocol);
         location.url.setHost(settings.value(hostKey, QString()).toString());
-        location.url.setPort(settings.value(portKey, defaultPort).toInt());
+        location.url.setPort(settings.value(portKey, absentPort).toInt());
         location.url.setUserName(settings.value(userKey, QString()).toString(), QUrl::DecodedMode);
         // The enciphered text goes in unchanged: Base64's "+", "/" and "=" must not be read as URL syntax.
         location.url.setPassword(settings.value(passwordKey, QString()).toString(), QUrl::DecodedMode);
@@ -60,8 +90,12 @@ void writeFtpLocations(QSettings& settings, const QList<FtpLocation>& locations)
         settings.setArrayIndex(i);
         settings.setValue(nameKey, location.name);
         settings.setValue(hostKey, location.url.host());
-        const int port = location.url.port(defaultPort);
-        if (port != defaultPort)
+        // Plain FTP records are written as before, so that an older version reads them unchanged.
+        const QString scheme = location.url.scheme().toLower();
+        if (!scheme.isEmpty() && scheme != QLatin1String("ftp"))
+            settings.setValue(protocolKey, scheme);
+        const int port = location.url.port(FtpLocation::defaultPort(location.protocol()));
+        if (port != absentPort)
             settings.setValue(portKey, port);
         const QString user = location.url.userName(QUrl::FullyDecoded);
         if (!user.isEmpty()) {

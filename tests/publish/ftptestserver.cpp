@@ -34,10 +34,12 @@ bool FtpTestServer::start(Security security)
                           anonymousRoot(),
                           QStringLiteral("--log"),
                           m_dir.filePath(QStringLiteral("commands.log"))};
-    if (security == ExplicitTls) {
+    if (security != Plain) {
         QDir(m_dir.path()).mkpath(QStringLiteral("tls"));
         arguments << QStringLiteral("--tls-dir") << m_dir.filePath(QStringLiteral("tls"));
     }
+    if (security == ExplicitTlsFromAuthority)
+        arguments << QStringLiteral("--ca");
     m_process.start(QStringLiteral("/usr/bin/python3"), arguments);
     QElapsedTimer clock;
     clock.start();

@@ -20,7 +20,8 @@ public:
     enum Security
     {
         Plain,
-        ExplicitTls // demands AUTH TLS and PROT P, with a self-signed certificate for 127.0.0.1
+        ExplicitTls,             // demands AUTH TLS and PROT P, with a self-signed certificate for 127.0.0.1
+        ExplicitTlsFromAuthority // the same, with a certificate issued by an authority of the test's own
     };
 
     // Starts the server; false with errorString() when it does not come up within a few seconds.
@@ -34,6 +35,8 @@ public:
     QString anonymousRoot() const { return m_dir.filePath(QStringLiteral("anonymous")); }
     // The server's certificate (PEM) when it runs with ExplicitTls.
     QString certificatePath() const { return m_dir.filePath(QStringLiteral("tls/cert.pem")); }
+    // The authority's certificate (PEM) when it runs with ExplicitTlsFromAuthority.
+    QString authorityPath() const { return m_dir.filePath(QStringLiteral("tls/ca.pem")); }
 
     // ftp://user:password@127.0.0.1:port, the password in clear as FtpFileManager takes it.
     QUrl url(const QString& user = FtpTestServer::user(),
