@@ -54,7 +54,7 @@ for target in "${targets[@]}"; do
             failed+=("$target")
             tail -40 "$log"
         fi
-        echo "$target replay: $(grep -Eo 'INITED cov: [0-9]+ ft: [0-9]+' "$log" | tail -1)" >>"$summary"
+        echo "$target replay: $(grep -aEo 'INITED cov: [0-9]+ ft: [0-9]+' "$log" | tail -1)" >>"$summary"
         continue
     fi
     corpus="$build_dir/corpus/$target"
@@ -66,8 +66,8 @@ for target in "${targets[@]}"; do
         tail -60 "$log"
         failed+=("$target")
     fi
-    execs=$(grep -Eo 'stat::number_of_executed_units: [0-9]+' "$log" | grep -Eo '[0-9]+$' || echo "?")
-    cov=$(grep -Eo 'cov: [0-9]+ ft: [0-9]+' "$log" | tail -1 || true)
+    execs=$(grep -aEo 'stat::number_of_executed_units: [0-9]+' "$log" | grep -Eo '[0-9]+$' || echo "?")
+    cov=$(grep -aEo 'cov: [0-9]+ ft: [0-9]+' "$log" | tail -1 || true)
     echo "$target: ${execs} executions, ${cov:-no coverage line}, corpus $(ls "$corpus" | wc -l) files" >>"$summary"
 done
 cat "$summary"

@@ -50,6 +50,8 @@ void checkWebUrl(const QString& text, bool emptyOk)
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
+    // The seeds name the services' real hosts, which are what the readers know without a services file.
+    qunsetenv("TESRA_SERVICES");
     fuzz::startApplication();
     return 0;
 }
