@@ -16,10 +16,6 @@ constexpr int defaultTimeout = 30000;
 // into memory.
 constexpr qint64 writeAhead = 512 * 1024;
 constexpr qint64 chunkSize = 64 * 1024;
-// The longest reply taken from a server (FEAT of a well-stocked server has a few dozen lines); past
-// either bound the server is not speaking FTP, and its reply would only grow memory.
-constexpr int maxReplyLines = 1000;
-constexpr qsizetype maxReplyBytes = 64 * 1024;
 
 bool isPositive(int code)
 {
@@ -263,10 +259,7 @@ void FtpClient::dropConnection()
         const QSignalBlocker blocker(m_control);
         m_control->abort();
     }
-    m_inBuffer.clear();
-    m_replyLines.clear();
-    m_replyBytes = 0;
-    m_replyCode = 0;
+    m_replies.clear();
     m_binary = false;
     m_noEpsv = false;
     m_secure = false;
@@ -339,58 +332,34 @@ void FtpClient::onControlReadyRead()
 {
     // Only a whole reply counts as progress: a server that keeps a reply going line by line, or sends
     // lines that are no reply, must not hold the command open past its time-out.
-    m_inBuffer += m_control->readAll();
+    m_replies.addData(m_control->readAll());
     // A reply line is short; a server that sends endless text without a line break is not one to wait for.
-    if (m_inBuffer.size() > 64 * 1024 && !m_inBuffer.contains('\n')) {
+    if (m_replies.endlessLine()) {
         if (m_busy)
             failCommand(UnknownError, tr("The FTP server %1 sent an invalid reply").arg(hostText()), true);
         else
             dropConnection();
         return;
     }
-    qsizetype end;
-    while ((end = m_inBuffer.indexOf('\n')) >= 0) {
-        QByteArray raw = m_inBuffer.left(end);
-        m_inBuffer.remove(0, end + 1);
-        if (raw.endsWith('\r'))
-            raw.chop(1);
-        const QString line = QString::fromUtf8(raw);
-        const bool hasCode =
-            line.size() >= 3 && line.at(0).isDigit() && line.at(1).isDigit() && line.at(2).isDigit();
-        if (m_replyLines.isEmpty()) {
-            if (!hasCode)
-                continue;
-            const int code = line.left(3).toInt();
-            if (line.size() > 3 && line.at(3) == QLatin1Char('-')) {
-                m_replyCode = code;
-                m_replyLines.append(line);
-                m_replyBytes = raw.size();
-                continue;
-            }
-            completeReply(code, line);
-        } else {
-            m_replyLines.append(line);
-            m_replyBytes += raw.size();
-            if (m_replyLines.size() > maxReplyLines || m_replyBytes > maxReplyBytes) {
-                const QString text = tr("The FTP server %1 sent a reply of more than %2 lines or %3 KB; the "
-                                        "connection was closed")
-                                         .arg(hostText())
-                                         .arg(maxReplyLines)
-                                         .arg(maxReplyBytes / 1024);
-                if (m_busy)
-                    failCommand(UnknownError, text, true);
-                else
-                    dropConnection();
-                return;
-            }
-            if (hasCode && line.left(3).toInt() == m_replyCode &&
-                (line.size() == 3 || line.at(3) == QLatin1Char(' '))) {
-                const QString text = m_replyLines.join(QLatin1Char('\n'));
-                m_replyLines.clear();
-                m_replyBytes = 0;
-                completeReply(m_replyCode, text);
-            }
+    int code = 0;
+    QString text;
+    for (;;) {
+        const FtpReplyReader::Result result = m_replies.next(&code, &text);
+        if (result == FtpReplyReader::NeedMore)
+            break;
+        if (result == FtpReplyReader::TooLong) {
+            const QString message = tr("The FTP server %1 sent a reply of more than %2 lines or %3 KB; the "
+                                       "connection was closed")
+                                        .arg(hostText())
+                                        .arg(FtpReplyReader::maxLines)
+                                        .arg(FtpReplyReader::maxBytes / 1024);
+            if (m_busy)
+                failCommand(UnknownError, message, true);
+            else
+                dropConnection();
+            return;
         }
+        completeReply(code, text);
         // A reply may have ended the connection (and cleared the buffer) or handed control to a slot.
         if (m_control->state() == QAbstractSocket::UnconnectedState)
             break;
@@ -516,7 +485,7 @@ void FtpClient::onTimeout()
             Timeout,
             tr("The upload of \"%1\" to %2 stalled: no progress for %3").arg(m_current.arg, hostText(), span),
             true);
-    else if (!m_replyLines.isEmpty())
+    else if (m_replies.inReply())
         failCommand(Timeout,
                     tr("The FTP server %1 did not complete its reply within %2").arg(hostText(), span), true);
     else

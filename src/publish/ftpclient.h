@@ -9,6 +9,8 @@
 #include <QString>
 #include <QTimer>
 
+#include "ftpreplies.h"
+
 class QIODevice;
 class QSslError;
 class QSslSocket;
@@ -235,10 +237,7 @@ private:
     // The control connection.
     QString m_host;
     quint16 m_port = 21;
-    QByteArray m_inBuffer;
-    QStringList m_replyLines;
-    qsizetype m_replyBytes = 0; // the bytes of m_replyLines, bounded like their number
-    int m_replyCode = 0;
+    FtpReplyReader m_replies;
     bool m_binary = false;
     bool m_noEpsv = false;
     Security m_security = Plain;
