@@ -994,8 +994,11 @@ void GalleryExport::planPictures(const QDomElement& filesElement)
         outputs.insert(entry.path);
         entry.inputs = renderInputs;
         entry.inputs.insert(QStringLiteral("rotate"), item->rotate().degrees());
-        entry.source = item->getName();
-        const QFileInfo info(entry.source);
+        // The manifest is published with the gallery: it names the source by a hash of its path, so
+        // that it does not show the folders of the user's machine.
+        entry.source = QString::fromLatin1(
+            QCryptographicHash::hash(item->getName().toUtf8(), QCryptographicHash::Sha256).toHex());
+        const QFileInfo info(item->getName());
         entry.sourceSize = info.size();
         entry.sourceModified = info.lastModified().toMSecsSinceEpoch();
 
@@ -1008,7 +1011,7 @@ void GalleryExport::planPictures(const QDomElement& filesElement)
         } else if (sameSource) {
             // Copied back, touched or restored from a backup: only the content tells. The hash is
             // recorded, so that the next such change is recognised too.
-            entry.sourceSha256 = fileSha256(entry.source);
+            entry.sourceSha256 = fileSha256(item->getName());
         }
         const bool unchanged = old && !old->stale && old->inputs == entry.inputs &&
                                (sameIdentity || (sameSource && !old->sourceSha256.isEmpty() &&

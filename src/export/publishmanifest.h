@@ -17,8 +17,9 @@ struct ManifestEntry
     QByteArray sha256; // hex, of the written file
     // What decides the file's bytes besides its source (render settings, the template file).
     QJsonObject inputs;
-    // The picture the file was rendered from: path, size, modification time (ms since the epoch) and,
-    // once size or time disagreed with an earlier run, its content hash (hex SHA-256).
+    // The picture the file was rendered from: the hex SHA-256 of its path (the manifest is as public
+    // as the gallery), its size, modification time (ms since the epoch) and, once size or time
+    // disagreed with an earlier run, the hex SHA-256 of its content.
     QString source;
     qint64 sourceSize = -1;
     qint64 sourceModified = -1;

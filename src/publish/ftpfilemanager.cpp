@@ -102,10 +102,11 @@ bool FtpFileManager::listFiles(const QString& folder, QMap<QString, qint64>* siz
     const bool ok = run();
     device = nullptr;
     if (!ok) {
-        // 550: the folder is not there, so neither is anything in it. Other refusals (a server without
-        // MLSD) leave the question open.
+        // 550 (501 from some servers): the folder is not there, so neither is anything in it. Other
+        // refusals (500 or 502 from a server without MLSD) leave the question open.
+        const QString reply = ftp.errorString().section(QLatin1Char('\n'), 1, 1);
         if (!cancelled && ftp.error() == FtpClient::UnknownError &&
-            ftp.errorString().section(QLatin1Char('\n'), 1, 1).startsWith(QLatin1String("550")))
+            (reply.startsWith(QLatin1String("550")) || reply.startsWith(QLatin1String("501"))))
             return true;
         *error = errorString();
         return false;

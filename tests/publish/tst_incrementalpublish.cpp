@@ -10,6 +10,7 @@
 
 #include "appinfo.h"
 #include "crypt.h"
+#include "ftpfilemanager.h"
 #include "ftptestserver.h"
 #include "gallery.h"
 #include "galleryexport.h"
@@ -95,6 +96,7 @@ class TestIncrementalPublish : public QObject
 
 private slots:
     void initTestCase();
+    void serverFilesReadListedRemoved();
     void manifestKeepsOnlySafeEntries_data();
     void manifestKeepsOnlySafeEntries();
     void republishMatchesFullRun_data();
@@ -139,6 +141,36 @@ void TestIncrementalPublish::target(Gallery& gallery, bool ftp, const QString& w
         gallery.settings()->setProperty(QStringLiteral("PublishType"), QStringLiteral("file"));
     }
     gallery.settings()->setProperty(QStringLiteral("PublishPath"), where);
+}
+
+void TestIncrementalPublish::serverFilesReadListedRemoved()
+{
+    QVERIFY(QDir(server.root()).mkpath(QStringLiteral("readback")));
+    const QByteArray content(3000, 'x');
+    QVERIFY(writeAll(server.root() + QStringLiteral("/readback/a.json"), content));
+    FtpFileManager target(server.url());
+    QByteArray data;
+    QString error;
+    QVERIFY2(target.getFile(QStringLiteral("/readback/a.json"), &data, 3000, &error), qPrintable(error));
+    QCOMPARE(data, content);
+    // A server cannot make the run hold more than it asked for.
+    QVERIFY(!target.getFile(QStringLiteral("/readback/a.json"), &data, 2999, &error));
+    QVERIFY2(error.contains(QLatin1String("larger than 2999 bytes")), qPrintable(error));
+    QVERIFY(data.isEmpty());
+    QVERIFY(!target.getFile(QStringLiteral("/readback/none.json"), &data, 3000, &error));
+    QVERIFY2(error.contains(QLatin1String("550")), qPrintable(error));
+
+    QMap<QString, qint64> sizes;
+    QVERIFY2(target.listFiles(QStringLiteral("/readback"), &sizes, &error), qPrintable(error));
+    QCOMPARE(sizes, (QMap<QString, qint64>{{QStringLiteral("a.json"), 3000}}));
+    // A folder that is not there holds nothing.
+    QVERIFY2(target.listFiles(QStringLiteral("/readback/none"), &sizes, &error), qPrintable(error));
+    QVERIFY(sizes.isEmpty());
+
+    QVERIFY2(target.removeFile(QStringLiteral("/readback/a.json"), &error), qPrintable(error));
+    QVERIFY(!QFile::exists(server.root() + QStringLiteral("/readback/a.json")));
+    // The connection dropped after the oversized download is made again when needed.
+    QVERIFY2(target.putfile(QStringLiteral("/readback/b.json"), content), qPrintable(target.errorString()));
 }
 
 void TestIncrementalPublish::manifestKeepsOnlySafeEntries_data()
