@@ -83,6 +83,21 @@
     </message>
 </context>
 <context>
+    <name>FileManager</name>
+    <message>
+        <source>This publishing target cannot read files back</source>
+        <translation>Это место публикации не позволяет читать файлы обратно</translation>
+    </message>
+    <message>
+        <source>This publishing target cannot remove files</source>
+        <translation>Это место публикации не позволяет удалять файлы</translation>
+    </message>
+    <message>
+        <source>This publishing target cannot list folders</source>
+        <translation>Это место публикации не позволяет просматривать папки</translation>
+    </message>
+</context>
+<context>
     <name>FlickrPhotoset</name>
     <message>
         <source>Invalid url</source>
@@ -224,6 +239,18 @@
     <message>
         <source>The FTP server %1 did not complete its reply within %2</source>
         <translation>FTP-сервер %1 не завершил ответ в течение %2</translation>
+    </message>
+    <message>
+        <source>Downloading file &quot;%1&quot; failed:</source>
+        <translation>Не удалось скачать файл «%1»:</translation>
+    </message>
+    <message>
+        <source>Deleting file &quot;%1&quot; failed:</source>
+        <translation>Не удалось удалить файл «%1»:</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; on %2 is larger than %3 bytes</source>
+        <translation>Файл «%1» на %2 больше %3 байт</translation>
     </message>
 </context>
 <context>
@@ -475,6 +502,14 @@
         <source>The page %1 was changed while the gallery was published; it was left as it is. Publish again.</source>
         <translation>Страница %1 была изменена во время публикации галереи и оставлена как есть. Опубликуйте ещё раз.</translation>
     </message>
+    <message>
+        <source>unchanged, %1 of %2</source>
+        <translation>без изменений, %1 из %2</translation>
+    </message>
+    <message>
+        <source>The record of what was published could not be written, so the next run publishes everything again.</source>
+        <translation>Не удалось записать сведения об опубликованном, поэтому следующая публикация запишет всё заново.</translation>
+    </message>
 </context>
 <context>
     <name>ImageAdvancedDlg</name>
@@ -555,6 +590,14 @@
     <message>
         <source>Error reading file</source>
         <translation>Ошибка чтения файла</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open file</source>
+        <translation>Не удаётся открыть файл</translation>
+    </message>
+    <message>
+        <source>Can&apos;t remove file</source>
+        <translation>Не удаётся удалить файл</translation>
     </message>
 </context>
 <context>
@@ -910,6 +953,14 @@ Publish the gallery without them this time? They stay in the project. Otherwise 
     <message>
         <source>Publishing was cancelled. The files written before that stay in %1, but the gallery there is incomplete: publish it again or remove them.</source>
         <translation>Публикация отменена. Уже записанные файлы остаются в %1, но галерея там неполная: опубликуйте её снова или удалите их.</translation>
+    </message>
+    <message>
+        <source>Publish everything again</source>
+        <translation>Опубликовать всё заново</translation>
+    </message>
+    <message>
+        <source>Remove pictures no longer in the gallery</source>
+        <translation>Удалять изображения, которых больше нет в галерее</translation>
     </message>
 </context>
 <context>

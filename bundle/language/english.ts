@@ -83,6 +83,21 @@
     </message>
 </context>
 <context>
+    <name>FileManager</name>
+    <message>
+        <source>This publishing target cannot read files back</source>
+        <translation>This publishing target cannot read files back</translation>
+    </message>
+    <message>
+        <source>This publishing target cannot remove files</source>
+        <translation>This publishing target cannot remove files</translation>
+    </message>
+    <message>
+        <source>This publishing target cannot list folders</source>
+        <translation>This publishing target cannot list folders</translation>
+    </message>
+</context>
+<context>
     <name>FlickrPhotoset</name>
     <message>
         <source>Invalid url</source>
@@ -224,6 +239,18 @@
     <message>
         <source>The FTP server %1 did not complete its reply within %2</source>
         <translation>The FTP server %1 did not complete its reply within %2</translation>
+    </message>
+    <message>
+        <source>Downloading file &quot;%1&quot; failed:</source>
+        <translation>Downloading file &quot;%1&quot; failed:</translation>
+    </message>
+    <message>
+        <source>Deleting file &quot;%1&quot; failed:</source>
+        <translation>Deleting file &quot;%1&quot; failed:</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; on %2 is larger than %3 bytes</source>
+        <translation>The file &quot;%1&quot; on %2 is larger than %3 bytes</translation>
     </message>
 </context>
 <context>
@@ -475,6 +502,14 @@
         <source>The page %1 was changed while the gallery was published; it was left as it is. Publish again.</source>
         <translation>The page %1 was changed while the gallery was published; it was left as it is. Publish again.</translation>
     </message>
+    <message>
+        <source>unchanged, %1 of %2</source>
+        <translation>unchanged, %1 of %2</translation>
+    </message>
+    <message>
+        <source>The record of what was published could not be written, so the next run publishes everything again.</source>
+        <translation>The record of what was published could not be written, so the next run publishes everything again.</translation>
+    </message>
 </context>
 <context>
     <name>ImageAdvancedDlg</name>
@@ -555,6 +590,14 @@
     <message>
         <source>Error reading file</source>
         <translation>Error reading file</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open file</source>
+        <translation>Can&apos;t open file</translation>
+    </message>
+    <message>
+        <source>Can&apos;t remove file</source>
+        <translation>Can&apos;t remove file</translation>
     </message>
 </context>
 <context>
@@ -906,6 +949,14 @@ Publish the gallery without them this time? They stay in the project. Otherwise 
     <message>
         <source>Publishing was cancelled. The files written before that stay in %1, but the gallery there is incomplete: publish it again or remove them.</source>
         <translation>Publishing was cancelled. The files written before that stay in %1, but the gallery there is incomplete: publish it again or remove them.</translation>
+    </message>
+    <message>
+        <source>Publish everything again</source>
+        <translation>Publish everything again</translation>
+    </message>
+    <message>
+        <source>Remove pictures no longer in the gallery</source>
+        <translation>Remove pictures no longer in the gallery</translation>
     </message>
 </context>
 <context>

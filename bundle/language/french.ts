@@ -83,6 +83,21 @@
     </message>
 </context>
 <context>
+    <name>FileManager</name>
+    <message>
+        <source>This publishing target cannot read files back</source>
+        <translation>Cette destination de publication ne peut pas relire de fichiers</translation>
+    </message>
+    <message>
+        <source>This publishing target cannot remove files</source>
+        <translation>Cette destination de publication ne peut pas supprimer de fichiers</translation>
+    </message>
+    <message>
+        <source>This publishing target cannot list folders</source>
+        <translation>Cette destination de publication ne peut pas lister de dossiers</translation>
+    </message>
+</context>
+<context>
     <name>FlickrPhotoset</name>
     <message>
         <source>Invalid url</source>
@@ -224,6 +239,18 @@
     <message>
         <source>The FTP server %1 did not complete its reply within %2</source>
         <translation>Le serveur FTP %1 n’a pas terminé sa réponse en %2</translation>
+    </message>
+    <message>
+        <source>Downloading file &quot;%1&quot; failed:</source>
+        <translation>Le téléchargement du fichier « %1 » a échoué :</translation>
+    </message>
+    <message>
+        <source>Deleting file &quot;%1&quot; failed:</source>
+        <translation>La suppression du fichier « %1 » a échoué :</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; on %2 is larger than %3 bytes</source>
+        <translation>Le fichier « %1 » sur %2 dépasse %3 octets</translation>
     </message>
 </context>
 <context>
@@ -475,6 +502,14 @@
         <source>The page %1 was changed while the gallery was published; it was left as it is. Publish again.</source>
         <translation>La page %1 a été modifiée pendant la publication de la galerie ; elle est laissée telle quelle. Publiez à nouveau.</translation>
     </message>
+    <message>
+        <source>unchanged, %1 of %2</source>
+        <translation>inchangées, %1 sur %2</translation>
+    </message>
+    <message>
+        <source>The record of what was published could not be written, so the next run publishes everything again.</source>
+        <translation>Le relevé de ce qui a été publié n’a pas pu être écrit : la prochaine publication republiera tout.</translation>
+    </message>
 </context>
 <context>
     <name>ImageAdvancedDlg</name>
@@ -555,6 +590,14 @@
     <message>
         <source>Error reading file</source>
         <translation>Erreur de lecture du fichier</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open file</source>
+        <translation>Impossible d’ouvrir le fichier</translation>
+    </message>
+    <message>
+        <source>Can&apos;t remove file</source>
+        <translation>Impossible de supprimer le fichier</translation>
     </message>
 </context>
 <context>
@@ -906,6 +949,14 @@ Publier la galerie sans elles cette fois-ci ? Elles restent dans le projet. Sino
     <message>
         <source>Publishing was cancelled. The files written before that stay in %1, but the gallery there is incomplete: publish it again or remove them.</source>
         <translation>La publication a été annulée. Les fichiers écrits jusque-là restent dans %1, mais la galerie y est incomplète : publiez-la à nouveau ou supprimez-les.</translation>
+    </message>
+    <message>
+        <source>Publish everything again</source>
+        <translation>Tout republier</translation>
+    </message>
+    <message>
+        <source>Remove pictures no longer in the gallery</source>
+        <translation>Supprimer les images qui ne sont plus dans la galerie</translation>
     </message>
 </context>
 <context>

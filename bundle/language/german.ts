@@ -83,6 +83,21 @@
     </message>
 </context>
 <context>
+    <name>FileManager</name>
+    <message>
+        <source>This publishing target cannot read files back</source>
+        <translation>Dieses Veröffentlichungsziel kann keine Dateien zurücklesen</translation>
+    </message>
+    <message>
+        <source>This publishing target cannot remove files</source>
+        <translation>Dieses Veröffentlichungsziel kann keine Dateien entfernen</translation>
+    </message>
+    <message>
+        <source>This publishing target cannot list folders</source>
+        <translation>Dieses Veröffentlichungsziel kann keine Ordner auflisten</translation>
+    </message>
+</context>
+<context>
     <name>FlickrPhotoset</name>
     <message>
         <source>Invalid url</source>
@@ -224,6 +239,18 @@
     <message>
         <source>The FTP server %1 did not complete its reply within %2</source>
         <translation>Der FTP-Server %1 hat seine Antwort nicht innerhalb von %2 abgeschlossen</translation>
+    </message>
+    <message>
+        <source>Downloading file &quot;%1&quot; failed:</source>
+        <translation>Herunterladen der Datei „%1“ fehlgeschlagen:</translation>
+    </message>
+    <message>
+        <source>Deleting file &quot;%1&quot; failed:</source>
+        <translation>Löschen der Datei „%1“ fehlgeschlagen:</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; on %2 is larger than %3 bytes</source>
+        <translation>Die Datei „%1“ auf %2 ist größer als %3 Bytes</translation>
     </message>
 </context>
 <context>
@@ -475,6 +502,14 @@
         <source>The page %1 was changed while the gallery was published; it was left as it is. Publish again.</source>
         <translation>Die Seite %1 wurde während der Veröffentlichung der Galerie geändert; sie bleibt, wie sie ist. Bitte erneut veröffentlichen.</translation>
     </message>
+    <message>
+        <source>unchanged, %1 of %2</source>
+        <translation>unverändert, %1 von %2</translation>
+    </message>
+    <message>
+        <source>The record of what was published could not be written, so the next run publishes everything again.</source>
+        <translation>Die Aufstellung des Veröffentlichten konnte nicht geschrieben werden; der nächste Lauf veröffentlicht daher alles neu.</translation>
+    </message>
 </context>
 <context>
     <name>ImageAdvancedDlg</name>
@@ -555,6 +590,14 @@
     <message>
         <source>Error reading file</source>
         <translation>Fehler beim Lesen der Datei</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open file</source>
+        <translation>Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Can&apos;t remove file</source>
+        <translation>Datei kann nicht entfernt werden</translation>
     </message>
 </context>
 <context>
@@ -906,6 +949,14 @@ Die Galerie diesmal ohne sie veröffentlichen? Sie bleiben im Projekt. Andernfal
     <message>
         <source>Publishing was cancelled. The files written before that stay in %1, but the gallery there is incomplete: publish it again or remove them.</source>
         <translation>Die Veröffentlichung wurde abgebrochen. Die bis dahin geschriebenen Dateien bleiben in %1, aber die Galerie dort ist unvollständig: Veröffentlichen Sie sie erneut oder entfernen Sie die Dateien.</translation>
+    </message>
+    <message>
+        <source>Publish everything again</source>
+        <translation>Alles neu veröffentlichen</translation>
+    </message>
+    <message>
+        <source>Remove pictures no longer in the gallery</source>
+        <translation>Bilder entfernen, die nicht mehr in der Galerie sind</translation>
     </message>
 </context>
 <context>

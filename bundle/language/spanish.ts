@@ -83,6 +83,21 @@
     </message>
 </context>
 <context>
+    <name>FileManager</name>
+    <message>
+        <source>This publishing target cannot read files back</source>
+        <translation>Este destino de publicación no puede volver a leer archivos</translation>
+    </message>
+    <message>
+        <source>This publishing target cannot remove files</source>
+        <translation>Este destino de publicación no puede eliminar archivos</translation>
+    </message>
+    <message>
+        <source>This publishing target cannot list folders</source>
+        <translation>Este destino de publicación no puede listar carpetas</translation>
+    </message>
+</context>
+<context>
     <name>FlickrPhotoset</name>
     <message>
         <source>Invalid url</source>
@@ -224,6 +239,18 @@
     <message>
         <source>The FTP server %1 did not complete its reply within %2</source>
         <translation>El servidor FTP %1 no completó su respuesta en %2</translation>
+    </message>
+    <message>
+        <source>Downloading file &quot;%1&quot; failed:</source>
+        <translation>La descarga del archivo «%1» falló:</translation>
+    </message>
+    <message>
+        <source>Deleting file &quot;%1&quot; failed:</source>
+        <translation>La eliminación del archivo «%1» falló:</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; on %2 is larger than %3 bytes</source>
+        <translation>El archivo «%1» en %2 ocupa más de %3 bytes</translation>
     </message>
 </context>
 <context>
@@ -475,6 +502,14 @@
         <source>The page %1 was changed while the gallery was published; it was left as it is. Publish again.</source>
         <translation>La página %1 se modificó mientras se publicaba la galería; se ha dejado como está. Vuelva a publicar.</translation>
     </message>
+    <message>
+        <source>unchanged, %1 of %2</source>
+        <translation>sin cambios, %1 de %2</translation>
+    </message>
+    <message>
+        <source>The record of what was published could not be written, so the next run publishes everything again.</source>
+        <translation>No se pudo escribir el registro de lo publicado, así que la próxima publicación volverá a publicarlo todo.</translation>
+    </message>
 </context>
 <context>
     <name>ImageAdvancedDlg</name>
@@ -555,6 +590,14 @@
     <message>
         <source>Error reading file</source>
         <translation>Error al leer el archivo</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open file</source>
+        <translation>No se puede abrir el archivo</translation>
+    </message>
+    <message>
+        <source>Can&apos;t remove file</source>
+        <translation>No se puede eliminar el archivo</translation>
     </message>
 </context>
 <context>
@@ -906,6 +949,14 @@ Publish the gallery without them this time? They stay in the project. Otherwise 
     <message>
         <source>Publishing was cancelled. The files written before that stay in %1, but the gallery there is incomplete: publish it again or remove them.</source>
         <translation>Se ha cancelado la publicación. Los archivos escritos hasta entonces siguen en %1, pero la galería allí está incompleta: vuelva a publicarla o elimínelos.</translation>
+    </message>
+    <message>
+        <source>Publish everything again</source>
+        <translation>Volver a publicarlo todo</translation>
+    </message>
+    <message>
+        <source>Remove pictures no longer in the gallery</source>
+        <translation>Eliminar las imágenes que ya no están en la galería</translation>
     </message>
 </context>
 <context>

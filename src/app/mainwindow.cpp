@@ -287,6 +287,10 @@ void MainWindow::createActions()
     actExit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
     actProp = make("actProp", QStringLiteral(":/toolbar/prop_48.png"));
     actPublish = make("actPublish", QStringLiteral(":/toolbar/publish_48.png"));
+    actPublishAll = make("actPublishAll", QString());
+    actPruneRemoved = make("actPruneRemoved", QString());
+    actPruneRemoved->setCheckable(true);
+    actPruneRemoved->setChecked(QSettings().value(SettingsKey::PruneRemovedPictures, false).toBool());
     actAddImages = make("actAddImages", QStringLiteral(":/toolbar/add_48.png"));
     actAddImagesFolder = make("actAddImagesFolder", QStringLiteral(":/toolbar/add_folder_16.png"));
     actAddImagesFlickr = make("actAddImagesFlickr", QStringLiteral(":/toolbar/add_flickr_16.png"));
@@ -341,6 +345,12 @@ void MainWindow::createActions()
     connect(actSaveAsGallery, &QAction::triggered, this, &MainWindow::saveAsGallery);
     connect(actExit, &QAction::triggered, this, &MainWindow::close);
     connect(actPublish, &QAction::triggered, this, &MainWindow::publishGallery);
+    connect(actPublishAll, &QAction::triggered, this, [this] {
+        publishGallery();
+        nextPublishFull = true;
+    });
+    connect(actPruneRemoved, &QAction::toggled, this,
+            [](bool on) { QSettings().setValue(SettingsKey::PruneRemovedPictures, on); });
     connect(actProp, &QAction::triggered, this, &MainWindow::showProp);
     connect(actAddImages, &QAction::triggered, this, qOverload<>(&MainWindow::addImages));
     connect(actAddImagesFolder, &QAction::triggered, this, &MainWindow::addImagesFolder);
@@ -373,6 +383,8 @@ void MainWindow::createMenus()
     menuGallery->addAction(actProp);
     menuGallery->addSeparator();
     menuGallery->addAction(actPublish);
+    menuGallery->addAction(actPublishAll);
+    menuGallery->addAction(actPruneRemoved);
     menuGallery->addSeparator();
     menuGallery->addAction(actExit);
 
@@ -464,6 +476,8 @@ void MainWindow::retranslateUi()
     actProp->setText(tr("Properties"));
     actPublish->setText(tr("Publish"));
     actPublish->setToolTip(tr("Publish Gallery"));
+    actPublishAll->setText(tr("Publish everything again"));
+    actPruneRemoved->setText(tr("Remove pictures no longer in the gallery"));
     actAddImages->setText(tr("Add images..."));
     actAddImages->setToolTip(tr("Add images to gallery"));
     actAddImagesFolder->setText(tr("Add images from folder..."));
@@ -1043,6 +1057,7 @@ void MainWindow::updateToolbar()
     const QModelIndexList rows = selectedRows();
     const bool any = !rows.isEmpty();
     actPublish->setEnabled(count > 0);
+    actPublishAll->setEnabled(count > 0);
     if (propDlg)
         propDlg->setImageCount(count);
     actDeleteImages->setEnabled(any);
@@ -1178,8 +1193,10 @@ void MainWindow::applyProperties()
 void MainWindow::propDlgFinished(int result)
 {
     followAutoOrient();
+    const bool full = nextPublishFull;
+    nextPublishFull = false;
     if (result == PropDlg::PublishResult)
-        publish();
+        publish(full);
     else if (result == PropDlg::PageOnlyResult)
         openPublishedPage();
     setEffectList();
@@ -1299,7 +1316,7 @@ bool MainWindow::picturesPresent(QList<QSharedPointer<ImageItem>>* leaveOut)
     return true;
 }
 
-void MainWindow::publish()
+void MainWindow::publish(bool full)
 {
     // Set when the page dialog has just written the gallery's code into the user's page.
     const PropDlg::PageEdit pageEdit = propDlg ? propDlg->takePageEdit() : PropDlg::PageEdit();
@@ -1336,6 +1353,9 @@ void MainWindow::publish()
     for (;;) {
         GalleryExport exporter;
         exporter.setPageBackup(pageEdit.backupPath, pageEdit.pendingDeletions);
+        exporter.setFullRun(full);
+        // Pictures left out this time because they are missing on disk are not removed from the target.
+        exporter.setPruneRemoved(actPruneRemoved->isChecked() && leaveOut.isEmpty());
         if (!progress)
             progress = new ProgressDlg(this);
         connect(&exporter, &GalleryExport::exportProgress, progress->progressBar(), &QProgressBar::setValue);

@@ -128,7 +128,8 @@ private:
     void followAutoOrient();
     void queueThumbnails(const QList<QSharedPointer<ImageItem>>& items);
     void rotateSelected(bool clockwise);
-    void publish();
+    // full: write every file again instead of only what changed since the last run.
+    void publish(bool full = false);
     // False, after naming them, when pictures of the gallery are missing on disk and the user
     // does not choose to publish without them; leaveOut then receives those pictures.
     bool picturesPresent(QList<QSharedPointer<ImageItem>>* leaveOut);
@@ -186,6 +187,10 @@ private:
     QAction* actExit = nullptr;
     QAction* actProp = nullptr;
     QAction* actPublish = nullptr;
+    QAction* actPublishAll = nullptr;
+    QAction* actPruneRemoved = nullptr;
+    // Set by "Publish everything again" for the run its dialog starts.
+    bool nextPublishFull = false;
     QAction* actAddImages = nullptr;
     QAction* actAddImagesFolder = nullptr;
     QAction* actAddImagesFlickr = nullptr;

@@ -157,6 +157,14 @@ int main(int argc, char* argv[])
                        "allowed) for this run, besides those trusted in the window."),
         QStringLiteral("fingerprint"));
     parser.addOption(trustOption);
+    const QCommandLineOption fullOption(
+        QStringLiteral("full"),
+        QStringLiteral("Write every file again, also those the last run left as they are now."));
+    parser.addOption(fullOption);
+    const QCommandLineOption pruneOption(
+        QStringLiteral("prune"),
+        QStringLiteral("Remove the pictures the last run published that are no longer in the gallery."));
+    parser.addOption(pruneOption);
     if (!parser.parse(app.arguments())) {
         err << parser.errorText() << "\n" << parser.helpText();
         return BadUsage;
@@ -171,7 +179,7 @@ int main(int argc, char* argv[])
     }
     const QStringList args = parser.positionalArguments();
     if (args.size() != 1 || (parser.isSet(outOption) && parser.value(outOption).isEmpty())) {
-        err << "usage: tesra-publish PROJECT.qvg [--out FOLDER] [--trust FINGERPRINT]\n";
+        err << "usage: tesra-publish PROJECT.qvg [--out FOLDER] [--full] [--prune] [--trust FINGERPRINT]\n";
         return BadUsage;
     }
     QByteArray trustedFingerprint;
@@ -221,6 +229,8 @@ int main(int argc, char* argv[])
 
     ProgressPrinter printer(isatty(STDOUT_FILENO));
     GalleryExport exporter;
+    exporter.setFullRun(parser.isSet(fullOption));
+    exporter.setPruneRemoved(parser.isSet(pruneOption));
     QObject::connect(&exporter, &GalleryExport::exportStep, &printer, &ProgressPrinter::step);
     QObject::connect(&exporter, &GalleryExport::processItem, &printer, &ProgressPrinter::item);
     QObject::connect(&exporter, &GalleryExport::exportProgress, &printer, &ProgressPrinter::progress);
@@ -261,6 +271,9 @@ int main(int argc, char* argv[])
     QString index = gallery.settings()->value(QStringLiteral("PublishIndex")).toString();
     if (index.isEmpty())
         index = QStringLiteral("index.html");
+    QTextStream(stdout) << "Files written: " << exporter.filesWritten() << " (pictures "
+                        << exporter.picturesWritten() << "), unchanged: " << exporter.filesUnchanged()
+                        << ", removed: " << exporter.filesRemoved() << "\n";
     QTextStream(stdout)
         << "Published "
         << QDir(gallery.settings()->value(QStringLiteral("PublishPath")).toString()).filePath(index) << "\n";

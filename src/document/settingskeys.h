@@ -17,6 +17,7 @@ inline constexpr QLatin1String FtpList("FtpList");
 inline constexpr QLatin1String TrustedPeersGroup("TrustedPeers");
 inline constexpr QLatin1String RecentPublishGroup("RecentPublish");
 inline constexpr QLatin1String Keyword("Keyword");
+inline constexpr QLatin1String PruneRemovedPictures("Publish.PruneRemovedPictures");
 
 inline constexpr QLatin1String DefaultLanguage("english.ts");
 } // namespace SettingsKey

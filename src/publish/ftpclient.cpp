@@ -120,6 +120,36 @@ int FtpClient::put(const QByteArray& data, const QString& file)
     return enqueue(std::move(cmd));
 }
 
+int FtpClient::get(const QString& file, QIODevice* device, qint64 maxBytes)
+{
+    Cmd cmd;
+    cmd.type = Get;
+    cmd.arg = file;
+    cmd.device = device;
+    cmd.fromDevice = true;
+    cmd.maxBytes = maxBytes;
+    return enqueue(std::move(cmd));
+}
+
+int FtpClient::list(const QString& dir, QIODevice* device, qint64 maxBytes)
+{
+    Cmd cmd;
+    cmd.type = List;
+    cmd.arg = dir;
+    cmd.device = device;
+    cmd.fromDevice = true;
+    cmd.maxBytes = maxBytes;
+    return enqueue(std::move(cmd));
+}
+
+int FtpClient::remove(const QString& file)
+{
+    Cmd cmd;
+    cmd.type = Remove;
+    cmd.arg = file;
+    return enqueue(std::move(cmd));
+}
+
 void FtpClient::abort()
 {
     m_pending.clear();
@@ -209,7 +239,13 @@ void FtpClient::runCurrent()
         sendCommand(QStringLiteral("PWD"));
         break;
     case Put:
+    case Get:
+    case List:
         startTransfer();
+        break;
+    case Remove:
+        m_phase = WaitDele;
+        sendCommand(QStringLiteral("DELE ") + m_current.arg);
         break;
     default:
         break;
@@ -268,7 +304,7 @@ void FtpClient::dropConnection()
 
 void FtpClient::closeDataSocket()
 {
-    if (m_current.device)
+    if (m_current.device && m_current.type == Put)
         disconnect(m_current.device, &QIODevice::readyRead, this, &FtpClient::fillData);
     if (!m_data)
         return;
@@ -295,6 +331,13 @@ void FtpClient::touch()
 void FtpClient::sendCommand(const QString& line)
 {
     m_control->write(line.toUtf8() + "\r\n");
+}
+
+QString FtpClient::transferFailedText() const
+{
+    return m_current.type == Get || m_current.type == List
+               ? tr("Downloading file \"%1\" failed:").arg(m_current.arg)
+               : tr("Uploading file \"%1\" failed:").arg(m_current.arg);
 }
 
 QString FtpClient::hostText() const
@@ -610,8 +653,7 @@ void FtpClient::handleReply(int code, const QString& text)
             m_binary = true;
             sendPassive();
         } else {
-            failCommand(UnknownError,
-                        serverFailure(tr("Uploading file \"%1\" failed:").arg(m_current.arg), text), false);
+            failCommand(UnknownError, serverFailure(transferFailedText(), text), false);
         }
         return;
     case WaitEpsv:
@@ -626,8 +668,7 @@ void FtpClient::handleReply(int code, const QString& text)
             sendPassive();
             return;
         }
-        failCommand(UnknownError, serverFailure(tr("Uploading file \"%1\" failed:").arg(m_current.arg), text),
-                    false);
+        failCommand(UnknownError, serverFailure(transferFailedText(), text), false);
         return;
     case WaitPasv:
         if (code == 227) {
@@ -636,8 +677,7 @@ void FtpClient::handleReply(int code, const QString& text)
                 return;
             }
         }
-        failCommand(UnknownError, serverFailure(tr("Uploading file \"%1\" failed:").arg(m_current.arg), text),
-                    false);
+        failCommand(UnknownError, serverFailure(transferFailedText(), text), false);
         return;
     case WaitDataConnection:
     case WaitStor:
@@ -660,8 +700,14 @@ void FtpClient::handleReply(int code, const QString& text)
             return;
         }
         if (code >= 400)
+            failCommand(UnknownError, serverFailure(transferFailedText(), text), false);
+        return;
+    case WaitDele:
+        if (isPositive(code))
+            finishCommand();
+        else
             failCommand(UnknownError,
-                        serverFailure(tr("Uploading file \"%1\" failed:").arg(m_current.arg), text), false);
+                        serverFailure(tr("Deleting file \"%1\" failed:").arg(m_current.arg), text), false);
         return;
     case WaitQuit:
         m_control->disconnectFromHost();
@@ -732,7 +778,13 @@ void FtpClient::startTransfer()
     m_sourceDone = false;
     m_dataClosed = false;
     m_finalReply = false;
-    if (m_current.fromDevice) {
+    m_received = 0;
+    if (m_current.type == Get || m_current.type == List) {
+        if (!m_current.device || !m_current.device->isWritable()) {
+            failCommand(UnknownError, tr("The source of \"%1\" cannot be read").arg(m_current.arg), false);
+            return;
+        }
+    } else if (m_current.fromDevice) {
         QIODevice* device = m_current.device;
         if (!device || !device->isReadable()) {
             failCommand(UnknownError, tr("The source of \"%1\" cannot be read").arg(m_current.arg), false);
@@ -773,6 +825,7 @@ void FtpClient::connectData(quint16 port)
     connect(m_data, &QTcpSocket::bytesWritten, this, &FtpClient::onDataBytesWritten);
     connect(m_data, &QTcpSocket::errorOccurred, this, &FtpClient::onDataError);
     connect(m_data, &QTcpSocket::disconnected, this, &FtpClient::onDataDisconnected);
+    connect(m_data, &QTcpSocket::readyRead, this, &FtpClient::onDataReadyRead);
     connect(m_data, &QSslSocket::encrypted, this, &FtpClient::onDataEncrypted);
     QSslSocket* data = m_data;
     connect(m_data, &QSslSocket::sslErrors, this,
@@ -786,7 +839,10 @@ void FtpClient::onDataConnected()
 {
     touch();
     m_phase = WaitStor;
-    sendCommand(QStringLiteral("STOR ") + m_current.arg);
+    const QString verb = m_current.type == Get    ? QStringLiteral("RETR ")
+                         : m_current.type == List ? QStringLiteral("MLSD ")
+                                                  : QStringLiteral("STOR ");
+    sendCommand(verb + m_current.arg);
 }
 
 void FtpClient::onDataEncrypted()
@@ -828,13 +884,40 @@ void FtpClient::onDataError()
 
 void FtpClient::onDataDisconnected()
 {
+    // What the server sent just before closing is still to be taken.
+    onDataReadyRead();
+    if (!m_busy)
+        return;
     m_dataClosed = true;
     checkTransferFinished();
 }
 
+void FtpClient::onDataReadyRead()
+{
+    if (!m_data || !m_busy || (m_current.type != Get && m_current.type != List))
+        return;
+    const QByteArray bytes = m_data->readAll();
+    if (bytes.isEmpty())
+        return;
+    touch();
+    m_received += bytes.size();
+    if (m_received > m_current.maxBytes) {
+        // The rest is not wanted; the connection's state is unknown once we stop reading.
+        failCommand(UnknownError,
+                    tr("The file \"%1\" on %2 is larger than %3 bytes")
+                        .arg(m_current.arg, hostText())
+                        .arg(m_current.maxBytes),
+                    true);
+        return;
+    }
+    QIODevice* device = m_current.device;
+    if (!device || device->write(bytes) != bytes.size())
+        failCommand(UnknownError, tr("The source of \"%1\" went away").arg(m_current.arg), true);
+}
+
 void FtpClient::fillData()
 {
-    if (m_phase != Transferring || !m_data || m_dataClosed)
+    if (m_phase != Transferring || !m_data || m_dataClosed || m_current.type != Put)
         return;
     // Flow control by the bytes the socket has not yet reported written, which for an encrypted socket
     // (unlike bytesToWrite) includes what waits to be encrypted.
@@ -878,7 +961,15 @@ void FtpClient::fillData()
 
 void FtpClient::checkTransferFinished()
 {
-    if (!m_busy || m_current.type != Put || !m_finalReply)
+    if (!m_busy || !m_finalReply)
+        return;
+    if (m_current.type == Get || m_current.type == List) {
+        // Complete once the server confirmed and the data connection ended, in whichever order.
+        if (m_dataClosed)
+            finishCommand();
+        return;
+    }
+    if (m_current.type != Put)
         return;
     if (!m_sourceDone || (m_dataClosed && m_written < m_queued))
         failCommand(UnknownError,

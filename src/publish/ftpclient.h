@@ -55,7 +55,10 @@ public:
         Cd,
         Mkdir,
         Put,
-        Pwd
+        Pwd,
+        Get,
+        Remove,
+        List
     };
     Q_ENUM(Command)
     enum Error
@@ -93,6 +96,14 @@ public:
     int put(const QByteArray& data, const QString& file);
     // Asks where the session is (PWD); currentDirectory() holds the answer once it succeeds.
     int pwd();
+    // Downloads the file into device (open for writing, alive until the command finishes). A file
+    // longer than maxBytes fails the command and drops the connection, so a server cannot make us
+    // hold more than we asked for.
+    int get(const QString& file, QIODevice* device, qint64 maxBytes);
+    // The folder's entries in machine-readable form (MLSD, RFC 3659) into device, bounded like get.
+    int list(const QString& dir, QIODevice* device, qint64 maxBytes);
+    // Deletes the file (DELE).
+    int remove(const QString& file);
 
     // Drops the current command, all queued ones and the connection (no ABOR is sent: the connection's
     // state would be unknown anyway). If a command was running, commandFinished(id, true) and done(true)
@@ -168,6 +179,7 @@ private:
         WaitDataHandshake,
         Transferring,
         WaitQuit,
+        WaitDele,
     };
 
     struct Cmd
@@ -180,6 +192,7 @@ private:
         QPointer<QIODevice> device;
         QByteArray data;
         bool fromDevice = false;
+        qint64 maxBytes = 0; // of a download
     };
 
     int enqueue(Cmd cmd);
@@ -212,11 +225,13 @@ private:
     void onDataBytesWritten(qint64 bytes);
     void onDataError();
     void onDataDisconnected();
+    void onDataReadyRead();
     void fillData();
     void checkTransferFinished();
 
     static QString serverFailure(const QString& what, const QString& text);
     QString hostText() const;
+    QString transferFailedText() const;
     void startEncryption(QSslSocket* socket);
     void failTls(QSslSocket* socket);
 
@@ -255,4 +270,5 @@ private:
     bool m_sourceDone = false;
     bool m_dataClosed = false;
     bool m_finalReply = false;
+    qint64 m_received = 0; // bytes of the running download
 };

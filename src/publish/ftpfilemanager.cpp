@@ -1,5 +1,6 @@
 #include "ftpfilemanager.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
@@ -110,6 +111,78 @@ QString FtpFileManager::resolved(const QString& path) const
     if (path.isEmpty())
         return base.isEmpty() ? QStringLiteral("/") : base;
     return base + QLatin1Char('/') + path;
+bool FtpFileManager::getFile(const QString& source, QByteArray* bytes, qint64 limit, QString* error)
+{
+    bytes->clear();
+    QBuffer buffer(bytes);
+    buffer.open(QIODevice::WriteOnly);
+    workPath = source;
+    device = &buffer;
+    maxBytes = limit;
+    operation = GetFile;
+    const bool ok = run();
+    device = nullptr;
+    if (!ok) {
+        bytes->clear();
+        *error = errorString();
+    }
+    return ok;
+}
+
+bool FtpFileManager::removeFile(const QString& path, QString* error)
+{
+    workPath = path;
+    operation = RemoveFile;
+    const bool ok = run();
+    if (!ok)
+        *error = errorString();
+    return ok;
+}
+
+bool FtpFileManager::listFiles(const QString& folder, QMap<QString, qint64>* sizes, QString* error)
+{
+    sizes->clear();
+    QByteArray listing;
+    QBuffer buffer(&listing);
+    buffer.open(QIODevice::WriteOnly);
+    workPath = folder;
+    device = &buffer;
+    maxBytes = 16 * 1024 * 1024;
+    operation = ListFolder;
+    const bool ok = run();
+    device = nullptr;
+    if (!ok) {
+        // 550 (501 from some servers): the folder is not there, so neither is anything in it. Other
+        // refusals (500 or 502 from a server without MLSD) leave the question open.
+        const QString reply = ftp.errorString().section(QLatin1Char('\n'), 1, 1);
+        if (!cancelled && ftp.error() == FtpClient::UnknownError &&
+            (reply.startsWith(QLatin1String("550")) || reply.startsWith(QLatin1String("501"))))
+            return true;
+        *error = errorString();
+        return false;
+    }
+    // Lines of "fact=value;...; name". Only plain files count; a name is taken as the server sends it.
+    for (const QByteArray& raw : listing.split('\n')) {
+        const QString line = QString::fromUtf8(raw).remove(QLatin1Char('\r'));
+        const qsizetype space = line.indexOf(QLatin1Char(' '));
+        if (space <= 0)
+            continue;
+        const QString name = line.mid(space + 1);
+        bool isFile = false;
+        qint64 size = -1;
+        for (const QString& fact : line.left(space).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const qsizetype eq = fact.indexOf(QLatin1Char('='));
+            const QString key = fact.left(eq).toLower();
+            const QString value = fact.mid(eq + 1);
+            if (key == QLatin1String("type"))
+                isFile = value.compare(QLatin1String("file"), Qt::CaseInsensitive) == 0;
+            else if (key == QLatin1String("size"))
+                size = value.toLongLong();
+        }
+        if (isFile && !name.isEmpty() && !name.contains(QLatin1Char('/')))
+            sizes->insert(name, size);
+    }
+    return true;
 }
 
 QString FtpFileManager::errorString() const
@@ -241,6 +314,7 @@ void FtpFileManager::done1(bool error)
     }
 }
 
+// Also serves GetFile and RemoveFile: one command after the login, like an upload.
 void FtpFileManager::putFileStep(bool error)
 {
     switch (step) {
@@ -249,7 +323,13 @@ void FtpFileManager::putFileStep(bool error)
             finish(0);
             return;
         }
-        if (dataIsBytes)
+        if (operation == GetFile)
+            ftp.get(resolved(workPath), device, maxBytes);
+        else if (operation == ListFolder)
+            ftp.list(resolved(workPath), device, maxBytes);
+        else if (operation == RemoveFile)
+            ftp.remove(resolved(workPath));
+        else if (dataIsBytes)
             ftp.put(data, resolved(workPath));
         else
             ftp.put(device, resolved(workPath));

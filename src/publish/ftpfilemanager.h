@@ -35,6 +35,10 @@ public:
     bool putfile(const QString& destination, const QString& localSource) override;
     // The FTP client's text for its last failure, or "Cancelled" when the last operation was cancelled.
     QString errorString() const override;
+    bool getFile(const QString& source, QByteArray* data, qint64 maxBytes, QString* error) override;
+    bool removeFile(const QString& path, QString* error) override;
+    // Needs MLSD (RFC 3659); a listing larger than 16 MiB is refused.
+    bool listFiles(const QString& folder, QMap<QString, qint64>* sizes, QString* error) override;
 
     // The export's cancel flag, written by another thread. While an operation waits, the flag is polled
     // every 100 ms; once set, the operation ends with false, dropping the connection, and every later
@@ -67,7 +71,10 @@ private:
     enum Operation
     {
         MakePath = 0,
-        PutFile = 1
+        PutFile = 1,
+        GetFile = 2,
+        RemoveFile = 3,
+        ListFolder = 4
     };
 
     bool run();
@@ -92,6 +99,7 @@ private:
     QIODevice* device = nullptr;
     QByteArray data;
     bool dataIsBytes = false;
+    qint64 maxBytes = 0;
     int operation = MakePath;
 
     // The zero-delay timer behind cont1 is a member, so that an operation that ends early cannot leave

@@ -12,6 +12,10 @@ Uploads whose file name contains a trigger misbehave on purpose:
   "hangup-after-store"  the server hangs up once the upload is complete and confirmed, as an idle
                      time-out would between two uploads
 
+A test can also make the server hang up once, at the upload of a file of its choosing: it writes
+the file's base name into "drop-next-store" beside the command log; the server removes that file and
+closes the session when a STOR of that name arrives, before anything of it is stored.
+
 With --tls-dir, the server demands explicit FTPS (AUTH TLS, PROT P) on control and data connections,
 with a self-signed certificate for 127.0.0.1 that it writes to cert.pem (and key.pem) in that folder;
 with --ca as well, the certificate is issued by a certificate authority of its own, written to ca.pem.
@@ -65,6 +69,19 @@ class CommandLog:
         masked = cmd == "PASS" and self.username != "anonymous"
         self._log(cmd, "******" if masked else (arg or ""))
         super().pre_process_command(line, cmd, arg)
+
+    def ftp_STOR(self, file, mode="w"):
+        trigger = os.path.join(os.path.dirname(CommandLog.log_path), "drop-next-store")
+        try:
+            with open(trigger, encoding="utf-8") as f:
+                name = f.read().strip()
+        except OSError:
+            name = None
+        if name and os.path.basename(file) == name:
+            os.remove(trigger)
+            self.close()
+            return
+        return super().ftp_STOR(file, mode)
 
     def on_file_received(self, file):
         if "hangup-after-store" in os.path.basename(file):

@@ -87,3 +87,9 @@ QStringList FtpTestServer::commandsSince(int mark, const QStringList& commands) 
     }
     return result;
 }
+
+bool FtpTestServer::dropNextStore(const QString& fileName)
+{
+    QFile file(m_dir.filePath(QStringLiteral("drop-next-store")));
+    return file.open(QIODevice::WriteOnly) && file.write(fileName.toUtf8()) == fileName.toUtf8().size();
+}

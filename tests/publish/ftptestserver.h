@@ -44,6 +44,8 @@ public:
 
     // The command log: lines "<session> <COMMAND> <argument>" with PASS masked.
     QStringList log() const;
+    // The server hangs up, once, when the upload of a file with this base name starts.
+    bool dropNextStore(const QString& fileName);
     // A mark for logSince: the number of lines logged so far.
     int logMark() const { return int(log().size()); }
     QStringList logSince(int mark) const { return log().mid(mark); }
