@@ -81,6 +81,18 @@
         <source>Unable to open file&quot;%1&quot;</source>
         <translation>Не удаётся открыть файл &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Класс</translation>
+    </message>
+    <message>
+        <source>Insert the gallery into %1</source>
+        <translation>Вставка галереи в %1</translation>
+    </message>
 </context>
 <context>
     <name>FlickrPhotoset</name>
@@ -910,6 +922,10 @@ Publish the gallery without them this time? They stay in the project. Otherwise 
     <message>
         <source>Publishing was cancelled. The files written before that stay in %1, but the gallery there is incomplete: publish it again or remove them.</source>
         <translation>Публикация отменена. Уже записанные файлы остаются в %1, но галерея там неполная: опубликуйте её снова или удалите их.</translation>
+    </message>
+    <message>
+        <source>Select one picture to describe it.</source>
+        <translation>Выберите одно изображение, чтобы добавить описание.</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,18 @@
         <source>Unable to open file&quot;%1&quot;</source>
         <translation>Unable to open file&quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Class</translation>
+    </message>
+    <message>
+        <source>Insert the gallery into %1</source>
+        <translation>Insert the gallery into %1</translation>
+    </message>
 </context>
 <context>
     <name>FlickrPhotoset</name>
@@ -906,6 +918,10 @@ Publish the gallery without them this time? They stay in the project. Otherwise 
     <message>
         <source>Publishing was cancelled. The files written before that stay in %1, but the gallery there is incomplete: publish it again or remove them.</source>
         <translation>Publishing was cancelled. The files written before that stay in %1, but the gallery there is incomplete: publish it again or remove them.</translation>
+    </message>
+    <message>
+        <source>Select one picture to describe it.</source>
+        <translation>Select one picture to describe it.</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,18 @@
         <source>Unable to open file&quot;%1&quot;</source>
         <translation>Impossible d&apos;ouvrir le fichier &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Classe</translation>
+    </message>
+    <message>
+        <source>Insert the gallery into %1</source>
+        <translation>Insérer la galerie dans %1</translation>
+    </message>
 </context>
 <context>
     <name>FlickrPhotoset</name>
@@ -906,6 +918,10 @@ Publier la galerie sans elles cette fois-ci ? Elles restent dans le projet. Sino
     <message>
         <source>Publishing was cancelled. The files written before that stay in %1, but the gallery there is incomplete: publish it again or remove them.</source>
         <translation>La publication a été annulée. Les fichiers écrits jusque-là restent dans %1, mais la galerie y est incomplète : publiez-la à nouveau ou supprimez-les.</translation>
+    </message>
+    <message>
+        <source>Select one picture to describe it.</source>
+        <translation>Sélectionnez une image pour la décrire.</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,18 @@
         <source>Unable to open file&quot;%1&quot;</source>
         <translation>Die Datei &quot;%1&quot; kann nicht geöffnet werden</translation>
     </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Klasse</translation>
+    </message>
+    <message>
+        <source>Insert the gallery into %1</source>
+        <translation>Galerie in %1 einfügen</translation>
+    </message>
 </context>
 <context>
     <name>FlickrPhotoset</name>
@@ -906,6 +918,10 @@ Die Galerie diesmal ohne sie veröffentlichen? Sie bleiben im Projekt. Andernfal
     <message>
         <source>Publishing was cancelled. The files written before that stay in %1, but the gallery there is incomplete: publish it again or remove them.</source>
         <translation>Die Veröffentlichung wurde abgebrochen. Die bis dahin geschriebenen Dateien bleiben in %1, aber die Galerie dort ist unvollständig: Veröffentlichen Sie sie erneut oder entfernen Sie die Dateien.</translation>
+    </message>
+    <message>
+        <source>Select one picture to describe it.</source>
+        <translation>Wählen Sie ein Bild aus, um es zu beschreiben.</translation>
     </message>
 </context>
 <context>

@@ -81,6 +81,18 @@
         <source>Unable to open file&quot;%1&quot;</source>
         <translation>No se puede abrir el archivo &quot;%1&quot;</translation>
     </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Class</source>
+        <translation>Clase</translation>
+    </message>
+    <message>
+        <source>Insert the gallery into %1</source>
+        <translation>Insertar la galería en %1</translation>
+    </message>
 </context>
 <context>
     <name>FlickrPhotoset</name>
@@ -906,6 +918,10 @@ Publish the gallery without them this time? They stay in the project. Otherwise 
     <message>
         <source>Publishing was cancelled. The files written before that stay in %1, but the gallery there is incomplete: publish it again or remove them.</source>
         <translation>Se ha cancelado la publicación. Los archivos escritos hasta entonces siguen en %1, pero la galería allí está incompleta: vuelva a publicarla o elimínelos.</translation>
+    </message>
+    <message>
+        <source>Select one picture to describe it.</source>
+        <translation>Seleccione una imagen para describirla.</translation>
     </message>
 </context>
 <context>
