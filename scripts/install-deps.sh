@@ -15,6 +15,7 @@ packages=(
     libvips-tools imagemagick time bc
     tidy
     qt6-svg-dev
+    qt6-translations-l10n
 )
 
 missing=()

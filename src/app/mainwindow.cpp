@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,9 +23,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QToolBar>
@@ -106,6 +110,7 @@ QString pathList(const QList<QSharedPointer<ImageItem>>& items)
 MainWindow::MainWindow(const QStringList& arguments, QWidget* parent) : QMainWindow(parent)
 {
     imageFilters = OSImage::imageDecodersFilters();
+    qApp->installEventFilter(new ScreenFitter(this));
     setupUi();
     loadLanguages();
     loadAppSettings();
@@ -135,6 +140,8 @@ void MainWindow::setupUi()
     setAcceptDrops(true);
     setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     setWindowIcon(QIcon(QStringLiteral(":/tesra_256.png")));
+    // Room for the tool bar's main buttons, a column of cards and the description panel.
+    setMinimumSize(560, 380);
 
     splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setObjectName(QStringLiteral("splitter"));
@@ -145,7 +152,7 @@ void MainWindow::setupUi()
     m_gallery.images()->setMissingPicture(missingPicture(QPixmap(QStringLiteral(":/itemicon.png"))));
     videoListView->setModel(m_gallery.images());
 
-    itemInfoPanel = new QGroupBox(splitter);
+    itemInfoPanel = new QGroupBox;
     itemInfoPanel->setObjectName(QStringLiteral("itemInfoPanel"));
     lblThumb = new QLabel(itemInfoPanel);
     lblThumb->setObjectName(QStringLiteral("lblThumb"));
@@ -212,10 +219,27 @@ void MainWindow::setupUi()
     panelLayout->addWidget(grpEffect);
     panelLayout->addStretch();
 
+    // The panel's place is always taken, by the panel or by a hint when not exactly one picture is
+    // selected: showing and hiding the panel must neither re-flow the grid nor resize the window. It
+    // scrolls rather than raising the window's minimum height.
+    panelScroll = new FittingScrollArea;
+    panelScroll->setObjectName(QStringLiteral("panelScroll"));
+    panelScroll->setWidget(itemInfoPanel);
+    lblNoSelection = new QLabel;
+    lblNoSelection->setObjectName(QStringLiteral("lblNoSelection"));
+    lblNoSelection->setAlignment(Qt::AlignCenter);
+    lblNoSelection->setWordWrap(true);
+    lblNoSelection->setEnabled(false);
+    descriptionStack = new QStackedWidget(splitter);
+    descriptionStack->setObjectName(QStringLiteral("descriptionStack"));
+    descriptionStack->addWidget(lblNoSelection);
+    descriptionStack->addWidget(panelScroll);
+
     splitter->addWidget(videoListView);
-    splitter->addWidget(itemInfoPanel);
+    splitter->addWidget(descriptionStack);
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 0);
+    splitter->setChildrenCollapsible(false);
     splitter->setSizes({500, 265});
     setCentralWidget(splitter);
 
@@ -457,6 +481,7 @@ void MainWindow::createToolBar()
 void MainWindow::retranslateUi()
 {
     itemInfoPanel->setTitle(tr("Description"));
+    lblNoSelection->setText(tr("Select one picture to describe it."));
     grpHeadline->setTitle(tr("Headline"));
     grpParagraph->setTitle(tr("Paragraph"));
     grpEffect->setTitle(tr("Effect"));
@@ -532,9 +557,10 @@ void MainWindow::loadAppSettings()
 {
     QSettings settings;
     m_language = settings.value(SettingsKey::Language).toString();
-    const int height = settings.value(SettingsKey::MainWindowHeight, this->height()).toInt();
-    const int width = settings.value(SettingsKey::MainWindowWidth, this->width()).toInt();
-    resize(width, height);
+    const QSize stored(settings.value(SettingsKey::MainWindowWidth, this->width()).toInt(),
+                       settings.value(SettingsKey::MainWindowHeight, this->height()).toInt());
+    // A size saved on a larger screen, or at a smaller scale, must not open the window beyond this one.
+    resize(boundedWindowSize(stored, minimumSize(), screen()->availableGeometry().size()));
     if (settings.value(SettingsKey::MainWindowMaximized, 0).toInt() != 0)
         setWindowState(windowState() | Qt::WindowMaximized);
     if (settings.contains(SettingsKey::MainWindowSplitter))
@@ -706,7 +732,8 @@ void MainWindow::runUpdateImages()
     if (updateContext.threads.isEmpty()) {
         const int count = qMax(1, QThread::idealThreadCount());
         for (int i = 0; i < count; ++i) {
-            QSharedPointer<UpdateThread> thread(new UpdateThread(videoListView->iconSize()));
+            const qreal ratio = videoListView->devicePixelRatioF();
+            QSharedPointer<UpdateThread> thread(new UpdateThread(videoListView->iconSize() * ratio, ratio));
             // A worker may end just as new items are queued; it then picks them up here.
             connect(thread.data(), &QThread::finished, this, [this] {
                 if (updateContext.isActive())
@@ -1074,8 +1101,12 @@ void MainWindow::updateToolbar()
     if (rows.size() == 1) {
         const QSharedPointer<ImageItem> item = model->item(rows.first().row());
         QImage thumb = item->thumb();
-        if (thumb.width() > 48 || thumb.height() > 48)
-            thumb = thumb.scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        // 48 points, made at the screen's pixel density.
+        const qreal ratio = lblThumb->devicePixelRatioF();
+        const int side = qRound(48 * ratio);
+        if (thumb.width() > side || thumb.height() > side)
+            thumb = thumb.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        thumb.setDevicePixelRatio(qMax(ratio, thumb.devicePixelRatio()));
         lblThumb->setPixmap(QPixmap::fromImage(thumb));
         QStringList details{item->url()};
         if (item->size() != 0)
@@ -1086,7 +1117,8 @@ void MainWindow::updateToolbar()
     } else {
         statusDetails->clear();
     }
-    itemInfoPanel->setVisible(rows.size() == 1);
+    descriptionStack->setCurrentWidget(rows.size() == 1 ? static_cast<QWidget*>(panelScroll)
+                                                        : lblNoSelection);
 }
 
 QString MainWindow::fileSize(qint64 bytes)
@@ -1229,7 +1261,12 @@ void MainWindow::loadLanguages()
         QString name = QFileInfo(file).baseName();
         if (name.isEmpty())
             continue;
-        name[0] = name.at(0).toUpper();
+        // Each language by its own name, so that someone who cannot read the current one finds theirs.
+        const QString native = nativeLanguageName(languageOfFile(folder.filePath(file)));
+        if (native.isEmpty())
+            name[0] = name.at(0).toUpper();
+        else
+            name = native;
         QAction* action = menuLanguage->addAction(name);
         action->setData(file);
         action->setCheckable(true);
@@ -1244,6 +1281,7 @@ void MainWindow::setupLanguage(const QString& fileName)
     const QString path = getResourcesPath() + QStringLiteral("/language/") + fileName;
     // The new file is read into a translator of its own: one that cannot be read leaves the current
     // language working as it was.
+    QString code;
     if (fileName.endsWith(QLatin1String(".qm"), Qt::CaseInsensitive)) {
         auto* loaded = new QTranslator(this);
         if (!loaded->load(path)) {
@@ -1258,6 +1296,7 @@ void MainWindow::setupLanguage(const QString& fileName)
         }
         m_qmTranslator = loaded;
         QCoreApplication::installTranslator(m_qmTranslator);
+        code = loaded->language();
     } else {
         auto* loaded = new Translator(this);
         if (!loaded->load(path)) {
@@ -1272,13 +1311,36 @@ void MainWindow::setupLanguage(const QString& fileName)
         }
         m_translator = loaded;
         QCoreApplication::installTranslator(m_translator);
+        code = loaded->sourceLanguage();
     }
     m_language = fileName;
+    loadQtTranslation(code);
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(this, &change);
     for (QAction* action : languageGroup->actions())
         if (action->data().toString() == fileName)
             action->setChecked(true);
+}
+
+void MainWindow::loadQtTranslation(const QString& code)
+{
+    // Qt's own texts (standard buttons, file dialogs) in the same language, from Qt's translations
+    // folder; without them for this language those texts stay in English.
+    if (m_qtTranslator) {
+        QCoreApplication::removeTranslator(m_qtTranslator);
+        delete m_qtTranslator;
+        m_qtTranslator = nullptr;
+    }
+    if (code.isEmpty())
+        return;
+    auto* loaded = new QTranslator(this);
+    if (!loaded->load(QLocale(code), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete loaded;
+        return;
+    }
+    m_qtTranslator = loaded;
+    QCoreApplication::installTranslator(m_qtTranslator);
 }
 
 void MainWindow::changeLanguage()

@@ -18,6 +18,7 @@ class QLabel;
 class QMenu;
 class QSpinBox;
 class QSplitter;
+class QStackedWidget;
 class QToolButton;
 class ImageView;
 class QImageListItemDelegate;
@@ -26,6 +27,7 @@ class QPlainTextEditEx;
 class QActionGroup;
 class QTranslator;
 class DownloadFlow;
+class FittingScrollArea;
 class OnlineImport;
 class PropDlg;
 class Translator;
@@ -69,6 +71,8 @@ public:
     // The translators for languages read at run time and for compiled ones; null until first used.
     Translator* runtimeTranslator() const { return m_translator; }
     QTranslator* compiledTranslator() const { return m_qmTranslator; }
+    // Qt's own translation for the current language; null when there is none.
+    QTranslator* qtTranslator() const { return m_qtTranslator; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -123,6 +127,8 @@ private:
     void applyProperties();
     void openPublishedPage();
     void loadLanguages();
+    // Replaces Qt's translation with the one for the language code; none for an empty code.
+    void loadQtTranslation(const QString& code);
     void runUpdateImages();
     // Makes the thumbnails again when the gallery's "AutoOrient" differs from theirs.
     void followAutoOrient();
@@ -154,10 +160,14 @@ private:
     DownloadFlow* downloadFlow = nullptr;
     Translator* m_translator = nullptr;
     QTranslator* m_qmTranslator = nullptr;
+    QTranslator* m_qtTranslator = nullptr;
     QActionGroup* languageGroup = nullptr;
 
     QSplitter* splitter = nullptr;
     ImageView* videoListView = nullptr;
+    QStackedWidget* descriptionStack = nullptr;
+    FittingScrollArea* panelScroll = nullptr;
+    QLabel* lblNoSelection = nullptr;
     QGroupBox* itemInfoPanel = nullptr;
     QLabel* lblThumb = nullptr;
     QGroupBox* grpHeadline = nullptr;
