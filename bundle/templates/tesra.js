@@ -416,7 +416,6 @@
         view.style.width = W + 'px';
         view.style.height = H + 'px';
         view.style.backgroundColor = s.color('StartBackground', '#cccccc');
-        view.style.perspective = Math.round(Math.max(W, H) * 2.5) + 'px';
         view.setAttribute('role', 'group');
         view.setAttribute('aria-roledescription', 'slide');
         this.view = view;
@@ -435,6 +434,7 @@
         this.fade.alt = '';
         this.fade.hidden = true;
         this.turnLayer = element('div', 'tesra-turn', view);
+        this.turnLayer.style.perspective = Math.round(Math.max(W, H) * 2.5) + 'px';
 
         var clip = element('div', 'tesra-caption-clip', view);
         var caption = element('div', 'tesra-caption', clip);
@@ -987,6 +987,10 @@
             var h = vertical ? H : b - a;
             var half = (vertical ? H : W) / 2;
             var prism = element('div', 'tesra-prism', layer);
+            // Each prism is a solid of its own, drawn over the ones further from the middle: a
+            // neighbour nearer the viewer's line of sight always covers an outer one, never the
+            // reverse. Left to one 3-D scene, Firefox drew end faces over the pictures.
+            prism.style.zIndex = String(count - Math.abs(2 * k - (count - 1)));
             prism.style.left = x + 'px';
             prism.style.top = y + 'px';
             prism.style.width = w + 'px';

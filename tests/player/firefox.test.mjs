@@ -34,7 +34,7 @@ const gallery = {
     name: 'firefox',
     settings: { GalleryName: 'Firefox', AutoLoop: '1', ShowControls: 'true' },
     script: { ImageWidth: String(W), ImageHeight: String(H), AutoPlayDelay: '1', TweenTime: '1', TweenDelay: '0.1',
-        TweenType: 'linear', Segments: '5', Expand: '20', ZDistance: '0', RDirection: 'up' },
+        TweenType: 'linear', Segments: '5', Expand: '0', ZDistance: '0', RDirection: 'up' },
     pictures: [
         { file: 'Harbour.jpg', colors: ['#d02020', '#20b020', '#2040d0', '#e0c020'], title: 'Harbour at noon',
           description: 'Boats & nets' },
@@ -148,25 +148,50 @@ for (const origin of ['file', 'http']) {
                 const r = e.getBoundingClientRect();
                 return { x: r.x, y: r.y, width: r.width, height: r.height };
             };
-            const prism = document.querySelectorAll('.tesra-prism')[2];
-            return { incoming: rect(prism.querySelector('.tesra-next')), outgoing: rect(prism.querySelector('.tesra-current')) };
+            return {
+                prisms: [...document.querySelectorAll('.tesra-prism')].map((prism) => ({
+                    incoming: rect(prism.querySelector('.tesra-next')), outgoing: rect(prism.querySelector('.tesra-current')) })),
+                watermark: rect(document.querySelector('.tesra-watermark')),
+            };
         });
         assert.deepEqual(await turnState(s.page), { state: 'turning', direction: 'down', segments: 4 });
         const shot = Buffer.from(await s.page.screenshot());
         fs.writeFileSync(path.join(artifacts, `firefox-midturn-${origin}.png`), shot);
         // Turning down, the incoming face comes from above; each face shows its own picture, its
         // top right quadrant in its upper half and its bottom right one in its lower half.
-        const { incoming, outgoing } = faces;
+        const { incoming, outgoing } = faces.prisms[2];
         assert.ok(incoming.y + incoming.height / 2 < outgoing.y + outgoing.height / 2,
             `incoming face ${JSON.stringify(incoming)} is not above the outgoing one ${JSON.stringify(outgoing)}`);
         assert.ok(incoming.height > H / 5 && outgoing.height > H / 5, 'both faces in view, turned half-way');
-        const along = (r, f) => [r.x + r.width / 2, r.y + f * r.height];
-        const seen = await pixelsOf(firefox.helper, shot,
-            [along(incoming, 0.25), along(incoming, 0.75), along(outgoing, 0.25), along(outgoing, 0.75)]);
-        const want = [gallery.pictures[1].colors[1], gallery.pictures[1].colors[3], gallery.pictures[0].colors[1],
-            gallery.pictures[0].colors[3]].map(hex);
+        // Across every segment, left to right on both faces: the picture, never the end face of a
+        // neighbour drawn over it. Without Expand the segments touch, and Firefox sorted the
+        // ends that a neighbour hides wrongly when all prisms shared one 3-D scene. Segment k covers the
+        // picture's columns k/4 to (k+1)/4; columns left of the middle show the left quadrants.
+        const points = [];
+        const want = [];
+        const mark = faces.watermark;
+        const onMark = ([x, y]) => x >= mark.x && x <= mark.x + mark.width && y >= mark.y && y <= mark.y + mark.height;
+        faces.prisms.forEach((face, k) => {
+            // Also close to the segment's outer side, next to the neighbour whose end the turn
+            // shows, near the edge the two faces share (nearest to the viewer, so the face
+            // reaches its box there).
+            const outer = (k + 0.5) / faces.prisms.length < 0.5 ? 0.08 : 0.92;
+            for (const f of [outer, 0.3, 0.5, 0.7]) {
+                const right = (k + f) / faces.prisms.length >= 0.5 ? 1 : 0;
+                for (const [rect, picture] of [[face.incoming, 1], [face.outgoing, 0]]) {
+                    const rows = f === outer ? [picture ? [0.8, 2] : [0.2, 0]] : [[0.25, 0], [0.75, 2]];
+                    for (const [fy, row] of rows) {
+                        const point = [rect.x + f * rect.width, rect.y + fy * rect.height];
+                        if (onMark(point)) continue;
+                        points.push(point);
+                        want.push(hex(gallery.pictures[picture].colors[row + right]));
+                    }
+                }
+            }
+        });
+        const seen = await pixelsOf(firefox.helper, shot, points);
         seen.forEach((rgb, i) => assert.ok(distance(rgb, want[i]) <= 40,
-            `face sample ${i} shows ${rgb}, expected about ${want[i]}`));
+            `face sample at ${points[i].map(Math.round)} shows ${rgb}, expected about ${want[i]}`));
 
         await runUntil(s.page, 'idle', 1);
         assert.equal((await turnState(s.page)).segments, 0, 'the segments are gone after the turn');
