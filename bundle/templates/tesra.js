@@ -372,12 +372,12 @@
         var self = this;
         var W = Math.max(1, Math.round(s.number('ImageWidth', 640)));
         var H = Math.max(1, Math.round(s.number('ImageHeight', 360)));
+        // The published size; the picture is shown smaller where the page is narrower.
         this.W = W;
         this.H = H;
-        // The gallery box the page reserves: one and a half picture widths, the picture's height
-        // plus room for the controls.
-        this.boxW = Math.floor(W * 1.5);
-        this.boxH = Math.floor(H * 1.1 + 100);
+        this.w = W;
+        this.h = H;
+        this.scale = 1;
 
         var root = this.root;
         root.classList.add('tesra-gallery', 'tesra-g' + s.text('GallerySuffix', this.suffix));
@@ -395,31 +395,20 @@
         this.stage = stage;
 
         var frame = element('div', 'tesra-frame', stage);
-        frame.style.width = this.boxW + 'px';
-        frame.style.height = this.boxH + 'px';
         this.frame = frame;
 
-        var controlsH = s.flag('ShowControls', true) ? 44 : 0;
-        var left = Math.round((this.boxW - W) / 2);
-        var top = Math.max(0, Math.round((this.boxH - H - controlsH) / 2));
-
         var shadow = element('div', 'tesra-shadow', frame);
-        shadow.style.left = (left - 24) + 'px';
-        shadow.style.top = (top - 24) + 'px';
-        shadow.style.width = (W + 48) + 'px';
-        shadow.style.height = (H + 48) + 'px';
         if (s.number('NoShadow', 0) === 1) shadow.hidden = true;
+        this.shadow = shadow;
 
         var view = element('div', 'tesra-view', frame);
-        view.style.left = left + 'px';
-        view.style.top = top + 'px';
-        view.style.width = W + 'px';
-        view.style.height = H + 'px';
         view.style.backgroundColor = s.color('StartBackground', '#cccccc');
         view.setAttribute('role', 'group');
         view.setAttribute('aria-roledescription', 'slide');
         this.view = view;
 
+        // Below the picture: the next turn's segments wait there, built and drawn ahead.
+        this.turnLayer = element('div', 'tesra-turn', view);
         var link = element('a', 'tesra-link', view);
         var picture = fallback || new Image();
         picture.className = 'tesra-picture';
@@ -433,8 +422,6 @@
         this.fade = element('img', 'tesra-fade', view);
         this.fade.alt = '';
         this.fade.hidden = true;
-        this.turnLayer = element('div', 'tesra-turn', view);
-        this.turnLayer.style.perspective = Math.round(Math.max(W, H) * 2.5) + 'px';
 
         var clip = element('div', 'tesra-caption-clip', view);
         var caption = element('div', 'tesra-caption', clip);
@@ -442,9 +429,6 @@
         // reader would otherwise read out every automatic change.
         caption.setAttribute('aria-live', 'off');
         caption.classList.add(s.text('DescType', 'upDown').toLowerCase() === 'fade' ? 'tesra-fade-in' : 'tesra-slide-in');
-        caption.style.left = s.number('DescOffset', 0) + 'px';
-        caption.style.width = Math.max(0, s.number('DescWidth', W)) + 'px';
-        caption.style.minHeight = Math.max(0, s.number('DescHeight', 60)) + 'px';
         caption.style.backgroundColor = s.color('TextBackground', '#333333');
         this.descriptions = s.flag('DescEnabled', true) && s.text('DescType', 'upDown') !== '';
         caption.hidden = true;
@@ -477,7 +461,7 @@
         // The page's own first picture may be the one missing; no broken-picture icon meanwhile.
         picture.style.visibility = 'hidden';
 
-        if (controlsH) this.buildControls(frame, left, top + H + 10, W);
+        if (s.flag('ShowControls', true)) this.buildControls(frame);
 
         this.observeSize();
         root.addEventListener('keydown', function (e) { self.onKey(e); });
@@ -504,12 +488,9 @@
         this.setupSound();
     };
 
-    Player.prototype.buildControls = function (frame, left, top, width) {
+    Player.prototype.buildControls = function (frame) {
         var self = this;
         var bar = element('div', 'tesra-controls', frame);
-        bar.style.left = left + 'px';
-        bar.style.top = top + 'px';
-        bar.style.width = width + 'px';
         function button(name, label, action) {
             var b = element('button', 'tesra-button tesra-' + name, bar);
             b.type = 'button';
@@ -593,15 +574,49 @@
         }
     };
 
+    // The picture takes the width the page gives the gallery, up to its published size (beyond it
+    // only when the page asks with the start option `upscale`), keeping its proportions. Controls
+    // and caption texts keep their own sizes, so they stay readable and easy to hit on a phone.
+    Player.prototype.layout = function () {
+        var s = this.settings;
+        var available = this.root.clientWidth || Math.floor(this.W * 1.5);
+        var scale = available / this.W;
+        if (!this.options.upscale) scale = Math.min(1, scale);
+        var w = Math.max(1, Math.round(this.W * scale));
+        var h = Math.max(1, Math.round(this.H * scale));
+        if (w !== this.w || h !== this.h) this.dropPrepared();
+        this.scale = scale;
+        this.w = w;
+        this.h = h;
+        var bar = this.controls;
+        var barH = bar ? bar.offsetHeight || 34 : 0;
+        // Above and below the picture: room for its shadow and for a turn's segments (the gallery
+        // box clips what reaches further), as much as the page's box has at the published size.
+        var margin = Math.round((h * 0.1 + 100 - (bar ? 44 : 0)) / 2);
+        var left = Math.max(0, Math.round((available - w) / 2));
+        var height = margin + h + (bar ? 10 + barH : 0) + margin;
+        this.frame.style.width = available + 'px';
+        this.frame.style.height = height + 'px';
+        this.root.style.height = height + 'px';
+        var place = function (e, x, y, width, height) {
+            e.style.left = x + 'px';
+            e.style.top = y + 'px';
+            e.style.width = width + 'px';
+            if (height !== undefined) e.style.height = height + 'px';
+        };
+        place(this.shadow, left - 24, margin - 24, w + 48, h + 48);
+        place(this.view, left, margin, w, h);
+        if (bar) place(bar, left, margin + h + 10, w);
+        this.turnLayer.style.perspective = Math.round(Math.max(w, h) * 2.5) + 'px';
+        var caption = this.caption;
+        caption.style.left = Math.round(s.number('DescOffset', 0) * scale) + 'px';
+        caption.style.width = Math.round(Math.max(0, s.number('DescWidth', this.W)) * scale) + 'px';
+        caption.style.minHeight = Math.round(Math.max(0, s.number('DescHeight', 60)) * scale) + 'px';
+    };
+
     Player.prototype.observeSize = function () {
         var self = this;
-        var fit = function () {
-            var available = self.root.clientWidth || self.boxW;
-            var scale = Math.min(1, available / self.boxW);
-            self.frame.style.transform = scale < 1 ? 'scale(' + scale + ')' : '';
-            self.frame.style.left = Math.max(0, Math.round((available - self.boxW * scale) / 2)) + 'px';
-            self.root.style.height = Math.round(self.boxH * scale) + 'px';
-        };
+        var fit = function () { self.layout(); };
         fit();
         if (global.ResizeObserver) {
             this.resizeObserver = new ResizeObserver(fit);
@@ -815,7 +830,7 @@
             self.index = i;
             self.root.setAttribute('data-tesra-index', String(i));
             self.view.setAttribute('aria-label', (i + 1) + ' of ' + self.images.length);
-            self.turnLayer.textContent = '';
+            self.endTurn();
             self.fade.hidden = true;
             self.picture.style.visibility = '';
             self.loading.hidden = true;
@@ -824,7 +839,11 @@
             self.updateCaption(record);
             self.updateButtons();
             var following = self.nextIndex(i);
-            if (following >= 0) self.load(following).catch(function () {});
+            if (following >= 0) {
+                self.load(following).then(function () {
+                    if (self.index === i && self.state === 'idle') self.prepareTurn(i, following);
+                }, function () {});
+            }
             self.setState('idle');
             var pending = self.pending;
             self.pending = null;
@@ -919,33 +938,92 @@
         });
     };
 
+    // The way picture `to` turns in: its own direction, else the gallery's; `random` (or anything
+    // unknown) picks one of the four each time.
+    Player.prototype.directionFor = function (to) {
+        var direction = this.images[to].direction || this.settings.text('RDirection', 'down').toLowerCase();
+        return DIRECTIONS.indexOf(direction) < 0 ? DIRECTIONS[Math.floor(Math.random() * 4)] : direction;
+    };
+
+    Player.prototype.segmentsFor = function (to) {
+        var record = this.images[to];
+        var count = record.segments >= 1 && record.segments <= 99 ? record.segments
+            : Math.round(this.settings.number('Segments', 5));
+        return Math.min(99, Math.max(1, count || 1));
+    };
+
+    // Builds the segments of the change from picture `from` to `to` while the show stands still,
+    // so that the turn's first frame has nothing left to build, decode or draw: they wait under
+    // the picture, showing it exactly as it is shown.
+    Player.prototype.prepareTurn = function (from, to) {
+        if (reducedMotion() || !this.loads[to]) return;
+        var direction = this.directionFor(to);
+        var prisms = this.buildPrisms(direction, this.segmentsFor(to), this.imageUrl(from), this.imageUrl(to));
+        this.prepared = { from: from, to: to, direction: direction, w: this.w, h: this.h, prisms: prisms };
+    };
+
+    Player.prototype.dropPrepared = function () {
+        if (!this.prepared) return;
+        this.prepared = null;
+        this.endTurn();
+    };
+
+    // Cancels a turn's animations and takes its segments away.
+    Player.prototype.endTurn = function () {
+        (this.animations || []).forEach(function (a) { a.cancel(); });
+        this.animations = [];
+        if (this.turnTimer) { clearTimeout(this.turnTimer); this.turnTimer = null; }
+        if (this.turnLayer) this.turnLayer.textContent = '';
+    };
+
+    // How dark (0 to 1) a picture face is when it faces `angle` degrees away from the viewer:
+    // not at all facing the viewer, the most edge-on.
+    var SHADE = 0.45;
+    function shadeAt(angle) {
+        return SHADE * (1 - Math.abs(Math.cos(angle * Math.PI / 180)));
+    }
+
+    // Keyframes per segment: the curve, the spread and the depth are sampled here and the browser
+    // plays them, so a turn costs the page no work per frame.
+    var SAMPLES = 30;
+
     Player.prototype.turn = function (from, to, img) {
         var s = this.settings;
-        var record = this.images[to];
-        var direction = record.direction || s.text('RDirection', 'down').toLowerCase();
-        if (DIRECTIONS.indexOf(direction) < 0) direction = DIRECTIONS[Math.floor(Math.random() * 4)];
-        var count = record.segments >= 1 && record.segments <= 99 ? record.segments : Math.round(s.number('Segments', 5));
-        count = Math.min(99, Math.max(1, count || 1));
+        var prepared = this.prepared;
+        this.prepared = null;
+        if (!prepared || prepared.from !== from || prepared.to !== to || prepared.w !== this.w || prepared.h !== this.h) {
+            var way = this.directionFor(to);
+            prepared = { direction: way,
+                         prisms: this.buildPrisms(way, this.segmentsFor(to), this.imageUrl(from), img.currentSrc || img.src) };
+        }
+        var direction = prepared.direction;
+        var prisms = prepared.prisms;
+        var count = prisms.length;
         var time = Math.max(0, s.number('TweenTime', 1.2));
         var delay = Math.max(0, s.number('TweenDelay', 0.1));
         var ease = easingFor(s.text('TweenType', ''));
-        var expand = s.number('Expand', 20);
-        var zDistance = s.number('ZDistance', 0);
-        var inner = s.color('InnerColor', '#111111');
+        var expand = s.number('Expand', 20) * this.scale;
+        var zDistance = s.number('ZDistance', 0) * this.scale;
 
         this.setState('turning');
         this.hideCaption();
         this.root.setAttribute('data-tesra-direction', direction);
-        var prisms = this.buildPrisms(direction, count, this.imageUrl(from), img.currentSrc || img.src, inner);
-        this.picture.style.visibility = 'hidden';
 
         var vertical = direction === 'up' || direction === 'down';
         var sign = direction === 'down' || direction === 'left' ? -1 : 1;
-        var depth = vertical ? this.H : this.W;
+        var depth = vertical ? this.h : this.w;
         var total = (count - 1) * delay + time;
-        return this.animate(total, function (t) {
-            for (var k = 0; k < count; k++) {
-                var linear = time > 0 ? clamp01((t - k * delay) / time) : (t >= k * delay ? 1 : 0);
+        var animations = [];
+        var animate = function (target, frames, k) {
+            animations.push(target.animate(frames, { duration: Math.max(1, time * 1000), delay: k * delay * 1000,
+                                                     fill: 'both', easing: 'linear' }));
+        };
+        for (var k = 0; k < count; k++) {
+            var moves = [];
+            var outgoing = [];
+            var incoming = [];
+            for (var j = 0; j <= SAMPLES; j++) {
+                var linear = j / SAMPLES;
                 var angle = sign * 90 * ease(linear);
                 var bump = Math.sin(Math.PI * linear);
                 var spread = (k - (count - 1) / 2) * expand * bump;
@@ -954,20 +1032,35 @@
                 var radians = angle * Math.PI / 180;
                 var reach = Math.abs(Math.cos(radians)) + Math.abs(Math.sin(radians));
                 var z = -depth / 2 * reach - zDistance * bump;
-                prisms[k].style.transform = vertical
+                moves.push({ offset: linear, transform: vertical
                     ? 'translate3d(' + spread + 'px,0,' + z + 'px) rotateX(' + angle + 'deg)'
-                    : 'translate3d(0,' + spread + 'px,' + z + 'px) rotateY(' + angle + 'deg)';
+                    : 'translate3d(0,' + spread + 'px,' + z + 'px) rotateY(' + angle + 'deg)' });
+                outgoing.push({ offset: linear, opacity: shadeAt(angle) });
+                incoming.push({ offset: linear, opacity: shadeAt(angle - sign * 90) });
             }
+            animate(prisms[k].element, moves, k);
+            animate(prisms[k].outgoingShade, outgoing, k);
+            animate(prisms[k].incomingShade, incoming, k);
+        }
+        this.animations = animations;
+        this.picture.style.visibility = 'hidden';
+        var self = this;
+        return new Promise(function (resolve) {
+            self.turnTimer = setTimeout(function () {
+                self.turnTimer = null;
+                resolve();
+            }, total * 1000);
         });
     };
 
     // One prism per segment: the current picture in front, the next one on the face that the
     // turn brings forward, the other faces and both ends in the inner colour.
-    Player.prototype.buildPrisms = function (direction, count, currentUrl, nextUrl, inner) {
-        var W = this.W;
-        var H = this.H;
+    Player.prototype.buildPrisms = function (direction, count, currentUrl, nextUrl) {
+        var W = this.w;
+        var H = this.h;
+        var inner = this.settings.color('InnerColor', '#111111');
         var layer = this.turnLayer;
-        layer.textContent = '';
+        this.endTurn();
         var vertical = direction === 'up' || direction === 'down';
         var size = W + 'px ' + H + 'px';
         var prisms = [];
@@ -996,9 +1089,10 @@
             prism.style.width = w + 'px';
             prism.style.height = h + 'px';
             prism.style.transform = 'translate3d(0,0,' + (-half) + 'px)';
+            var parts = { element: prism };
             var faces = [
-                ['tesra-face tesra-current', '', currentUrl],
-                ['tesra-face tesra-next', nextFace + ' ', nextUrl],
+                ['tesra-face tesra-outgoing', '', currentUrl, 'outgoingShade'],
+                ['tesra-face tesra-incoming', nextFace + ' ', nextUrl, 'incomingShade'],
                 ['tesra-face tesra-inner', otherFace + ' ', null],
                 ['tesra-face tesra-inner', back + ' ', null]
             ];
@@ -1011,6 +1105,8 @@
                     face.style.backgroundImage = cssUrl(f[2]);
                     face.style.backgroundSize = size;
                     face.style.backgroundPosition = (-x) + 'px ' + (-y) + 'px';
+                    // Darkens the face as it turns away from the viewer.
+                    parts[f[3]] = element('div', 'tesra-shade', face);
                 } else {
                     face.style.backgroundColor = inner;
                 }
@@ -1031,7 +1127,7 @@
                     end.style.transform = 'rotateX(' + (e ? -90 : 90) + 'deg) translateZ(' + (h / 2) + 'px)';
                 }
             }
-            prisms.push(prism);
+            prisms.push(parts);
         }
         return prisms;
     };

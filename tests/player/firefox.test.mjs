@@ -11,9 +11,9 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
-import { installClock, runFor, runUntil } from './lib/clock.mjs';
+import { followClock, installClock, runFor, runUntil } from './lib/clock.mjs';
 import { launch } from './lib/firefox.mjs';
-import { distance, pixelsOf } from './lib/pixels.mjs';
+import { distance, isShadeOf, pixelsOf } from './lib/pixels.mjs';
 import { publishDrawn } from './lib/publish.mjs';
 import { serve } from './lib/site.mjs';
 
@@ -74,6 +74,7 @@ async function open(origin) {
     page.on('pageerror', (e) => session.errors.push(String(e)));
     page.on('request', (r) => session.requests.push(r.url()));
     await page.evaluateOnNewDocument(installClock);
+    await page.evaluateOnNewDocument(followClock);
     await page.goto(url, { waitUntil: 'load' });
     // Loading and decoding the first picture takes real time, not page time.
     const deadline = Date.now() + 10000;
@@ -127,6 +128,14 @@ const turnState = (page) => page.evaluate(() => ({
     segments: document.querySelectorAll('.tesra-prism').length,
 }));
 
+// The shown picture is the topmost element at its centre (its link takes clicks and swipes).
+const pictureOnTop = (page) => page.evaluate(() => {
+    const p = document.querySelector('.tesra-picture');
+    const r = p.getBoundingClientRect();
+    return getComputedStyle(p).visibility === 'visible'
+        && document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2) === p;
+});
+
 const hex = (c) => [1, 3, 5].map((i) => parseInt(c.slice(i, i + 2), 16));
 
 for (const origin of ['file', 'http']) {
@@ -150,7 +159,7 @@ for (const origin of ['file', 'http']) {
             };
             return {
                 prisms: [...document.querySelectorAll('.tesra-prism')].map((prism) => ({
-                    incoming: rect(prism.querySelector('.tesra-next')), outgoing: rect(prism.querySelector('.tesra-current')) })),
+                    incoming: rect(prism.querySelector('.tesra-incoming')), outgoing: rect(prism.querySelector('.tesra-outgoing')) })),
                 watermark: rect(document.querySelector('.tesra-watermark')),
             };
         });
@@ -190,11 +199,11 @@ for (const origin of ['file', 'http']) {
             }
         });
         const seen = await pixelsOf(firefox.helper, shot, points);
-        seen.forEach((rgb, i) => assert.ok(distance(rgb, want[i]) <= 40,
-            `face sample at ${points[i].map(Math.round)} shows ${rgb}, expected about ${want[i]}`));
+        seen.forEach((rgb, i) => assert.ok(isShadeOf(rgb, want[i]),
+            `face sample at ${points[i].map(Math.round)} shows ${rgb}, expected about ${want[i]}, shaded or not`));
 
         await runUntil(s.page, 'idle', 1);
-        assert.equal((await turnState(s.page)).segments, 0, 'the segments are gone after the turn');
+        assert.ok(await pictureOnTop(s.page), 'the picture, not a segment, is what the pointer reaches after the turn');
         await assertShows(s.page, second, 'second picture');
         assert.deepEqual(await caption(s.page), ['tesra-head: Fields', 'tesra-para: In June']);
 

@@ -14,6 +14,7 @@ import { promisify } from 'node:util';
 import { execFile } from 'node:child_process';
 
 import { launch } from './lib/browser.mjs';
+import { followClock } from './lib/clock.mjs';
 import { distance, pixelsOf } from './lib/pixels.mjs';
 import { publishDrawn } from './lib/publish.mjs';
 import { serve } from './lib/site.mjs';
@@ -212,6 +213,7 @@ async function open(gallery, origin, { reducedMotion = 'no-preference', viewport
     page.on('pageerror', (e) => session.errors.push(String(e)));
     page.on('request', (r) => session.requests.push(r.url()));
     await page.clock.install({ time: 0 });
+    await page.addInitScript(followClock);
     await page.clock.pauseAt(1000);
     if (prepare) await prepare(page);
     await page.goto(session.url, { waitUntil: wait ? 'load' : 'domcontentloaded' });
@@ -450,8 +452,8 @@ describe('turns', () => {
                     return [r.x + r.width / 2, r.y + r.height / 2];
                 };
                 return { count: prisms.length, direction: document.querySelector('.tesra-gallery').dataset.tesraDirection,
-                    next: centre(prisms[middle].querySelector('.tesra-next')),
-                    current: centre(prisms[middle].querySelector('.tesra-current')) };
+                    next: centre(prisms[middle].querySelector('.tesra-incoming')),
+                    current: centre(prisms[middle].querySelector('.tesra-outgoing')) };
             }, middle);
             assert.equal(state.count, c.segments);
             assert.equal(state.direction, c.direction);
@@ -469,7 +471,13 @@ describe('turns', () => {
             assert.ok(distance(incoming, newColor) <= 40, `incoming face shows ${incoming}, the new picture is ${newColor}`);
             assert.ok(distance(outgoing, oldColor) <= 40, `outgoing face shows ${outgoing}, the old picture is ${oldColor}`);
             await runUntil(s.page, 'idle', c.to);
-            assert.equal(await s.page.locator('.tesra-prism').count(), 0);
+            // The picture itself is shown again, on top of the segments waiting for the next turn.
+            assert.ok(await s.page.evaluate(() => {
+                const p = document.querySelector('.tesra-picture');
+                const r = p.getBoundingClientRect();
+                return getComputedStyle(p).visibility === 'visible'
+                    && document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2) === p;
+            }), 'the picture is on top after the turn');
         });
     }
 
@@ -925,20 +933,63 @@ describe('page safety and layout', () => {
         await finish(s);
     });
 
-    test('scales down to a narrow screen keeping its proportions', async () => {
-        const s = await open(main, 'http', { viewport: { width: 360, height: 640 } });
-        const size = await s.page.evaluate(() => {
-            const g = document.querySelector('.tesra-gallery').getBoundingClientRect();
-            const p = document.querySelector('.tesra-picture').getBoundingClientRect();
-            return { gallery: [g.width, g.height], picture: [p.left, p.right, p.width, p.height],
-                scroll: document.documentElement.scrollWidth };
+    // The picture takes the page's width up to its published size; controls and captions keep
+    // their sizes; a turn stays inside the gallery's box. The page is green around the gallery.
+    const screens = [
+        { name: 'a phone, by touch', viewport: { width: 360, height: 640 }, touch: true, picture: 360 },
+        { name: 'narrower than the gallery box', viewport: { width: 600, height: 700 }, picture: W },
+        { name: 'wider than the gallery box', viewport: { width: 1100, height: 700 }, picture: W },
+    ];
+    for (const c of screens) {
+        test(`fits ${c.name}: picture ${c.picture} px wide, readable and within its box while turning`, async () => {
+            const s = await open(main, 'http', { viewport: c.viewport, prepare: async (page) => {
+                if (!c.touch) return;
+                const cdp = await browser.context.newCDPSession(page);
+                await cdp.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+            } });
+            await s.page.addStyleTag({ content: 'body { background: #00ff00 !important; }' });
+            const size = await s.page.evaluate(() => {
+                const box = (e) => {
+                    const r = e.getBoundingClientRect();
+                    return { left: r.left, right: r.right, top: r.top, width: r.width, height: r.height };
+                };
+                return { gallery: box(document.querySelector('.tesra-gallery')),
+                    picture: box(document.querySelector('.tesra-picture')),
+                    buttons: [...document.querySelectorAll('.tesra-button')].map(box),
+                    fonts: [...document.querySelectorAll('.tesra-caption div, .tesra-watermark')]
+                        .map((e) => parseFloat(getComputedStyle(e).fontSize)),
+                    scroll: document.documentElement.scrollWidth };
+            });
+            const width = c.viewport.width;
+            assert.ok(Math.abs(size.picture.width - c.picture) <= 1, `picture ${JSON.stringify(size.picture)}`);
+            assert.ok(Math.abs(size.picture.height / size.picture.width - H / W) < 0.01, `picture ${JSON.stringify(size.picture)}`);
+            assert.ok(size.picture.left >= 0 && size.picture.right <= width, `picture ${JSON.stringify(size.picture)}`);
+            assert.ok(size.scroll <= width, `page ${size.scroll} wide`);
+            assert.ok(size.fonts.length >= 3 && size.fonts.every((f) => f >= 12), `text sizes ${size.fonts}`);
+            assert.equal(size.buttons.length, 3);
+            const least = c.touch ? 44 : 30;
+            assert.ok(size.buttons.every((b) => b.width >= least && b.height >= least), `buttons ${JSON.stringify(size.buttons)}`);
+            assert.ok(size.buttons.every((b) => b.top >= size.picture.top + size.picture.height), 'controls below the picture');
+
+            // Mid-turn the segments spread sideways and reach above and below the picture: the
+            // page around the box stays as it was.
+            await player(s.page, () => tesra.players['1'].next());
+            await runUntil(s.page, 'turning');
+            await s.page.clock.runFor(300);
+            const g = size.gallery;
+            const shot = await s.page.screenshot();
+            const outside = [];
+            for (let x = 4; x < width - 4; x += 8) outside.push([x, g.top - 2]);
+            for (let y = g.top; y < g.top + g.height; y += 8) {
+                if (g.left >= 3) outside.push([g.left - 2, y]);
+                if (g.right <= width - 3) outside.push([g.right + 2, y]);
+            }
+            const seen = await pixelsOf(browser.helper, shot, outside);
+            seen.forEach((rgb, i) => assert.ok(distance(rgb, [0, 255, 0]) <= 8, `page at ${outside[i]} shows ${rgb} mid-turn`));
+            assert.ok(await s.page.evaluate(() => document.documentElement.scrollWidth) <= width, 'page wider mid-turn');
+            await finish(s);
         });
-        assert.ok(size.gallery[0] <= 360 && size.scroll <= 360, `gallery ${size.gallery}, page ${size.scroll}`);
-        assert.ok(Math.abs(size.gallery[1] / size.gallery[0] - (H * 1.1 + 100) / (W * 1.5)) < 0.02, `gallery ${size.gallery}`);
-        assert.ok(Math.abs(size.picture[3] / size.picture[2] - H / W) < 0.01, `picture ${size.picture}`);
-        assert.ok(size.picture[0] >= 0 && size.picture[1] <= 360, `picture ${size.picture}`);
-        await finish(s);
-    });
+    }
 });
 
 describe('two galleries in one page', () => {
