@@ -25,8 +25,11 @@ trap 'rm -rf "$work"' EXIT
 # The earlier player: that commit's whole template folder, so that its page and engine match.
 mkdir -p "$work/before"
 git archive "$commit" bundle/templates | tar -x -C "$work/before"
+# This checkout's, copied at the start, so that editing it meanwhile does not mix two players.
+mkdir -p "$work/after"
+cp -r bundle/templates "$work/after/"
 
 TESRA_PUBLISH="$publish" node bench/player-frames.mjs \
     --work "$work" --turns "$turns" \
     --player "before ($commit)=$work/before/bundle/templates" \
-    --player "this checkout=$PWD/bundle/templates"
+    --player "this checkout=$work/after/templates"

@@ -286,13 +286,74 @@
         this.timer = null;
         this.pending = null;
         this.loads = {};
+        this.loadedImages = {};
         this.broken = {};
+        this.listeners = [];
     }
 
     Player.prototype.setState = function (state) {
         this.state = state;
         this.root.setAttribute('data-tesra-state', state);
     };
+
+    // Every listener the player adds goes through here, so that destroy() can take it away again.
+    Player.prototype.listen = function (target, type, fn, capture) {
+        target.addEventListener(type, fn, capture);
+        this.listeners.push([target, type, fn, capture]);
+    };
+
+    Player.prototype.unlisten = function (target, type, fn, capture) {
+        target.removeEventListener(type, fn, capture);
+        this.listeners = this.listeners.filter(function (l) {
+            return !(l[0] === target && l[1] === type && l[2] === fn && l[3] === capture);
+        });
+    };
+
+    // For pages that take the gallery out again: stops everything the player started, removes its
+    // listeners and elements and lets go of the pictures it loaded. The gallery element stays,
+    // empty.
+    Player.prototype.destroy = function () {
+        if (this.destroyed) return;
+        this.destroyed = true;
+        this.listeners.forEach(function (l) { l[0].removeEventListener(l[1], l[2], l[3]); });
+        this.listeners = [];
+        if (this.resizeObserver) this.resizeObserver.disconnect();
+        this.resizeObserver = null;
+        if (this.timer) clearTimeout(this.timer);
+        this.timer = null;
+        this.stopLoadingSoon();
+        this.prepared = null;
+        this.endTurn();
+        if (this.audio) {
+            this.audio.pause();
+            this.audio.removeAttribute('src');
+            this.audio = null;
+        }
+        this.dropLoads([]);
+        if (this.stage) this.stage.textContent = '';
+        var root = this.root;
+        ['role', 'aria-roledescription', 'aria-label', 'data-tesra-index', 'data-tesra-state', 'data-tesra-paused',
+         'data-tesra-direction'].forEach(function (name) { root.removeAttribute(name); });
+        if (this.addedTabIndex) root.removeAttribute('tabindex');
+        root.classList.remove('tesra-gallery', 'tesra-g' + (this.settings ? this.settings.text('GallerySuffix', this.suffix) : this.suffix));
+        if (players[this.suffix] === this) delete players[this.suffix];
+        this.state = 'destroyed';
+    };
+
+    // Keeps the pictures with the given indexes, lets the others go (the browser's cache may still
+    // have them; asking again loads them again).
+    Player.prototype.dropLoads = function (keep) {
+        var self = this;
+        Object.keys(this.loads).forEach(function (i) {
+            if (keep.indexOf(Number(i)) >= 0) return;
+            var img = self.images && self.loadedImages[i];
+            if (img) img.removeAttribute('src');
+            delete self.loads[i];
+            delete self.loadedImages[i];
+        });
+    };
+
+    Player.prototype.goTo = function (i) { this.go(i); };
 
     Player.prototype.readConfig = function () {
         var id = this.options.config;
@@ -327,6 +388,7 @@
         var self = this;
         this.setState('loading');
         this.readConfig().then(function (text) {
+            if (self.destroyed) return undefined;
             var config = parseConfig(text);
             self.images = config.images;
             self.settings = new Settings(config.settings);
@@ -349,11 +411,15 @@
         if (!this.loads[i]) {
             this.loads[i] = new Promise(function (resolve, reject) {
                 var img = new Image();
+                self.loadedImages[i] = img;
                 img.onload = function () {
+                    if (self.loadedImages[i] !== img) return;
                     delete self.broken[i];
                     resolve(img);
                 };
                 img.onerror = function () {
+                    // A picture let go of meanwhile is no failure.
+                    if (self.loadedImages[i] !== img) return;
                     // Passed over from now on; asking for it again later tries once more.
                     delete self.loads[i];
                     self.broken[i] = true;
@@ -383,7 +449,10 @@
         root.classList.add('tesra-gallery', 'tesra-g' + s.text('GallerySuffix', this.suffix));
         root.style.backgroundColor = s.color('BackgroundColor', '#ffffff');
         root.style.maxWidth = '100%';
-        if (!root.hasAttribute('tabindex')) root.tabIndex = 0;
+        if (!root.hasAttribute('tabindex')) {
+            root.tabIndex = 0;
+            this.addedTabIndex = true;
+        }
         root.setAttribute('role', 'region');
         root.setAttribute('aria-roledescription', 'slideshow');
         root.setAttribute('aria-label', s.text('GalleryName', '') || 'Gallery');
@@ -464,23 +533,23 @@
         if (s.flag('ShowControls', true)) this.buildControls(frame);
 
         this.observeSize();
-        root.addEventListener('keydown', function (e) { self.onKey(e); });
-        root.addEventListener('pointerenter', function () { self.setPaused('pointer', true); });
-        root.addEventListener('pointerleave', function () { self.setPaused('pointer', false); });
+        this.listen(root, 'keydown', function (e) { self.onKey(e); });
+        this.listen(root, 'pointerenter', function () { self.setPaused('pointer', true); });
+        this.listen(root, 'pointerleave', function () { self.setPaused('pointer', false); });
         // Focus pauses the show only when it came from the keyboard: a mouse click leaves the
         // clicked button focused, and the show would stay paused with nothing saying so.
-        root.addEventListener('pointerdown', function () { self.pointerFocus = true; }, true);
-        root.addEventListener('keydown', function () { self.pointerFocus = false; }, true);
-        root.addEventListener('focusin', function () {
+        this.listen(root, 'pointerdown', function () { self.pointerFocus = true; }, true);
+        this.listen(root, 'keydown', function () { self.pointerFocus = false; }, true);
+        this.listen(root, 'focusin', function () {
             if (!self.pointerFocus && !self.playWhileFocused) self.setPaused('focus', true);
         });
-        root.addEventListener('focusout', function (e) {
+        this.listen(root, 'focusout', function (e) {
             if (root.contains(e.relatedTarget)) return;
             self.pointerFocus = false;
             self.playWhileFocused = false;
             self.setPaused('focus', false);
         });
-        document.addEventListener('visibilitychange', function () { self.setPaused('hidden', document.hidden); });
+        this.listen(document, 'visibilitychange', function () { self.setPaused('hidden', document.hidden); });
         // Moving pictures are what reduced motion asks to avoid: the visitor starts the show.
         if (reducedMotion()) this.pausedBy.user = true;
         this.setPaused('hidden', document.hidden);
@@ -497,7 +566,7 @@
             b.setAttribute('aria-label', label);
             b.title = label;
             b.appendChild(icon(ICONS[name === 'toggle' ? 'pause' : name]));
-            b.addEventListener('click', action);
+            self.listen(b, 'click', action);
             return b;
         }
         this.prevButton = button('prev', 'Previous', function () { self.prev(); });
@@ -547,7 +616,7 @@
             this.soundButton.title = 'Sound';
             this.soundButton.setAttribute('aria-pressed', 'true');
             this.soundButton.appendChild(icon(ICONS.sound));
-            this.soundButton.addEventListener('click', function (e) {
+            this.listen(this.soundButton, 'click', function (e) {
                 e.stopPropagation();
                 self.soundOn = !self.soundOn;
                 self.soundButton.setAttribute('aria-pressed', self.soundOn ? 'true' : 'false');
@@ -555,10 +624,10 @@
             });
         }
         var first = function () {
-            document.removeEventListener('click', first, true);
+            self.unlisten(document, 'click', first, true);
             self.playSound();
         };
-        document.addEventListener('click', first, true);
+        this.listen(document, 'click', first, true);
     };
 
     Player.prototype.playSound = function () {
@@ -622,7 +691,7 @@
             this.resizeObserver = new ResizeObserver(fit);
             this.resizeObserver.observe(this.root);
         } else {
-            global.addEventListener('resize', fit);
+            this.listen(global, 'resize', fit);
         }
     };
 
@@ -645,12 +714,12 @@
     Player.prototype.listenSwipe = function (view) {
         var self = this;
         var start = null;
-        view.addEventListener('pointerdown', function (e) {
+        self.listen(view, 'pointerdown', function (e) {
             // A swipe that moved far may end without a click; the next gesture starts afresh.
             self.swiped = false;
             start = e.pointerType === 'mouse' ? null : { x: e.clientX, y: e.clientY };
         });
-        view.addEventListener('pointerup', function (e) {
+        self.listen(view, 'pointerup', function (e) {
             if (!start) return;
             var dx = e.clientX - start.x;
             var dy = e.clientY - start.y;
@@ -660,9 +729,9 @@
                 if (dx < 0) self.next(); else self.prev();
             }
         });
-        view.addEventListener('pointercancel', function () { start = null; });
+        self.listen(view, 'pointercancel', function () { start = null; });
         // A swipe ends with a click on the picture's link; it must not follow the link.
-        this.link.addEventListener('click', function (e) {
+        this.listen(this.link, 'click', function (e) {
             if (self.swiped) { self.swiped = false; e.preventDefault(); }
         });
     };
@@ -736,7 +805,7 @@
     Player.prototype.schedule = function () {
         var self = this;
         if (this.timer) { clearTimeout(this.timer); this.timer = null; }
-        if (!this.images || this.state !== 'idle' || this.isPaused() || this.images.length < 2) return;
+        if (this.destroyed || !this.images || this.state !== 'idle' || this.isPaused() || this.images.length < 2) return;
         if (this.nextIndex(this.index) < 0) return;
         var delay = Math.max(0, this.settings.number('AutoPlayDelay', 3)) * 1000;
         this.timer = setTimeout(function () {
@@ -746,7 +815,7 @@
     };
 
     Player.prototype.go = function (i, auto) {
-        if (!this.images || i < 0 || i >= this.images.length) return;
+        if (this.destroyed || !this.images || i < 0 || i >= this.images.length) return;
         this.userDriven = auto !== true;
         if (this.state !== 'idle') {
             // One change at a time: the last request made during a change runs after it.
@@ -765,14 +834,16 @@
         this.setState(how === 'none' ? 'loading' : 'waiting');
         if (how !== 'none') this.showLoadingSoon();
         return this.load(i).then(function (img) {
+            if (self.destroyed) return undefined;
             self.stopLoadingSoon();
             if (how !== 'none') self.loading.hidden = true;
             if (how === 'turn') return self.turn(from, i, img);
             if (how === 'fade') return self.crossFade(i);
             return undefined;
         }).then(function () {
-            return self.settle(i);
+            return self.destroyed ? undefined : self.settle(i);
         }, function (error) {
+            if (self.destroyed) return undefined;
             if (global.console) console.warn('tesra gallery ' + self.suffix + ': ' + error.message);
             self.stopLoadingSoon();
             self.loading.hidden = true;
@@ -800,6 +871,7 @@
         this.stopLoadingSoon();
         this.loadingTimer = setTimeout(function () {
             self.loadingTimer = null;
+            if (self.destroyed) return;
             if (self.state === 'waiting') self.loading.hidden = false;
         }, LOADING_DELAY_MS);
     };
@@ -827,6 +899,7 @@
         var record = this.images[i];
         var url = this.imageUrl(i);
         var done = function () {
+            if (self.destroyed) return;
             self.index = i;
             self.root.setAttribute('data-tesra-index', String(i));
             self.view.setAttribute('aria-label', (i + 1) + ' of ' + self.images.length);
@@ -839,12 +912,18 @@
             self.updateCaption(record);
             self.updateButtons();
             var following = self.nextIndex(i);
+            // Only the pictures around this one stay loaded: a long gallery would otherwise keep
+            // every picture it showed.
+            self.dropLoads([i, following, self.prevIndex(i)]);
             if (following >= 0) {
                 self.load(following).then(function () {
                     if (self.index === i && self.state === 'idle') self.prepareTurn(i, following);
                 }, function () {});
             }
             self.setState('idle');
+            self.root.dispatchEvent(new CustomEvent('tesra-change', {
+                bubbles: true, detail: { index: i, count: self.images.length }
+            }));
             var pending = self.pending;
             self.pending = null;
             if (pending !== null && pending !== i) self.go(pending);

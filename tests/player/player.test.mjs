@@ -763,6 +763,79 @@ describe('a slow picture', () => {
     });
 });
 
+describe('script interface', () => {
+    // Listeners added to the page's own objects (document, window, the gallery element) from before
+    // the player's script runs until window.__tracking is cleared (the test's and the driver's own
+    // come later), and whether they were removed again.
+    const countListeners = () => {
+        const live = new Map();
+        // Of the window, only what the player could want of it: the driver listens there too.
+        const key = (target, type) => (target === document ? 'document' : target === window ? (type === 'resize' ? 'window' : null)
+            : target instanceof Element && /^tesra\d/.test(target.id) ? 'gallery' : null);
+        const add = EventTarget.prototype.addEventListener;
+        const remove = EventTarget.prototype.removeEventListener;
+        EventTarget.prototype.addEventListener = function (type, fn, options) {
+            const k = key(this, type);
+            const capture = typeof options === 'boolean' ? options : !!options?.capture;
+            if (k && window.__tracking && !options?.once) live.set(`${k} ${type} ${capture}`, [...(live.get(`${k} ${type} ${capture}`) || []), fn]);
+            return add.call(this, type, fn, options);
+        };
+        EventTarget.prototype.removeEventListener = function (type, fn, options) {
+            const k = key(this, type);
+            const capture = typeof options === 'boolean' ? options : !!options?.capture;
+            const list = live.get(`${k} ${type} ${capture}`);
+            if (list) live.set(`${k} ${type} ${capture}`, list.filter((f) => f !== fn));
+            return remove.call(this, type, fn, options);
+        };
+        window.__tracking = true;
+        window.__listeners = () => [...live].filter(([, list]) => list.length).map(([k, list]) => `${k} x${list.length}`);
+    };
+
+    test('goTo, play, pause and a change event; destroy() leaves nothing running behind', async () => {
+        const s = await open(extras, 'http', { prepare: (page) => page.addInitScript(countListeners) });
+        const { page } = s;
+        await page.evaluate(() => {
+            window.__tracking = false;
+            window.__changes = [];
+            document.addEventListener('tesra-change', (e) => window.__changes.push(e.detail));
+            window.__player = tesra.players['1'];
+        });
+        assert.ok((await page.evaluate(() => window.__listeners())).length > 0, 'the player listens to the page');
+        await page.evaluate(() => window.__player.pause());
+        assert.equal(await page.locator('.tesra-gallery').getAttribute('data-tesra-paused'), 'user');
+        await page.evaluate(() => window.__player.goTo(1));
+        await runUntil(page, 'idle', 1);
+        await page.evaluate(() => window.__player.play());
+        assert.equal(await page.locator('.tesra-gallery').getAttribute('data-tesra-paused'), '');
+        await runUntil(page, 'idle', 0);
+        assert.deepEqual(await page.evaluate(() => window.__changes), [{ index: 1, count: 2 }, { index: 0, count: 2 }]);
+
+        // Destroyed mid-turn, with the sound started by a click.
+        await page.mouse.click(5, 5);
+        await runUntil(page, 'turning');
+        const requestsBefore = s.requests.length;
+        const left = await page.evaluate(() => {
+            const p = window.__player;
+            p.destroy();
+            const g = document.getElementById('tesra1');
+            window.__mutations = 0;
+            new MutationObserver(() => { window.__mutations++; })
+                .observe(g, { attributes: true, childList: true, subtree: true });
+            return { listeners: window.__listeners(), animations: document.getAnimations().length,
+                loads: Object.keys(p.loads).length, inPlayers: '1' in tesra.players,
+                elements: g.querySelectorAll('.tesra-frame, .tesra-prism').length,
+                attributes: g.getAttributeNames().filter((n) => n.startsWith('data-tesra') || n === 'role') };
+        });
+        assert.deepEqual(left, { listeners: [], animations: 0, loads: 0, inPlayers: false, elements: 0, attributes: [] });
+        // Nothing of it runs later: no timer, no frame, no key or visibility handling.
+        await page.keyboard.press('ArrowRight');
+        await page.clock.runFor(20000);
+        assert.equal(await page.evaluate(() => window.__mutations), 0, 'the gallery element changed after destroy()');
+        assert.deepEqual(s.requests.slice(requestsBefore), [], 'requests after destroy()');
+        await finish(s);
+    });
+});
+
 describe('easing curves', () => {
     test('all 41 names, each from 0 to 1; out-in curves pass through the middle', async () => {
         const families = ['Quad', 'Cubic', 'Quart', 'Quint', 'Sine', 'Expo', 'Circ', 'Elastic', 'Back', 'Bounce'];
