@@ -225,6 +225,10 @@
         <source>The FTP server %1 did not complete its reply within %2</source>
         <translation>The FTP server %1 did not complete its reply within %2</translation>
     </message>
+    <message>
+        <source>Asking for the current directory failed:</source>
+        <translation>Asking for the current directory failed:</translation>
+    </message>
 </context>
 <context>
     <name>FtpFileManager</name>
@@ -290,6 +294,10 @@
     <message>
         <source>Connection ok</source>
         <translation>Connection ok</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>Protocol</translation>
     </message>
 </context>
 <context>
@@ -1312,6 +1320,17 @@ For example, %1</translation>
     </message>
 </context>
 <context>
+    <name>PublishTarget</name>
+    <message>
+        <source>Unknown protocol &quot;%1&quot; for the server %2.</source>
+        <translation>Unknown protocol &quot;%1&quot; for the server %2.</translation>
+    </message>
+    <message>
+        <source>This build cannot publish over SFTP (server %1).</source>
+        <translation>This build cannot publish over SFTP (server %1).</translation>
+    </message>
+</context>
+<context>
     <name>RemoteImage</name>
     <message>
         <source>Invalid data or unsupported image format</source>
@@ -1324,6 +1343,77 @@ For example, %1</translation>
     <message>
         <source>Can&apos;t save image to the file</source>
         <translation>Can&apos;t save image to the file</translation>
+    </message>
+</context>
+<context>
+    <name>TrustDialog</name>
+    <message>
+        <source>Server identity changed</source>
+        <translation>Server identity changed</translation>
+    </message>
+    <message>
+        <source>WARNING: the certificate of %1 has changed!</source>
+        <translation>WARNING: the certificate of %1 has changed!</translation>
+    </message>
+    <message>
+        <source>WARNING: the host key of %1 has changed!</source>
+        <translation>WARNING: the host key of %1 has changed!</translation>
+    </message>
+    <message>
+        <source>This is not the identity you trusted for this server before. Someone may be intercepting the connection to read your password and change what you publish. Trust it only if the server&apos;s owner confirms the new fingerprint below.</source>
+        <translation>This is not the identity you trusted for this server before. Someone may be intercepting the connection to read your password and change what you publish. Trust it only if the server&apos;s owner confirms the new fingerprint below.</translation>
+    </message>
+    <message>
+        <source>Untrusted server</source>
+        <translation>Untrusted server</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 is not vouched for by any authority on this computer.</source>
+        <translation>The certificate of %1 is not vouched for by any authority on this computer.</translation>
+    </message>
+    <message>
+        <source>The host key of %1 has not been seen before.</source>
+        <translation>The host key of %1 has not been seen before.</translation>
+    </message>
+    <message>
+        <source>Compare the fingerprint below with the one your hosting provider gives. If they match, trust it for this server and publish; it will not be asked again.</source>
+        <translation>Compare the fingerprint below with the one your hosting provider gives. If they match, trust it for this server and publish; it will not be asked again.</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Subject:</translation>
+    </message>
+    <message>
+        <source>Issuer:</source>
+        <translation>Issuer:</translation>
+    </message>
+    <message>
+        <source>Valid:</source>
+        <translation>Valid:</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Key type:</source>
+        <translation>Key type:</translation>
+    </message>
+    <message>
+        <source>SHA-256 fingerprint:</source>
+        <translation>SHA-256 fingerprint:</translation>
+    </message>
+    <message>
+        <source>Trust the new identity</source>
+        <translation>Trust the new identity</translation>
+    </message>
+    <message>
+        <source>Trust and publish</source>
+        <translation>Trust and publish</translation>
+    </message>
+    <message>
+        <source>The server&apos;s owner confirmed this new fingerprint</source>
+        <translation>The server&apos;s owner confirmed this new fingerprint</translation>
     </message>
 </context>
 </TS>

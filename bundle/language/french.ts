@@ -225,6 +225,10 @@
         <source>The FTP server %1 did not complete its reply within %2</source>
         <translation>Le serveur FTP %1 n’a pas terminé sa réponse en %2</translation>
     </message>
+    <message>
+        <source>Asking for the current directory failed:</source>
+        <translation>La demande du répertoire courant a échoué :</translation>
+    </message>
 </context>
 <context>
     <name>FtpFileManager</name>
@@ -290,6 +294,10 @@
     <message>
         <source>Connection ok</source>
         <translation>Connexion réussie</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>Protocole</translation>
     </message>
 </context>
 <context>
@@ -1312,6 +1320,17 @@ Par exemple : %1</translation>
     </message>
 </context>
 <context>
+    <name>PublishTarget</name>
+    <message>
+        <source>Unknown protocol &quot;%1&quot; for the server %2.</source>
+        <translation>Protocole « %1 » inconnu pour le serveur %2.</translation>
+    </message>
+    <message>
+        <source>This build cannot publish over SFTP (server %1).</source>
+        <translation>Cette version ne peut pas publier par SFTP (serveur %1).</translation>
+    </message>
+</context>
+<context>
     <name>RemoteImage</name>
     <message>
         <source>Invalid data or unsupported image format</source>
@@ -1324,6 +1343,77 @@ Par exemple : %1</translation>
     <message>
         <source>Can&apos;t save image to the file</source>
         <translation>Impossible d&apos;enregistrer l&apos;image dans le fichier</translation>
+    </message>
+</context>
+<context>
+    <name>TrustDialog</name>
+    <message>
+        <source>Server identity changed</source>
+        <translation>L&apos;identité du serveur a changé</translation>
+    </message>
+    <message>
+        <source>WARNING: the certificate of %1 has changed!</source>
+        <translation>ATTENTION : le certificat de %1 a changé !</translation>
+    </message>
+    <message>
+        <source>WARNING: the host key of %1 has changed!</source>
+        <translation>ATTENTION : la clé d&apos;hôte de %1 a changé !</translation>
+    </message>
+    <message>
+        <source>This is not the identity you trusted for this server before. Someone may be intercepting the connection to read your password and change what you publish. Trust it only if the server&apos;s owner confirms the new fingerprint below.</source>
+        <translation>Ce n&apos;est pas l&apos;identité à laquelle vous faisiez confiance pour ce serveur. Quelqu&apos;un intercepte peut-être la connexion pour lire votre mot de passe et modifier ce que vous publiez. Ne lui faites confiance que si le propriétaire du serveur confirme la nouvelle empreinte ci-dessous.</translation>
+    </message>
+    <message>
+        <source>Untrusted server</source>
+        <translation>Serveur non approuvé</translation>
+    </message>
+    <message>
+        <source>The certificate of %1 is not vouched for by any authority on this computer.</source>
+        <translation>Aucune autorité de cet ordinateur ne garantit le certificat de %1.</translation>
+    </message>
+    <message>
+        <source>The host key of %1 has not been seen before.</source>
+        <translation>La clé d&apos;hôte de %1 n&apos;a encore jamais été vue.</translation>
+    </message>
+    <message>
+        <source>Compare the fingerprint below with the one your hosting provider gives. If they match, trust it for this server and publish; it will not be asked again.</source>
+        <translation>Comparez l&apos;empreinte ci-dessous avec celle que donne votre hébergeur. Si elles correspondent, faites-lui confiance pour ce serveur et publiez ; la question ne sera plus posée.</translation>
+    </message>
+    <message>
+        <source>Subject:</source>
+        <translation>Sujet :</translation>
+    </message>
+    <message>
+        <source>Issuer:</source>
+        <translation>Émetteur :</translation>
+    </message>
+    <message>
+        <source>Valid:</source>
+        <translation>Valide :</translation>
+    </message>
+    <message>
+        <source>from %1 to %2</source>
+        <translation>du %1 au %2</translation>
+    </message>
+    <message>
+        <source>Key type:</source>
+        <translation>Type de clé :</translation>
+    </message>
+    <message>
+        <source>SHA-256 fingerprint:</source>
+        <translation>Empreinte SHA-256 :</translation>
+    </message>
+    <message>
+        <source>Trust the new identity</source>
+        <translation>Faire confiance à la nouvelle identité</translation>
+    </message>
+    <message>
+        <source>Trust and publish</source>
+        <translation>Faire confiance et publier</translation>
+    </message>
+    <message>
+        <source>The server&apos;s owner confirmed this new fingerprint</source>
+        <translation>Le propriétaire du serveur a confirmé cette nouvelle empreinte</translation>
     </message>
 </context>
 </TS>
