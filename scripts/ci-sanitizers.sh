@@ -23,8 +23,8 @@ start=$SECONDS
 asan_tests=(
     tst_platform tst_imageitem tst_imagelistmodel tst_gallery
     tst_formula tst_template tst_filter tst_imagerenderer tst_galleryexport tst_records
-    tst_crypt tst_ftpclient tst_ftpfilemanager tst_ftplocation tst_ftps tst_ftppublish tst_pageeditor
-    tst_localfilemanager
+    tst_crypt tst_ftpclient tst_ftpfilemanager tst_ftplocation tst_truststore tst_ftps tst_ftppublish
+    tst_pageeditor tst_localfilemanager
     tst_publishcli
     tst_networkfetch tst_flickr tst_picasa tst_photobucket tst_importcli
 )

@@ -264,6 +264,10 @@
             <source>The file "%1" on %2 is larger than %3 bytes</source>
             <translation>Файл «%1» на %2 больше %3 байт</translation>
         </message>
+        <message>
+            <source>Asking for the current directory failed:</source>
+            <translation>Не удалось узнать текущий каталог:</translation>
+        </message>
     </context>
     <context>
         <name>FtpFileManager</name>
@@ -329,6 +333,10 @@
         <message>
             <source>Connection ok</source>
             <translation>Соединение установлено</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>Протокол</translation>
         </message>
     </context>
     <context>
@@ -1395,6 +1403,88 @@ For example, %1</source>
         <message>
             <source>Can't save image to the file</source>
             <translation>Не удаётся сохранить изображение в файл</translation>
+        </message>
+    </context>
+    <context>
+        <name>PublishTarget</name>
+        <message>
+            <source>Unknown protocol "%1" for the server %2.</source>
+            <translation>Неизвестный протокол «%1» для сервера %2.</translation>
+        </message>
+        <message>
+            <source>This build cannot publish over SFTP (server %1).</source>
+            <translation>Эта сборка не умеет публиковать по SFTP (сервер %1).</translation>
+        </message>
+    </context>
+    <context>
+        <name>TrustDialog</name>
+        <message>
+            <source>Server identity changed</source>
+            <translation>Подлинность сервера изменилась</translation>
+        </message>
+        <message>
+            <source>WARNING: the certificate of %1 has changed!</source>
+            <translation>ВНИМАНИЕ: сертификат %1 изменился!</translation>
+        </message>
+        <message>
+            <source>WARNING: the host key of %1 has changed!</source>
+            <translation>ВНИМАНИЕ: ключ хоста %1 изменился!</translation>
+        </message>
+        <message>
+            <source>This is not the identity you trusted for this server before. Someone may be intercepting the connection to read your password and change what you publish. Trust it only if the server's owner confirms the new fingerprint below.</source>
+            <translation>Это не та подлинность, которой вы доверяли для этого сервера раньше. Возможно, кто-то перехватывает соединение, чтобы прочитать ваш пароль и изменить публикуемое. Доверяйте ей, только если владелец сервера подтвердит новый отпечаток ниже.</translation>
+        </message>
+        <message>
+            <source>Untrusted server</source>
+            <translation>Недоверенный сервер</translation>
+        </message>
+        <message>
+            <source>The certificate of %1 is not vouched for by any authority on this computer.</source>
+            <translation>Ни один удостоверяющий центр на этом компьютере не ручается за сертификат %1.</translation>
+        </message>
+        <message>
+            <source>The host key of %1 has not been seen before.</source>
+            <translation>Ключ хоста %1 раньше не встречался.</translation>
+        </message>
+        <message>
+            <source>Compare the fingerprint below with the one your hosting provider gives. If they match, trust it for this server and publish; it will not be asked again.</source>
+            <translation>Сравните отпечаток ниже с тем, который сообщает ваш хостинг-провайдер. Если они совпадают, доверьтесь ему для этого сервера и опубликуйте; больше этот вопрос задан не будет.</translation>
+        </message>
+        <message>
+            <source>Subject:</source>
+            <translation>Субъект:</translation>
+        </message>
+        <message>
+            <source>Issuer:</source>
+            <translation>Издатель:</translation>
+        </message>
+        <message>
+            <source>Valid:</source>
+            <translation>Действителен:</translation>
+        </message>
+        <message>
+            <source>from %1 to %2</source>
+            <translation>с %1 по %2</translation>
+        </message>
+        <message>
+            <source>Key type:</source>
+            <translation>Тип ключа:</translation>
+        </message>
+        <message>
+            <source>SHA-256 fingerprint:</source>
+            <translation>Отпечаток SHA-256:</translation>
+        </message>
+        <message>
+            <source>Trust the new identity</source>
+            <translation>Доверять новой подлинности</translation>
+        </message>
+        <message>
+            <source>Trust and publish</source>
+            <translation>Доверять и опубликовать</translation>
+        </message>
+        <message>
+            <source>The server's owner confirmed this new fingerprint</source>
+            <translation>Владелец сервера подтвердил этот новый отпечаток</translation>
         </message>
     </context>
 </TS>

@@ -264,6 +264,10 @@
             <source>The file "%1" on %2 is larger than %3 bytes</source>
             <translation>The file "%1" on %2 is larger than %3 bytes</translation>
         </message>
+        <message>
+            <source>Asking for the current directory failed:</source>
+            <translation>Asking for the current directory failed:</translation>
+        </message>
     </context>
     <context>
         <name>FtpFileManager</name>
@@ -329,6 +333,10 @@
         <message>
             <source>Connection ok</source>
             <translation>Connection ok</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>Protocol</translation>
         </message>
     </context>
     <context>
@@ -1391,6 +1399,88 @@ For example, %1</translation>
         <message>
             <source>Can't save image to the file</source>
             <translation>Can't save image to the file</translation>
+        </message>
+    </context>
+    <context>
+        <name>PublishTarget</name>
+        <message>
+            <source>Unknown protocol "%1" for the server %2.</source>
+            <translation>Unknown protocol "%1" for the server %2.</translation>
+        </message>
+        <message>
+            <source>This build cannot publish over SFTP (server %1).</source>
+            <translation>This build cannot publish over SFTP (server %1).</translation>
+        </message>
+    </context>
+    <context>
+        <name>TrustDialog</name>
+        <message>
+            <source>Server identity changed</source>
+            <translation>Server identity changed</translation>
+        </message>
+        <message>
+            <source>WARNING: the certificate of %1 has changed!</source>
+            <translation>WARNING: the certificate of %1 has changed!</translation>
+        </message>
+        <message>
+            <source>WARNING: the host key of %1 has changed!</source>
+            <translation>WARNING: the host key of %1 has changed!</translation>
+        </message>
+        <message>
+            <source>This is not the identity you trusted for this server before. Someone may be intercepting the connection to read your password and change what you publish. Trust it only if the server's owner confirms the new fingerprint below.</source>
+            <translation>This is not the identity you trusted for this server before. Someone may be intercepting the connection to read your password and change what you publish. Trust it only if the server's owner confirms the new fingerprint below.</translation>
+        </message>
+        <message>
+            <source>Untrusted server</source>
+            <translation>Untrusted server</translation>
+        </message>
+        <message>
+            <source>The certificate of %1 is not vouched for by any authority on this computer.</source>
+            <translation>The certificate of %1 is not vouched for by any authority on this computer.</translation>
+        </message>
+        <message>
+            <source>The host key of %1 has not been seen before.</source>
+            <translation>The host key of %1 has not been seen before.</translation>
+        </message>
+        <message>
+            <source>Compare the fingerprint below with the one your hosting provider gives. If they match, trust it for this server and publish; it will not be asked again.</source>
+            <translation>Compare the fingerprint below with the one your hosting provider gives. If they match, trust it for this server and publish; it will not be asked again.</translation>
+        </message>
+        <message>
+            <source>Subject:</source>
+            <translation>Subject:</translation>
+        </message>
+        <message>
+            <source>Issuer:</source>
+            <translation>Issuer:</translation>
+        </message>
+        <message>
+            <source>Valid:</source>
+            <translation>Valid:</translation>
+        </message>
+        <message>
+            <source>from %1 to %2</source>
+            <translation>from %1 to %2</translation>
+        </message>
+        <message>
+            <source>Key type:</source>
+            <translation>Key type:</translation>
+        </message>
+        <message>
+            <source>SHA-256 fingerprint:</source>
+            <translation>SHA-256 fingerprint:</translation>
+        </message>
+        <message>
+            <source>Trust the new identity</source>
+            <translation>Trust the new identity</translation>
+        </message>
+        <message>
+            <source>Trust and publish</source>
+            <translation>Trust and publish</translation>
+        </message>
+        <message>
+            <source>The server's owner confirmed this new fingerprint</source>
+            <translation>The server's owner confirmed this new fingerprint</translation>
         </message>
     </context>
 </TS>

@@ -264,6 +264,10 @@
             <source>The file "%1" on %2 is larger than %3 bytes</source>
             <translation>Le fichier « %1 » sur %2 dépasse %3 octets</translation>
         </message>
+        <message>
+            <source>Asking for the current directory failed:</source>
+            <translation>La demande du répertoire courant a échoué :</translation>
+        </message>
     </context>
     <context>
         <name>FtpFileManager</name>
@@ -329,6 +333,10 @@
         <message>
             <source>Connection ok</source>
             <translation>Connexion réussie</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>Protocole</translation>
         </message>
     </context>
     <context>
@@ -1391,6 +1399,88 @@ Par exemple : %1</translation>
         <message>
             <source>Can't save image to the file</source>
             <translation>Impossible d'enregistrer l'image dans le fichier</translation>
+        </message>
+    </context>
+    <context>
+        <name>PublishTarget</name>
+        <message>
+            <source>Unknown protocol "%1" for the server %2.</source>
+            <translation>Protocole « %1 » inconnu pour le serveur %2.</translation>
+        </message>
+        <message>
+            <source>This build cannot publish over SFTP (server %1).</source>
+            <translation>Cette version ne peut pas publier par SFTP (serveur %1).</translation>
+        </message>
+    </context>
+    <context>
+        <name>TrustDialog</name>
+        <message>
+            <source>Server identity changed</source>
+            <translation>L'identité du serveur a changé</translation>
+        </message>
+        <message>
+            <source>WARNING: the certificate of %1 has changed!</source>
+            <translation>ATTENTION : le certificat de %1 a changé !</translation>
+        </message>
+        <message>
+            <source>WARNING: the host key of %1 has changed!</source>
+            <translation>ATTENTION : la clé d'hôte de %1 a changé !</translation>
+        </message>
+        <message>
+            <source>This is not the identity you trusted for this server before. Someone may be intercepting the connection to read your password and change what you publish. Trust it only if the server's owner confirms the new fingerprint below.</source>
+            <translation>Ce n'est pas l'identité à laquelle vous faisiez confiance pour ce serveur. Quelqu'un intercepte peut-être la connexion pour lire votre mot de passe et modifier ce que vous publiez. Ne lui faites confiance que si le propriétaire du serveur confirme la nouvelle empreinte ci-dessous.</translation>
+        </message>
+        <message>
+            <source>Untrusted server</source>
+            <translation>Serveur non approuvé</translation>
+        </message>
+        <message>
+            <source>The certificate of %1 is not vouched for by any authority on this computer.</source>
+            <translation>Aucune autorité de cet ordinateur ne garantit le certificat de %1.</translation>
+        </message>
+        <message>
+            <source>The host key of %1 has not been seen before.</source>
+            <translation>La clé d'hôte de %1 n'a encore jamais été vue.</translation>
+        </message>
+        <message>
+            <source>Compare the fingerprint below with the one your hosting provider gives. If they match, trust it for this server and publish; it will not be asked again.</source>
+            <translation>Comparez l'empreinte ci-dessous avec celle que donne votre hébergeur. Si elles correspondent, faites-lui confiance pour ce serveur et publiez ; la question ne sera plus posée.</translation>
+        </message>
+        <message>
+            <source>Subject:</source>
+            <translation>Sujet :</translation>
+        </message>
+        <message>
+            <source>Issuer:</source>
+            <translation>Émetteur :</translation>
+        </message>
+        <message>
+            <source>Valid:</source>
+            <translation>Valide :</translation>
+        </message>
+        <message>
+            <source>from %1 to %2</source>
+            <translation>du %1 au %2</translation>
+        </message>
+        <message>
+            <source>Key type:</source>
+            <translation>Type de clé :</translation>
+        </message>
+        <message>
+            <source>SHA-256 fingerprint:</source>
+            <translation>Empreinte SHA-256 :</translation>
+        </message>
+        <message>
+            <source>Trust the new identity</source>
+            <translation>Faire confiance à la nouvelle identité</translation>
+        </message>
+        <message>
+            <source>Trust and publish</source>
+            <translation>Faire confiance et publier</translation>
+        </message>
+        <message>
+            <source>The server's owner confirmed this new fingerprint</source>
+            <translation>Le propriétaire du serveur a confirmé cette nouvelle empreinte</translation>
         </message>
     </context>
 </TS>

@@ -264,6 +264,10 @@
             <source>The file "%1" on %2 is larger than %3 bytes</source>
             <translation>Die Datei „%1“ auf %2 ist größer als %3 Bytes</translation>
         </message>
+        <message>
+            <source>Asking for the current directory failed:</source>
+            <translation>Die Frage nach dem aktuellen Verzeichnis ist fehlgeschlagen:</translation>
+        </message>
     </context>
     <context>
         <name>FtpFileManager</name>
@@ -329,6 +333,10 @@
         <message>
             <source>Connection ok</source>
             <translation>Verbindung in Ordnung</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>Protokoll</translation>
         </message>
     </context>
     <context>
@@ -1391,6 +1399,88 @@ Zum Beispiel: %1</translation>
         <message>
             <source>Can't save image to the file</source>
             <translation>Das Bild kann nicht in der Datei gespeichert werden</translation>
+        </message>
+    </context>
+    <context>
+        <name>PublishTarget</name>
+        <message>
+            <source>Unknown protocol "%1" for the server %2.</source>
+            <translation>Unbekanntes Protokoll „%1“ für den Server %2.</translation>
+        </message>
+        <message>
+            <source>This build cannot publish over SFTP (server %1).</source>
+            <translation>Diese Version kann nicht über SFTP veröffentlichen (Server %1).</translation>
+        </message>
+    </context>
+    <context>
+        <name>TrustDialog</name>
+        <message>
+            <source>Server identity changed</source>
+            <translation>Identität des Servers geändert</translation>
+        </message>
+        <message>
+            <source>WARNING: the certificate of %1 has changed!</source>
+            <translation>WARNUNG: Das Zertifikat von %1 hat sich geändert!</translation>
+        </message>
+        <message>
+            <source>WARNING: the host key of %1 has changed!</source>
+            <translation>WARNUNG: Der Host-Schlüssel von %1 hat sich geändert!</translation>
+        </message>
+        <message>
+            <source>This is not the identity you trusted for this server before. Someone may be intercepting the connection to read your password and change what you publish. Trust it only if the server's owner confirms the new fingerprint below.</source>
+            <translation>Das ist nicht die Identität, der Sie bei diesem Server bisher vertraut haben. Jemand könnte die Verbindung abfangen, um Ihr Passwort zu lesen und zu ändern, was Sie veröffentlichen. Vertrauen Sie ihr nur, wenn der Betreiber des Servers den neuen Fingerabdruck unten bestätigt.</translation>
+        </message>
+        <message>
+            <source>Untrusted server</source>
+            <translation>Nicht vertrauenswürdiger Server</translation>
+        </message>
+        <message>
+            <source>The certificate of %1 is not vouched for by any authority on this computer.</source>
+            <translation>Für das Zertifikat von %1 bürgt keine Zertifizierungsstelle auf diesem Computer.</translation>
+        </message>
+        <message>
+            <source>The host key of %1 has not been seen before.</source>
+            <translation>Der Host-Schlüssel von %1 ist bisher unbekannt.</translation>
+        </message>
+        <message>
+            <source>Compare the fingerprint below with the one your hosting provider gives. If they match, trust it for this server and publish; it will not be asked again.</source>
+            <translation>Vergleichen Sie den Fingerabdruck unten mit dem, den Ihr Hosting-Anbieter nennt. Stimmen sie überein, vertrauen Sie ihm für diesen Server und veröffentlichen Sie; die Frage kommt dann nicht wieder.</translation>
+        </message>
+        <message>
+            <source>Subject:</source>
+            <translation>Inhaber:</translation>
+        </message>
+        <message>
+            <source>Issuer:</source>
+            <translation>Aussteller:</translation>
+        </message>
+        <message>
+            <source>Valid:</source>
+            <translation>Gültig:</translation>
+        </message>
+        <message>
+            <source>from %1 to %2</source>
+            <translation>von %1 bis %2</translation>
+        </message>
+        <message>
+            <source>Key type:</source>
+            <translation>Schlüsseltyp:</translation>
+        </message>
+        <message>
+            <source>SHA-256 fingerprint:</source>
+            <translation>SHA-256-Fingerabdruck:</translation>
+        </message>
+        <message>
+            <source>Trust the new identity</source>
+            <translation>Der neuen Identität vertrauen</translation>
+        </message>
+        <message>
+            <source>Trust and publish</source>
+            <translation>Vertrauen und veröffentlichen</translation>
+        </message>
+        <message>
+            <source>The server's owner confirmed this new fingerprint</source>
+            <translation>Der Betreiber des Servers hat diesen neuen Fingerabdruck bestätigt</translation>
         </message>
     </context>
 </TS>

@@ -264,6 +264,10 @@
             <source>The file "%1" on %2 is larger than %3 bytes</source>
             <translation>El archivo «%1» en %2 ocupa más de %3 bytes</translation>
         </message>
+        <message>
+            <source>Asking for the current directory failed:</source>
+            <translation>La consulta del directorio actual ha fallado:</translation>
+        </message>
     </context>
     <context>
         <name>FtpFileManager</name>
@@ -329,6 +333,10 @@
         <message>
             <source>Connection ok</source>
             <translation>Conexión correcta</translation>
+        </message>
+        <message>
+            <source>Protocol</source>
+            <translation>Protocolo</translation>
         </message>
     </context>
     <context>
@@ -1391,6 +1399,88 @@ Por ejemplo, %1</translation>
         <message>
             <source>Can't save image to the file</source>
             <translation>No se puede guardar la imagen en el archivo</translation>
+        </message>
+    </context>
+    <context>
+        <name>PublishTarget</name>
+        <message>
+            <source>Unknown protocol "%1" for the server %2.</source>
+            <translation>Protocolo «%1» desconocido para el servidor %2.</translation>
+        </message>
+        <message>
+            <source>This build cannot publish over SFTP (server %1).</source>
+            <translation>Esta versión no puede publicar por SFTP (servidor %1).</translation>
+        </message>
+    </context>
+    <context>
+        <name>TrustDialog</name>
+        <message>
+            <source>Server identity changed</source>
+            <translation>La identidad del servidor ha cambiado</translation>
+        </message>
+        <message>
+            <source>WARNING: the certificate of %1 has changed!</source>
+            <translation>ADVERTENCIA: ¡el certificado de %1 ha cambiado!</translation>
+        </message>
+        <message>
+            <source>WARNING: the host key of %1 has changed!</source>
+            <translation>ADVERTENCIA: ¡la clave de host de %1 ha cambiado!</translation>
+        </message>
+        <message>
+            <source>This is not the identity you trusted for this server before. Someone may be intercepting the connection to read your password and change what you publish. Trust it only if the server's owner confirms the new fingerprint below.</source>
+            <translation>Esta no es la identidad en la que confiaba para este servidor. Alguien podría estar interceptando la conexión para leer su contraseña y cambiar lo que publica. Confíe en ella solo si el propietario del servidor confirma la nueva huella de abajo.</translation>
+        </message>
+        <message>
+            <source>Untrusted server</source>
+            <translation>Servidor no confiable</translation>
+        </message>
+        <message>
+            <source>The certificate of %1 is not vouched for by any authority on this computer.</source>
+            <translation>Ninguna autoridad de este equipo respalda el certificado de %1.</translation>
+        </message>
+        <message>
+            <source>The host key of %1 has not been seen before.</source>
+            <translation>La clave de host de %1 no se ha visto antes.</translation>
+        </message>
+        <message>
+            <source>Compare the fingerprint below with the one your hosting provider gives. If they match, trust it for this server and publish; it will not be asked again.</source>
+            <translation>Compare la huella de abajo con la que indica su proveedor de alojamiento. Si coinciden, confíe en ella para este servidor y publique; no se le volverá a preguntar.</translation>
+        </message>
+        <message>
+            <source>Subject:</source>
+            <translation>Sujeto:</translation>
+        </message>
+        <message>
+            <source>Issuer:</source>
+            <translation>Emisor:</translation>
+        </message>
+        <message>
+            <source>Valid:</source>
+            <translation>Válido:</translation>
+        </message>
+        <message>
+            <source>from %1 to %2</source>
+            <translation>del %1 al %2</translation>
+        </message>
+        <message>
+            <source>Key type:</source>
+            <translation>Tipo de clave:</translation>
+        </message>
+        <message>
+            <source>SHA-256 fingerprint:</source>
+            <translation>Huella SHA-256:</translation>
+        </message>
+        <message>
+            <source>Trust the new identity</source>
+            <translation>Confiar en la nueva identidad</translation>
+        </message>
+        <message>
+            <source>Trust and publish</source>
+            <translation>Confiar y publicar</translation>
+        </message>
+        <message>
+            <source>The server's owner confirmed this new fingerprint</source>
+            <translation>El propietario del servidor ha confirmado esta nueva huella</translation>
         </message>
     </context>
 </TS>

@@ -1,17 +1,21 @@
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSslCertificate>
 #include <QTest>
 
+#include "appinfo.h"
 #include "crypt.h"
 #include "ftpmanager.h"
 #include "ftptestserver.h"
 #include "messagebox.h"
 #include "translator.h"
+#include "truststore.h"
 
 namespace {
 
@@ -57,6 +61,7 @@ private slots:
     void connectionTest();
     void protocolChoice_data();
     void protocolChoice();
+    void connectionTestOverFtpsUsesTrust();
 
 private:
     QLineEdit* field(const char* name) const { return dlg->findChild<QLineEdit*>(QLatin1String(name)); }
@@ -439,6 +444,38 @@ void TestFtpManager::protocolChoice()
     selectRow(row);
     QCOMPARE(combo->currentIndex(), choices.last());
     QCOMPARE(field("edPort")->text(), QString::number(port));
+}
+
+void TestFtpManager::connectionTestOverFtpsUsesTrust()
+{
+    setApplicationIdentity();
+    FtpTestServer server;
+    QVERIFY2(server.start(FtpTestServer::ExplicitTls), qPrintable(server.errorString()));
+    const QList<QSslCertificate> certificate = QSslCertificate::fromPath(server.certificatePath());
+    QCOMPARE(certificate.size(), 1);
+    dlg->findChild<QComboBox*>(QStringLiteral("cbProtocol"))->setCurrentIndex(FtpLocation::Ftpes);
+    type("edFtp", QStringLiteral("127.0.0.1"));
+    type("edPort", QString::number(server.port()));
+    type("edUser", FtpTestServer::user());
+    type("edPassw", FtpTestServer::password());
+    TrustStore trust;
+    for (bool trusted : {false, true}) {
+        if (trusted)
+            trust.trust(PeerIdentity::Kind::Certificate, QStringLiteral("127.0.0.1"), server.port(),
+                        certificate.first().digest(QCryptographicHash::Sha256));
+        MessageBox::clear();
+        MessageBox::setNextAnswer(QMessageBox::Ok);
+        const int mark = server.logMark();
+        QTest::mouseClick(button("btnTestFtp"), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(MessageBox::answeredTexts().size(), 1, 15000);
+        const QString text = MessageBox::answeredTexts().first();
+        QVERIFY2(
+            text.startsWith(trusted ? QStringLiteral("Connection ok") : QStringLiteral("Unable to connect")),
+            qPrintable(text));
+        QCOMPARE(server.commandsSince(mark, {QStringLiteral("AUTH")}),
+                 QStringList{QStringLiteral("AUTH TLS")});
+    }
+    trust.forget(PeerIdentity::Kind::Certificate, QStringLiteral("127.0.0.1"), server.port());
 }
 
 QTEST_MAIN(TestFtpManager)

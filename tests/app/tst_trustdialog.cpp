@@ -55,7 +55,10 @@ void TestTrustDialog::firstUseAndChanged()
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCOMPARE(dialog.windowTitle(), title);
-    QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("fingerprint"))->text(), fingerprintText(peer.sha256));
+    QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("fingerprint"))
+                 ->text()
+                 .replace(QLatin1Char('\n'), QLatin1Char(':')),
+             fingerprintText(peer.sha256));
     // Enter never trusts: Cancel is the default.
     QVERIFY(dialog.cancelButton()->isDefault());
     QVERIFY(!dialog.trustButton()->isDefault());

@@ -87,7 +87,12 @@ TrustDialog::TrustDialog(const PeerIdentity& peer, QWidget* parent) : QDialog(pa
     } else {
         details->addRow(tr("Key type:"), plainLabel(peer.keyType, this));
     }
-    QLabel* fingerprint = plainLabel(fingerprintText(peer.sha256), this);
+    // Two lines of 16 pairs, the way it is usually read out and compared.
+    QString shown = fingerprintText(peer.sha256);
+    if (shown.size() > 48)
+        shown[47] = QLatin1Char('\n');
+    QLabel* fingerprint = plainLabel(shown, this);
+    fingerprint->setWordWrap(false);
     fingerprint->setObjectName(QStringLiteral("fingerprint"));
     fingerprint->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     details->addRow(tr("SHA-256 fingerprint:"), fingerprint);
