@@ -1465,7 +1465,10 @@ void MainWindow::showAbout()
     QMessageBox box(this);
     box.setObjectName(QStringLiteral("aboutBox"));
     box.setWindowTitle(tr("About %1").arg(AppInfo::applicationName));
-    box.setIconPixmap(QPixmap(QStringLiteral(":/tesra_64.png")));
+    // 64 points, drawn from the large picture on a dense screen.
+    QIcon icon(QStringLiteral(":/tesra_64.png"));
+    icon.addFile(QStringLiteral(":/tesra_256.png"));
+    box.setIconPixmap(icon.pixmap(QSize(64, 64), devicePixelRatioF()));
     box.setTextFormat(Qt::RichText);
     box.setText(text);
     box.exec();
