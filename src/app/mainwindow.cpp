@@ -25,6 +25,7 @@
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSet>
 #include <QSettings>
 #include <QSpinBox>
 #include <QSplitter>
@@ -628,14 +629,20 @@ void MainWindow::addImages(const QStringList& paths)
 {
     QList<QSharedPointer<ImageItem>> added;
     ImageListModel* model = m_gallery.images();
+    // Thousands of pictures arrive at once: one look-up set and one block of rows keep the window
+    // responsive, where a search of the list and a layout for each picture would stall it.
+    QSet<QString> present;
+    for (const QSharedPointer<ImageItem>& item : model->allItems())
+        present.insert(item->url());
     for (const QString& path : paths) {
-        if (model->findItemByFilename(path) >= 0)
+        if (present.contains(path))
             continue;
+        present.insert(path);
         QSharedPointer<ImageItem> item(new LocalImage(path));
         item->setTitle(QFileInfo(path).completeBaseName());
-        model->insert(item);
         added << item;
     }
+    model->insert(added);
     queueThumbnails(added);
     updateToolbar();
 }
