@@ -58,6 +58,9 @@ int main(int argc, char** argv)
     qint64 longestGap = 0;
     qint64 longestAt = 0;
     qint64 longestCpu = 0;
+    // The most GUI-thread CPU time between two ticks: the stall the window itself causes, whatever
+    // the machine's load adds to it.
+    qint64 mostGuiWork = 0;
     qint64 lastCpu = threadCpuMs();
 
     QObject::connect(model, &QAbstractItemModel::dataChanged, [&](const QModelIndex& index) {
@@ -74,6 +77,7 @@ int main(int argc, char** argv)
             longestAt = now;
             longestCpu = cpu - lastCpu;
         }
+        mostGuiWork = qMax(mostGuiWork, cpu - lastCpu);
         lastCpu = cpu;
         lastTick = now;
         if (allShown < 0 && shown.size() == files.size()) {
@@ -93,8 +97,9 @@ int main(int argc, char** argv)
 
     std::printf(
         "pictures %lld\nthumbnails_shown_s %.2f\nlongest_stall_ms %lld\nlongest_stall_ended_at_s %.2f\n"
-        "gui_cpu_in_longest_stall_ms %lld\nworkers %d\n",
+        "gui_cpu_in_longest_stall_ms %lld\nmost_gui_work_between_ticks_ms %lld\nworkers %d\n",
         static_cast<long long>(files.size()), allShown / 1000.0, static_cast<long long>(longestGap),
-        longestAt / 1000.0, static_cast<long long>(longestCpu), QThread::idealThreadCount());
+        longestAt / 1000.0, static_cast<long long>(longestCpu), static_cast<long long>(mostGuiWork),
+        QThread::idealThreadCount());
     return 0;
 }

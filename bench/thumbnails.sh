@@ -41,6 +41,7 @@ stall=$(sed -n 's/^longest_stall_ms //p' <<<"$result")
 stall_at=$(sed -n 's/^longest_stall_ended_at_s //p' <<<"$result")
 stall_cpu=$(sed -n 's/^gui_cpu_in_longest_stall_ms //p' <<<"$result")
 workers=$(sed -n 's/^workers //p' <<<"$result")
+gui_work=$(sed -n 's/^most_gui_work_between_ticks_ms //p' <<<"$result")
 
 out="$work/vips-out"
 rm -rf "$out" && mkdir -p "$out"
@@ -52,5 +53,7 @@ vips_time=$(echo "$end - $start" | bc)
 printf '\n%-34s %10s %18s\n' "" "seconds" "longest stall"
 printf '%-34s %10.2f %15s ms  (ending %s s into the run, %s ms of it GUI work)\n' \
     "tesra window ($workers workers)" "$tesra_time" "$stall" "$stall_at" "$stall_cpu"
+printf '%-34s %10s %15s ms  (the most GUI work between two ticks; the rest of a stall is waiting for a core)\n' \
+    "" "" "$gui_work"
 printf '%-34s %10.2f %18s\n' "vipsthumbnail --size 100" "$vips_time" "-"
 echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"

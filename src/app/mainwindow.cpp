@@ -25,6 +25,7 @@
 #include <QRegularExpressionValidator>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSet>
 #include <QSettings>
 #include <QSpinBox>
 #include <QSplitter>
@@ -644,14 +645,20 @@ void MainWindow::addImages(const QStringList& paths)
 {
     QList<QSharedPointer<ImageItem>> added;
     ImageListModel* model = m_gallery.images();
+    // Thousands of pictures arrive at once: one look-up set and one block of rows keep the window
+    // responsive, where a search of the list and a layout for each picture would stall it.
+    QSet<QString> present;
+    for (const QSharedPointer<ImageItem>& item : model->allItems())
+        present.insert(item->url());
     for (const QString& path : paths) {
-        if (model->findItemByFilename(path) >= 0)
+        if (present.contains(path))
             continue;
+        present.insert(path);
         QSharedPointer<ImageItem> item(new LocalImage(path));
         item->setTitle(QFileInfo(path).completeBaseName());
-        model->insert(item);
         added << item;
     }
+    model->insert(added);
     queueThumbnails(added);
     updateToolbar();
 }
@@ -1510,7 +1517,10 @@ void MainWindow::showAbout()
     QMessageBox box(this);
     box.setObjectName(QStringLiteral("aboutBox"));
     box.setWindowTitle(tr("About %1").arg(AppInfo::applicationName));
-    box.setIconPixmap(QPixmap(QStringLiteral(":/tesra_64.png")));
+    // 64 points, drawn from the large picture on a dense screen.
+    QIcon icon(QStringLiteral(":/tesra_64.png"));
+    icon.addFile(QStringLiteral(":/tesra_256.png"));
+    box.setIconPixmap(icon.pixmap(QSize(64, 64), devicePixelRatioF()));
     box.setTextFormat(Qt::RichText);
     box.setText(text);
     box.exec();

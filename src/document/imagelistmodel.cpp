@@ -160,6 +160,16 @@ void ImageListModel::insert(const QSharedPointer<ImageItem>& item)
     endInsertRows();
 }
 
+void ImageListModel::insert(const QList<QSharedPointer<ImageItem>>& added)
+{
+    if (added.isEmpty())
+        return;
+    const int row = items.size();
+    beginInsertRows(QModelIndex(), row, row + int(added.size()) - 1);
+    items.append(added);
+    endInsertRows();
+}
+
 int ImageListModel::findItemByFilename(const QString& path) const
 {
     for (int row = 0; row < items.size(); ++row) {

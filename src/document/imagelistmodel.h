@@ -41,6 +41,8 @@ public:
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
     void insert(const QSharedPointer<ImageItem>& item);
+    // Appends the items as one block of rows: a view lays out once, not once for each picture.
+    void insert(const QList<QSharedPointer<ImageItem>>& added);
     int findItemByFilename(const QString& path) const;
     // After a thumbnail load or a rotation: repaints the item's card. Does not mark anything changed.
     void itemChanged(const QSharedPointer<ImageItem>& item);

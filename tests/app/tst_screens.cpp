@@ -33,6 +33,7 @@
 #include "imagelistmodel.h"
 #include "imageview.h"
 #include "mainwindow.h"
+#include "messagebox.h"
 #include "progressdlg.h"
 #include "propdlg.h"
 #include "qlineeditex.h"
@@ -196,6 +197,8 @@ private slots:
     void geometryClamped();
     void dialogsInEveryLanguage_data();
     void dialogsInEveryLanguage();
+    void messageBoxIconsSharp_data();
+    void messageBoxIconsSharp();
     void fileDialogsStartInExistingFolders_data();
     void fileDialogsStartInExistingFolders();
 
@@ -456,6 +459,43 @@ void TestScreens::dialogsInEveryLanguage()
     }
     if (!owned && shown != window.get())
         shown->hide();
+}
+
+void TestScreens::messageBoxIconsSharp_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::newRow("question") << "question";
+    QTest::newRow("information") << "information";
+    QTest::newRow("about") << "about";
+}
+
+// A box's icon is made at the screen's pixel ratio, not blown up from a smaller picture.
+void TestScreens::messageBoxIconsSharp()
+{
+    QFETCH(QString, box);
+    window = makeWindow();
+    QVERIFY(window);
+    QPixmap icon;
+    QTimer::singleShot(0, this, [&icon] {
+        if (auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            icon = shown->iconPixmap();
+            QDir().mkpath(QStringLiteral(TESRA_ARTIFACTS));
+            shown->grab().save(
+                QStringLiteral(TESRA_ARTIFACTS "/messagebox-%1.png").arg(QTest::currentDataTag()));
+            shown->reject();
+        }
+    });
+    if (box == QLatin1String("about"))
+        window->findChild<QAction*>(QStringLiteral("actAbout"))->trigger();
+    else if (box == QLatin1String("question"))
+        MessageBox::question(window.get(), QString(), QStringLiteral("?"),
+                             QMessageBox::Yes | QMessageBox::No);
+    else
+        MessageBox::information(window.get(), QString(), QStringLiteral("!"));
+    QVERIFY(!icon.isNull());
+    QCOMPARE(icon.devicePixelRatio(), qreal(spec.scale));
+    // As many pixels as it covers on the screen.
+    QCOMPARE(icon.size(), (icon.deviceIndependentSize() * spec.scale).toSize());
 }
 
 void TestScreens::fileDialogsStartInExistingFolders_data()
