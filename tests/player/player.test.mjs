@@ -550,6 +550,7 @@ describe('controls', () => {
             const view = document.querySelector('.tesra-view');
             const r = view.getBoundingClientRect();
             const at = (x, type) => view.dispatchEvent(new PointerEvent(type, { bubbles: true, pointerType: 'touch',
+                isPrimary: true, pointerId: 2,
                 clientX: r.left + x * r.width, clientY: r.top + r.height / 2 }));
             at(from, 'pointerdown');
             at(to, 'pointerup');
