@@ -1389,6 +1389,18 @@ For example, %1</source>
             <source>The image width and height must be whole numbers from %1 to %2 pixels.</source>
             <translation>Ширина и высота изображений должны быть целыми числами от %1 до %2 пикселей.</translation>
         </message>
+        <message>
+            <source>Show position dots</source>
+            <translation>Показывать точки положения</translation>
+        </message>
+        <message>
+            <source>Full screen button</source>
+            <translation>Кнопка полноэкранного режима</translation>
+        </message>
+        <message>
+            <source>Picture follows a swipe or drag</source>
+            <translation>Снимок следует за пальцем или мышью</translation>
+        </message>
     </context>
     <context>
         <name>RemoteImage</name>

@@ -1385,6 +1385,18 @@ For example, %1</translation>
             <source>The image width and height must be whole numbers from %1 to %2 pixels.</source>
             <translation>The image width and height must be whole numbers from %1 to %2 pixels.</translation>
         </message>
+        <message>
+            <source>Show position dots</source>
+            <translation>Show position dots</translation>
+        </message>
+        <message>
+            <source>Full screen button</source>
+            <translation>Full screen button</translation>
+        </message>
+        <message>
+            <source>Picture follows a swipe or drag</source>
+            <translation>Picture follows a swipe or drag</translation>
+        </message>
     </context>
     <context>
         <name>RemoteImage</name>

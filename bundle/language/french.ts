@@ -1385,6 +1385,18 @@ Par exemple : %1</translation>
             <source>The image width and height must be whole numbers from %1 to %2 pixels.</source>
             <translation>La largeur et la hauteur des images doivent être des nombres entiers de %1 à %2 pixels.</translation>
         </message>
+        <message>
+            <source>Show position dots</source>
+            <translation>Afficher les points de position</translation>
+        </message>
+        <message>
+            <source>Full screen button</source>
+            <translation>Bouton plein écran</translation>
+        </message>
+        <message>
+            <source>Picture follows a swipe or drag</source>
+            <translation>L’image suit le glissement ou le balayage</translation>
+        </message>
     </context>
     <context>
         <name>RemoteImage</name>

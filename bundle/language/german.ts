@@ -1385,6 +1385,18 @@ Zum Beispiel: %1</translation>
             <source>The image width and height must be whole numbers from %1 to %2 pixels.</source>
             <translation>Breite und Höhe der Bilder müssen ganze Zahlen von %1 bis %2 Pixel sein.</translation>
         </message>
+        <message>
+            <source>Show position dots</source>
+            <translation>Positionspunkte zeigen</translation>
+        </message>
+        <message>
+            <source>Full screen button</source>
+            <translation>Vollbild-Schaltfläche</translation>
+        </message>
+        <message>
+            <source>Picture follows a swipe or drag</source>
+            <translation>Bild folgt beim Wischen oder Ziehen</translation>
+        </message>
     </context>
     <context>
         <name>RemoteImage</name>

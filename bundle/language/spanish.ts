@@ -1385,6 +1385,18 @@ Por ejemplo, %1</translation>
             <source>The image width and height must be whole numbers from %1 to %2 pixels.</source>
             <translation>El ancho y el alto de las imágenes deben ser números enteros de %1 a %2 píxeles.</translation>
         </message>
+        <message>
+            <source>Show position dots</source>
+            <translation>Mostrar puntos de posición</translation>
+        </message>
+        <message>
+            <source>Full screen button</source>
+            <translation>Botón de pantalla completa</translation>
+        </message>
+        <message>
+            <source>Picture follows a swipe or drag</source>
+            <translation>La imagen sigue al deslizar o arrastrar</translation>
+        </message>
     </context>
     <context>
         <name>RemoteImage</name>

@@ -240,7 +240,11 @@
         next: ['M9 4 L17 12 L9 20 L7 18 L13 12 L7 6 Z'],
         pause: ['M6 5 H10 V19 H6 Z', 'M14 5 H18 V19 H14 Z'],
         play: ['M7 4 L20 12 L7 20 Z'],
-        sound: ['M3 9 H7 L12 5 V19 L7 15 H3 Z', 'M15 8 Q18 12 15 16 L16.5 17 Q20.5 12 16.5 7 Z']
+        sound: ['M3 9 H7 L12 5 V19 L7 15 H3 Z', 'M15 8 Q18 12 15 16 L16.5 17 Q20.5 12 16.5 7 Z'],
+        fullscreen: ['M4 4 H10 V6 H6 V10 H4 Z', 'M14 4 H20 V10 H18 V6 H14 Z', 'M4 14 H6 V18 H10 V20 H4 Z',
+                     'M18 14 H20 V20 H14 V18 H18 Z'],
+        windowed: ['M8 4 H10 V10 H4 V8 H8 Z', 'M14 4 H16 V8 H20 V10 H14 Z', 'M4 14 H10 V20 H8 V16 H4 Z',
+                   'M14 14 H20 V16 H16 V20 H14 Z']
     };
 
     function cssUrl(url) {
@@ -271,6 +275,9 @@
     }
 
     var DIRECTIONS = ['up', 'right', 'down', 'left'];
+
+    // Longer galleries show a counter instead of dots.
+    var MAX_DOTS = 10;
 
     /* ---------------------------------------------------------------- the player */
 
@@ -485,6 +492,8 @@
         picture.alt = '';
         picture.draggable = false;
         link.appendChild(picture);
+        // A link is dragged out by the browser, which would end a drag of the picture.
+        link.draggable = false;
         this.link = link;
         this.picture = picture;
 
@@ -574,6 +583,52 @@
         if (this.images.length > 1) this.toggleButton = button('toggle', 'Pause', function () { self.toggle(); });
         this.nextButton = button('next', 'Next', function () { self.next(); });
         this.controls = bar;
+        var s = this.settings;
+        var count = this.images.length;
+        if (s.flag('ShowDots', true) && count > 1) {
+            // A dot per picture while they fit in a row; a counter for longer galleries.
+            if (count <= MAX_DOTS) {
+                this.dots = [];
+                var dots = element('div', 'tesra-dots', bar);
+                this.images.forEach(function (record, i) {
+                    var dot = element('button', 'tesra-dot', dots);
+                    dot.type = 'button';
+                    dot.setAttribute('aria-label', 'Picture ' + (i + 1) + ' of ' + count);
+                    self.listen(dot, 'click', function () { self.go(i); });
+                    self.dots.push(dot);
+                });
+            } else {
+                // The slide's label already says where the show is; this is for the eye.
+                this.counter = element('span', 'tesra-counter', bar);
+                this.counter.setAttribute('aria-hidden', 'true');
+            }
+        }
+        var root = this.root;
+        if (s.flag('ShowFullscreen', true) && document.fullscreenEnabled && root.requestFullscreen) {
+            this.fullscreenButton = button('fullscreen', 'Full screen', function () {
+                if (document.fullscreenElement === root) document.exitFullscreen();
+                else root.requestFullscreen().catch(function () {});
+            });
+            this.listen(document, 'fullscreenchange', function () {
+                var on = document.fullscreenElement === root;
+                var label = on ? 'Exit full screen' : 'Full screen';
+                self.fullscreenButton.setAttribute('aria-label', label);
+                self.fullscreenButton.title = label;
+                self.fullscreenButton.replaceChild(icon(ICONS[on ? 'windowed' : 'fullscreen']),
+                                                   self.fullscreenButton.firstChild);
+                self.layout();
+            });
+        }
+    };
+
+    // Shows which picture is the current one on the dots or the counter.
+    Player.prototype.updatePosition = function (i) {
+        if (this.dots) {
+            this.dots.forEach(function (dot, k) {
+                if (k === i) dot.setAttribute('aria-current', 'true'); else dot.removeAttribute('aria-current');
+            });
+        }
+        if (this.counter) this.counter.textContent = (i + 1) + ' / ' + this.images.length;
     };
 
     // Stopped by the visitor or by keyboard focus: the toggle offers to play. The pointer over the
@@ -649,24 +704,28 @@
     Player.prototype.layout = function () {
         var s = this.settings;
         var available = this.root.clientWidth || Math.floor(this.W * 1.5);
+        var bar = this.controls;
+        var barH = bar ? bar.offsetHeight || 34 : 0;
+        var full = document.fullscreenElement === this.root;
         var scale = available / this.W;
-        if (!this.options.upscale) scale = Math.min(1, scale);
+        // Full screen: as large as the screen takes it, controls included.
+        if (full) scale = Math.min(scale, (this.root.clientHeight - 48 - (bar ? 10 + barH : 0)) / this.H);
+        else if (!this.options.upscale) scale = Math.min(1, scale);
         var w = Math.max(1, Math.round(this.W * scale));
         var h = Math.max(1, Math.round(this.H * scale));
         if (w !== this.w || h !== this.h) this.dropPrepared();
         this.scale = scale;
         this.w = w;
         this.h = h;
-        var bar = this.controls;
-        var barH = bar ? bar.offsetHeight || 34 : 0;
         // Above and below the picture: room for its shadow and for a turn's segments (the gallery
         // box clips what reaches further), as much as the page's box has at the published size.
         var margin = Math.round((h * 0.1 + 100 - (bar ? 44 : 0)) / 2);
+        if (full) margin = Math.max(0, Math.round((this.root.clientHeight - h - (bar ? 10 + barH : 0)) / 2));
         var left = Math.max(0, Math.round((available - w) / 2));
         var height = margin + h + (bar ? 10 + barH : 0) + margin;
         this.frame.style.width = available + 'px';
         this.frame.style.height = height + 'px';
-        this.root.style.height = height + 'px';
+        if (!full) this.root.style.height = height + 'px';
         var place = function (e, x, y, width, height) {
             e.style.left = x + 'px';
             e.style.top = y + 'px';
@@ -711,25 +770,59 @@
         }
     };
 
+    // Touch swipes change pictures; with DragFollow the picture follows the finger (or the mouse,
+    // dragged with its button down) and springs back when the drag was too short.
     Player.prototype.listenSwipe = function (view) {
         var self = this;
+        var follow = this.settings.flag('DragFollow', true);
         var start = null;
+        var dragging = false;
+        var link = this.link;
+        var release = function (animated) {
+            dragging = false;
+            link.style.transition = animated ? 'transform 0.2s ease-out' : 'none';
+            link.style.transform = '';
+        };
         self.listen(view, 'pointerdown', function (e) {
             // A swipe that moved far may end without a click; the next gesture starts afresh.
             self.swiped = false;
-            start = e.pointerType === 'mouse' ? null : { x: e.clientX, y: e.clientY };
+            dragging = false;
+            var mouse = e.pointerType === 'mouse';
+            start = !e.isPrimary || (mouse && (!follow || e.button !== 0)) ? null : { x: e.clientX, y: e.clientY };
+        });
+        self.listen(view, 'pointermove', function (e) {
+            if (!start || !follow || self.state !== 'idle') return;
+            var dx = e.clientX - start.x;
+            if (!dragging && Math.abs(dx) > 8 && Math.abs(dx) > Math.abs(e.clientY - start.y)) {
+                dragging = true;
+                if (view.setPointerCapture) {
+                    try { view.setPointerCapture(e.pointerId); } catch (err) { /* the pointer is gone */ }
+                }
+            }
+            if (!dragging) return;
+            link.style.transition = 'none';
+            link.style.transform = 'translateX(' + dx + 'px)';
+            e.preventDefault();
         });
         self.listen(view, 'pointerup', function (e) {
             if (!start) return;
             var dx = e.clientX - start.x;
             var dy = e.clientY - start.y;
+            var dragged = dragging;
             start = null;
             if (Math.abs(dx) > 40 && Math.abs(dx) > Math.abs(dy) * 1.5) {
                 self.swiped = true;
+                release(false);
                 if (dx < 0) self.next(); else self.prev();
+            } else if (dragged) {
+                self.swiped = true;
+                release(true);
             }
         });
-        self.listen(view, 'pointercancel', function () { start = null; });
+        self.listen(view, 'pointercancel', function () {
+            start = null;
+            release(true);
+        });
         // A swipe ends with a click on the picture's link; it must not follow the link.
         this.listen(this.link, 'click', function (e) {
             if (self.swiped) { self.swiped = false; e.preventDefault(); }
@@ -903,6 +996,9 @@
             self.index = i;
             self.root.setAttribute('data-tesra-index', String(i));
             self.view.setAttribute('aria-label', (i + 1) + ' of ' + self.images.length);
+            self.updatePosition(i);
+            // A drag that a change overtook leaves nothing behind.
+            self.link.style.transform = '';
             self.endTurn();
             self.fade.hidden = true;
             self.picture.style.visibility = '';

@@ -105,6 +105,9 @@ void Gallery::setupDefaultSettings()
     s.setProperty(QStringLiteral("GallerySuffix"), QStringLiteral("1"));
     s.setProperty(QStringLiteral("AutoLoop"), 1);
     s.setProperty(QStringLiteral("ShowControls"), true);
+    s.setProperty(QStringLiteral("ShowDots"), true);
+    s.setProperty(QStringLiteral("ShowFullscreen"), true);
+    s.setProperty(QStringLiteral("DragFollow"), true);
     s.setProperty(QStringLiteral("PlaySound"), false);
     s.setProperty(QStringLiteral("LogoFile"), QStringLiteral(""));
     s.setProperty(QStringLiteral("SoundFile"), QStringLiteral(""));

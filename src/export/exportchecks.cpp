@@ -43,7 +43,8 @@ const char* const doubleProperties[] = {"TweenTime", "TweenDelay"};
 const char* const colourProperties[] = {"BackgroundColor", "InnerColor",     "TextBackground",
                                         "StartBackground", "HeadColor",      "ParaColor",
                                         "LinkColor",       "LinkHoverColor", "ImageBgColor"};
-const char* const flagProperties[] = {"ShowControls", "DescEnabled", "PlaySound", "ImageAspectRatio"};
+const char* const flagProperties[] = {"ShowControls", "DescEnabled",    "PlaySound", "ImageAspectRatio",
+                                      "ShowDots",     "ShowFullscreen", "DragFollow"};
 // Single CSS keywords or player names ("bold", "underline", "easeInOutBack", "upDown").
 const char* const keywordProperties[] = {"TweenType",      "RDirection",    "DescType",
                                          "HeadFontWeight", "HeadFontStyle", "HeadTextDecor",

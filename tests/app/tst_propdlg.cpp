@@ -100,6 +100,8 @@ private slots:
     void mapping();
     void untouchedProjectStaysUnchanged();
     void autoOrientOfOlderProject();
+    void playerSwitchesOfOlderProject_data();
+    void playerSwitchesOfOlderProject();
     void imageSizeRead_data();
     void imageSizeRead();
     void imageSizeWrite_data();
@@ -204,6 +206,13 @@ void TestPropDlg::mapping_data()
     row("controls off", "cbControls", "false", "project", "ShowControls", false);
     row("auto loop off", "cbAutoLoop", "false", "project", "AutoLoop", 0);
     row("auto loop loaded", "cbAutoLoop", "true", "project", "AutoLoop", QStringLiteral("1"), "read");
+    row("dots off", "cbDots", "false", "project", "ShowDots", false);
+    row("dots loaded off", "cbDots", "false", "project", "ShowDots", QStringLiteral("0"), "read");
+    row("full screen off", "cbFullscreen", "false", "project", "ShowFullscreen", false);
+    row("full screen on", "cbFullscreen", "true", "project", "ShowFullscreen", true);
+    row("drag follow off", "cbDragFollow", "false", "project", "DragFollow", false);
+    row("drag follow loaded off", "cbDragFollow", "false", "project", "DragFollow", QStringLiteral("false"),
+        "read");
     row("background", "wBackgroundColor", "#102030", "player", "BackgroundColor", QColor(0x10, 0x20, 0x30));
     row("background loaded", "wBackgroundColor", "#a0b0c0", "player", "BackgroundColor",
         QStringLiteral("#a0b0c0"), "read");
@@ -325,6 +334,42 @@ void TestPropDlg::autoOrientOfOlderProject()
     box->setChecked(true);
     closeDlg();
     QVERIFY(gallery->autoOrient());
+    QVERIFY(gallery->hasChanges());
+}
+
+void TestPropDlg::playerSwitchesOfOlderProject_data()
+{
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<QString>("key");
+    QTest::newRow("dots") << "cbDots"
+                          << "ShowDots";
+    QTest::newRow("full screen") << "cbFullscreen"
+                                 << "ShowFullscreen";
+    QTest::newRow("drag follow") << "cbDragFollow"
+                                 << "DragFollow";
+}
+
+void TestPropDlg::playerSwitchesOfOlderProject()
+{
+    // A project saved before these switches existed publishes with them on; the dialog says so and
+    // does not count that as an edit.
+    QFETCH(QString, widget);
+    QFETCH(QString, key);
+    openOn(PropDlg::General);
+    closeDlg(); // the dialog's own keys are now set
+    gallery->settings()->remove(key);
+    gallery->setChanged(false);
+    openOn(PropDlg::General);
+    auto* box = w<QCheckBox>(widget);
+    QVERIFY(box->isChecked());
+    closeDlg();
+    QVERIFY(!gallery->settings()->contains(key));
+    QVERIFY(!gallery->hasChanges());
+
+    openOn(PropDlg::General);
+    box->setChecked(false);
+    closeDlg();
+    QCOMPARE(propertyText(gallery->settings()->value(key)), propertyText(false));
     QVERIFY(gallery->hasChanges());
 }
 

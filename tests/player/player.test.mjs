@@ -73,7 +73,7 @@ const turns = {
 // placed and coloured by their settings.
 const extras = {
     name: 'extras',
-    settings: { GalleryName: 'Extras', PlaySound: 'true' },
+    settings: { GalleryName: 'Extras', PlaySound: 'true', ShowDots: '0', ShowFullscreen: '0', DragFollow: '0' },
     script: { ImageWidth: String(W), ImageHeight: String(H), AutoPlayDelay: '1', TweenTime: '1', TweenType: 'linear',
         Expand: '0', RDirection: 'left', StartBackground: '0x0000ff', BackgroundColor: '#eeeeee', InnerColor: '0xff00',
         NoLogo: '1', NoShadow: '1', DescType: 'fade', DescOffset: '40', DescWidth: '300', DescHeight: '50',
@@ -105,6 +105,14 @@ const plain = {
         { file: 'blue.jpg', colors: [BLUE], description: 'Only described' },
         { file: 'none.jpg', colors: [RED] },
     ],
+};
+
+// More pictures than dots fit: a counter instead. Small, solid and quick to publish.
+const many = {
+    name: 'many',
+    settings: { GalleryName: 'Many' },
+    script: { ImageWidth: '160', ImageHeight: '90', AutoPlayDelay: '1', TweenTime: '0.2', TweenDelay: '0' },
+    pictures: Array.from({ length: 12 }, (_, i) => ({ file: `m${i}.jpg`, colors: [i % 2 ? RED : BLUE] })),
 };
 
 // One picture alone, white, as a light sky is for the watermark.
@@ -177,6 +185,7 @@ before(async () => {
     await publishGallery(cyrillic);
     await publishGallery(plain);
     await publishGallery(single);
+    await publishGallery(many);
     const cyr = fs.readFileSync(path.join(cyrillic.out, 'index.html'));
     fs.writeFileSync(path.join(cyrillic.out, 'noinline.html'), cyr.subarray(0, cyr.indexOf(CONFIG_START)));
     // The same page without its inline configuration, as a page must do without it.
@@ -541,6 +550,7 @@ describe('controls', () => {
             const view = document.querySelector('.tesra-view');
             const r = view.getBoundingClientRect();
             const at = (x, type) => view.dispatchEvent(new PointerEvent(type, { bubbles: true, pointerType: 'touch',
+                isPrimary: true, pointerId: 2,
                 clientX: r.left + x * r.width, clientY: r.top + r.height / 2 }));
             at(from, 'pointerdown');
             at(to, 'pointerup');
@@ -836,6 +846,92 @@ describe('script interface', () => {
     });
 });
 
+describe('position, full screen and dragging', () => {
+    const shown = (page) => page.evaluate(() => {
+        const r = document.querySelector('.tesra-link').getBoundingClientRect();
+        return { x: r.x, width: r.width, dots: [...document.querySelectorAll('.tesra-dot')].map((d) => d.getAttribute('aria-current')),
+            counter: document.querySelector('.tesra-counter')?.textContent ?? null };
+    });
+
+    test('a dot per picture marks the shown one and goes to its picture', async () => {
+        const s = await open(main, 'http');
+        await player(s.page, () => tesra.players['1'].pause());
+        assert.deepEqual((await shown(s.page)).dots, ['true', null, null]);
+        assert.equal(await s.page.locator('.tesra-dot').nth(2).getAttribute('aria-label'), 'Picture 3 of 3');
+        await s.page.locator('.tesra-dot').nth(2).click();
+        await runUntil(s.page, 'idle', 2);
+        assert.deepEqual((await shown(s.page)).dots, [null, null, 'true']);
+        await finish(s);
+    });
+
+    test('a long gallery counts instead', async () => {
+        const s = await open(many, 'http');
+        assert.deepEqual(await shown(s.page).then((v) => [v.dots, v.counter]), [[], '1 / 12']);
+        await player(s.page, () => tesra.players['1'].next());
+        await runUntil(s.page, 'idle', 1);
+        assert.equal((await shown(s.page)).counter, '2 / 12');
+        await finish(s);
+    });
+
+    test('full screen shows the picture as large as the screen takes it, and back', async () => {
+        const s = await open(main, 'http');
+        await s.page.locator('.tesra-fullscreen').click();
+        await s.page.waitForFunction(() => document.fullscreenElement?.id === 'tesra1');
+        await s.page.waitForFunction((W) => document.querySelector('.tesra-picture').getBoundingClientRect().width > W * 1.5, W);
+        const big = await s.page.evaluate(() => {
+            const r = document.querySelector('.tesra-picture').getBoundingClientRect();
+            const c = document.querySelector('.tesra-controls').getBoundingClientRect();
+            return { bottom: r.bottom, controls: c.bottom, height: innerHeight,
+                label: document.querySelector('.tesra-fullscreen').getAttribute('aria-label') };
+        });
+        assert.ok(big.controls <= big.height && big.bottom <= big.height, `in full screen ${JSON.stringify(big)}`);
+        assert.equal(big.label, 'Exit full screen');
+        await s.page.locator('.tesra-fullscreen').click();
+        await s.page.waitForFunction(() => !document.fullscreenElement);
+        await s.page.waitForFunction((W) => document.querySelector('.tesra-picture').getBoundingClientRect().width === W, W);
+        await finish(s);
+    });
+
+    test('the picture follows a mouse drag: far enough changes it, a short one springs back without following the link', async () => {
+        const s = await open(main, 'http');
+        await player(s.page, () => tesra.players['1'].pause());
+        const before = await shown(s.page);
+        const [cx, cy] = [before.x + before.width / 2, 150];
+        const pagesBefore = browser.context.pages().length;
+        await s.page.mouse.move(cx, cy);
+        await s.page.mouse.down();
+        await s.page.mouse.move(cx - 25, cy, { steps: 5 });
+        assert.ok(Math.abs((await shown(s.page)).x - (before.x - 25)) <= 2, 'the picture follows the pointer');
+        await s.page.mouse.up();
+        await s.page.waitForFunction((x) => Math.abs(document.querySelector('.tesra-link').getBoundingClientRect().x - x) < 1, before.x);
+        assert.equal(await s.page.locator('.tesra-gallery').getAttribute('data-tesra-index'), '0');
+        assert.equal(browser.context.pages().length, pagesBefore, 'a drag is no click on the link');
+
+        await s.page.mouse.down();
+        await s.page.mouse.move(cx - 80, cy, { steps: 8 });
+        await s.page.mouse.up();
+        await runUntil(s.page, 'idle', 1);
+        assert.equal(browser.context.pages().length, pagesBefore);
+        await finish(s);
+    });
+
+    test('each is a gallery property', async () => {
+        const s = await open(extras, 'http');
+        await player(s.page, () => tesra.players['1'].pause());
+        const before = await shown(s.page);
+        assert.deepEqual([before.dots, before.counter, await s.page.locator('.tesra-fullscreen').count()], [[], null, 0]);
+        const [cx, cy] = [before.x + before.width / 2, 150];
+        await s.page.mouse.move(cx, cy);
+        await s.page.mouse.down();
+        await s.page.mouse.move(cx - 80, cy, { steps: 8 });
+        assert.equal((await shown(s.page)).x, before.x, 'the picture stays where it is');
+        await s.page.mouse.up();
+        await s.page.clock.runFor(2000);
+        assert.equal(await s.page.locator('.tesra-gallery').getAttribute('data-tesra-index'), '0');
+        await finish(s);
+    });
+});
+
 describe('easing curves', () => {
     test('all 41 names, each from 0 to 1; out-in curves pass through the middle', async () => {
         const families = ['Quad', 'Cubic', 'Quart', 'Quint', 'Sine', 'Expo', 'Circ', 'Elastic', 'Back', 'Bounce'];
@@ -1028,7 +1124,7 @@ describe('page safety and layout', () => {
                 };
                 return { gallery: box(document.querySelector('.tesra-gallery')),
                     picture: box(document.querySelector('.tesra-picture')),
-                    buttons: [...document.querySelectorAll('.tesra-button')].map(box),
+                    buttons: [...document.querySelectorAll('.tesra-button, .tesra-dot')].map(box),
                     fonts: [...document.querySelectorAll('.tesra-caption div, .tesra-watermark')]
                         .map((e) => parseFloat(getComputedStyle(e).fontSize)),
                     scroll: document.documentElement.scrollWidth };
@@ -1039,8 +1135,9 @@ describe('page safety and layout', () => {
             assert.ok(size.picture.left >= 0 && size.picture.right <= width, `picture ${JSON.stringify(size.picture)}`);
             assert.ok(size.scroll <= width, `page ${size.scroll} wide`);
             assert.ok(size.fonts.length >= 3 && size.fonts.every((f) => f >= 12), `text sizes ${size.fonts}`);
-            assert.equal(size.buttons.length, 3);
-            const least = c.touch ? 44 : 30;
+            // Previous, pause, next, a dot per picture and full screen.
+            assert.equal(size.buttons.length, 3 + main.pictures.length + 1);
+            const least = c.touch ? 44 : 24;
             assert.ok(size.buttons.every((b) => b.width >= least && b.height >= least), `buttons ${JSON.stringify(size.buttons)}`);
             assert.ok(size.buttons.every((b) => b.top >= size.picture.top + size.picture.height), 'controls below the picture');
 

@@ -240,6 +240,9 @@ QWidget* PropDlg::setupGeneralPage()
     cbShowShadow = named(new QCheckBox(page), "cbShowShadow");
     cbControls = named(new QCheckBox(page), "cbControls");
     cbAutoLoop = named(new QCheckBox(page), "cbAutoLoop");
+    cbDots = named(new QCheckBox(page), "cbDots");
+    cbFullscreen = named(new QCheckBox(page), "cbFullscreen");
+    cbDragFollow = named(new QCheckBox(page), "cbDragFollow");
     lblBackgroundColor = named(new QLabel(page), "lblBackgroundColor");
     wBackgroundColor = named(new QWebColorPicker(page, Qt::white, QString()), "wBackgroundColor");
 
@@ -278,11 +281,14 @@ QWidget* PropDlg::setupGeneralPage()
     grid->addWidget(cbShowShadow, 1, 0, 1, 2);
     grid->addWidget(cbControls, 2, 0, 1, 2);
     grid->addWidget(cbAutoLoop, 3, 0, 1, 2);
-    grid->addWidget(lblBackgroundColor, 4, 0);
-    grid->addWidget(wBackgroundColor, 4, 1, Qt::AlignLeft);
-    grid->addWidget(gbLoading, 5, 0, 1, 2);
-    grid->addWidget(gbSound, 6, 0, 1, 2);
-    grid->setRowStretch(7, 1);
+    grid->addWidget(cbDots, 4, 0, 1, 2);
+    grid->addWidget(cbFullscreen, 5, 0, 1, 2);
+    grid->addWidget(cbDragFollow, 6, 0, 1, 2);
+    grid->addWidget(lblBackgroundColor, 7, 0);
+    grid->addWidget(wBackgroundColor, 7, 1, Qt::AlignLeft);
+    grid->addWidget(gbLoading, 8, 0, 1, 2);
+    grid->addWidget(gbSound, 9, 0, 1, 2);
+    grid->setRowStretch(10, 1);
     grid->setColumnStretch(1, 1);
 
     connect(cbChangeLoading, &QCheckBox::toggled, cbShowLogo, &QWidget::setEnabled);
@@ -565,6 +571,9 @@ void PropDlg::retranslateUi()
     cbShowShadow->setText(tr("Show shadow"));
     cbControls->setText(tr("Show controls"));
     cbAutoLoop->setText(tr("Auto Loop"));
+    cbDots->setText(tr("Show position dots"));
+    cbFullscreen->setText(tr("Full screen button"));
+    cbDragFollow->setText(tr("Picture follows a swipe or drag"));
     lblBackgroundColor->setText(tr("Background color"));
     gbLoading->setTitle(tr("Loading"));
     cbChangeLoading->setText(tr("Change loading frame"));
@@ -745,6 +754,13 @@ void PropDlg::setProjSettings()
     cbShowShadow->setChecked(player.value(QStringLiteral("NoShadow")).toInt() == 0);
     cbControls->setChecked(project.value(QStringLiteral("ShowControls")).toBool());
     cbAutoLoop->setChecked(project.value(QStringLiteral("AutoLoop")).toBool());
+    // Projects older than these switches have them on, as their published players do.
+    const auto onUnlessOff = [&project](const QString& key) {
+        return !project.contains(key) || project.value(key).toBool();
+    };
+    cbDots->setChecked(onUnlessOff(QStringLiteral("ShowDots")));
+    cbFullscreen->setChecked(onUnlessOff(QStringLiteral("ShowFullscreen")));
+    cbDragFollow->setChecked(onUnlessOff(QStringLiteral("DragFollow")));
     wBackgroundColor->setColor(toColor(player.value(QStringLiteral("BackgroundColor"))));
     const QString startBackground = player.value(QStringLiteral("StartBackground")).toString();
     wLoadingColor->setColor(HexStringToRGB(startBackground));
@@ -843,6 +859,15 @@ void PropDlg::getProjSettings()
     setValue(player, QStringLiteral("NoShadow"), cbShowShadow->isChecked() ? 0 : 1);
     setValue(project, QStringLiteral("ShowControls"), cbControls->isChecked());
     setValue(project, QStringLiteral("AutoLoop"), cbAutoLoop->isChecked() ? 1 : 0);
+    // An older project without these switches keeps them unset while they stay on.
+    const auto setSwitch = [&project](const QString& key, bool on) {
+        if (on && !project.contains(key))
+            return;
+        setValue(project, key, on);
+    };
+    setSwitch(QStringLiteral("ShowDots"), cbDots->isChecked());
+    setSwitch(QStringLiteral("ShowFullscreen"), cbFullscreen->isChecked());
+    setSwitch(QStringLiteral("DragFollow"), cbDragFollow->isChecked());
     setColorProperty(player, QStringLiteral("BackgroundColor"), wBackgroundColor->color());
     // Without a changed loading frame the player shows its standard one.
     setValue(player, QStringLiteral("StartBackground"),

@@ -183,6 +183,9 @@ private:
     QCheckBox* cbShowShadow;
     QCheckBox* cbControls;
     QCheckBox* cbAutoLoop;
+    QCheckBox* cbDots;
+    QCheckBox* cbFullscreen;
+    QCheckBox* cbDragFollow;
     QGroupBox* gbLoading;
     QCheckBox* cbChangeLoading;
     QLabel* lblLoadingColor;
