@@ -31,8 +31,13 @@ SshTestServer::~SshTestServer()
             m_process.waitForFinished(5000);
         }
     }
-    if (m_userCreated)
-        run(QStringLiteral("/usr/sbin/userdel"), {m_user});
+    // userdel refuses while a killed session has not been reaped yet.
+    QElapsedTimer clock;
+    clock.start();
+    while (m_userCreated && !run(QStringLiteral("/usr/sbin/userdel"), {m_user}) && clock.elapsed() < 5000)
+        QThread::msleep(200);
+    if (m_userCreated && clock.elapsed() >= 5000)
+        qWarning("%s", qPrintable(m_error));
 }
 
 bool SshTestServer::run(const QString& program, const QStringList& arguments, const QByteArray& input,
