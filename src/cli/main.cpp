@@ -12,9 +12,11 @@
 #include <unistd.h>
 
 #include "appinfo.h"
+#include "crypt.h"
 #include "downloadstep.h"
 #include "gallery.h"
 #include "galleryexport.h"
+#include "passwordstore.h"
 #include "urlhandlers.h"
 
 namespace {
@@ -155,6 +157,18 @@ int main(int argc, char* argv[])
         gallery.settings()->setProperty(QStringLiteral("PublishType"), QStringLiteral("file"));
         gallery.settings()->setProperty(QStringLiteral("PublishPath"),
                                         QDir(parser.value(outOption)).absolutePath());
+    }
+
+    if (gallery.settings()->value(QStringLiteral("PublishType")).toString() == QLatin1String("ftp")) {
+        // The keyring, then TESRA_FTP_PASSWORD, then the project: a script or a shared project need not
+        // carry the password. The export takes it enciphered, as projects hold it; nothing is saved.
+        QUrl server(gallery.settings()->value(QStringLiteral("FtpServer")).toString());
+        PasswordStore store;
+        const QString password = findPublishPassword(server, store);
+        if (!password.isEmpty()) {
+            server.setPassword(encrypt(password), QUrl::DecodedMode);
+            gallery.settings()->setProperty(QStringLiteral("FtpServer"), server.toString());
+        }
     }
 
     std::signal(SIGINT, onInterrupt);
