@@ -29,6 +29,7 @@
 #include "platform.h"
 #include "projectfile.h"
 #include "records.h"
+#include "sftpfilemanager.h"
 #include "template.h"
 
 namespace {
@@ -176,6 +177,12 @@ bool GalleryExport::createTarget()
         const QString stored = url.password(QUrl::FullyDecoded);
         if (!stored.isEmpty())
             url.setPassword(decrypt(stored), QUrl::DecodedMode);
+        if (url.scheme() == QLatin1String("sftp")) {
+            auto* sftp = new SftpFileManager(url);
+            sftp->setCancelFlag(&cancelled);
+            fileManager = sftp;
+            return true;
+        }
         auto* ftp = new FtpFileManager(url);
         ftp->setCancelFlag(&cancelled);
         fileManager = ftp;
@@ -259,8 +266,10 @@ void GalleryExport::runWithTarget()
     publishPath.replace(QLatin1Char('\\'), QLatin1Char('/'));
     if (!publishPath.endsWith(QLatin1Char('/')))
         publishPath += QLatin1Char('/');
+    // SFTP takes a folder without a leading "/" relative to where the login lands.
     if (settings->value(QStringLiteral("PublishType")).toString() == QLatin1String("ftp") &&
-        !publishPath.startsWith(QLatin1Char('/')))
+        !publishPath.startsWith(QLatin1Char('/')) &&
+        QUrl(settings->value(QStringLiteral("FtpServer")).toString()).scheme() != QLatin1String("sftp"))
         publishPath.prepend(QLatin1Char('/'));
 
     createImageList();
