@@ -40,6 +40,7 @@
 #include "messagebox.h"
 #include "onlineimport.h"
 #include "osimage.h"
+#include "passwordstore.h"
 #include "platform.h"
 #include "progressdlg.h"
 #include "propdlg.h"
@@ -1331,6 +1332,16 @@ void MainWindow::publish()
 
     GalleryExport exporter;
     exporter.setPageBackup(pageEdit.backupPath, pageEdit.pendingDeletions);
+    const QSharedPointer<Properties> target = m_gallery.settings();
+    if (target->value(QStringLiteral("PublishType")).toString() == QLatin1String("ftp")) {
+        // Where the keyring keeps the password, the project holds none.
+        PasswordStore store;
+        QString password;
+        if (store.inUse() &&
+            store.read(PasswordStore::keyFor(QUrl(target->value(QStringLiteral("FtpServer")).toString())),
+                       &password))
+            exporter.setFtpPassword(password);
+    }
     connect(&exporter, &GalleryExport::exportProgress, progress->progressBar(), &QProgressBar::setValue);
     connect(&exporter, &GalleryExport::exportStep, progress->stepLabel(), &QLabel::setText);
     connect(&exporter, &GalleryExport::processItem, progress->itemLabel(), &QLabel::setText);

@@ -12,7 +12,6 @@
 #include <unistd.h>
 
 #include "appinfo.h"
-#include "crypt.h"
 #include "downloadstep.h"
 #include "gallery.h"
 #include "galleryexport.h"
@@ -159,18 +158,6 @@ int main(int argc, char* argv[])
                                         QDir(parser.value(outOption)).absolutePath());
     }
 
-    if (gallery.settings()->value(QStringLiteral("PublishType")).toString() == QLatin1String("ftp")) {
-        // The keyring, then TESRA_FTP_PASSWORD, then the project: a script or a shared project need not
-        // carry the password. The export takes it enciphered, as projects hold it; nothing is saved.
-        QUrl server(gallery.settings()->value(QStringLiteral("FtpServer")).toString());
-        PasswordStore store;
-        const QString password = findPublishPassword(server, store);
-        if (!password.isEmpty()) {
-            server.setPassword(encrypt(password), QUrl::DecodedMode);
-            gallery.settings()->setProperty(QStringLiteral("FtpServer"), server.toString());
-        }
-    }
-
     std::signal(SIGINT, onInterrupt);
     std::signal(SIGTERM, onInterrupt);
     {
@@ -187,6 +174,13 @@ int main(int argc, char* argv[])
 
     ProgressPrinter printer(isatty(STDOUT_FILENO));
     GalleryExport exporter;
+    if (gallery.settings()->value(QStringLiteral("PublishType")).toString() == QLatin1String("ftp")) {
+        // The keyring, then TESRA_FTP_PASSWORD, then the project: a script or a shared project need not
+        // carry the password.
+        PasswordStore store;
+        exporter.setFtpPassword(findPublishPassword(
+            QUrl(gallery.settings()->value(QStringLiteral("FtpServer")).toString()), store));
+    }
     QObject::connect(&exporter, &GalleryExport::exportStep, &printer, &ProgressPrinter::step);
     QObject::connect(&exporter, &GalleryExport::processItem, &printer, &ProgressPrinter::item);
     QObject::connect(&exporter, &GalleryExport::exportProgress, &printer, &ProgressPrinter::progress);

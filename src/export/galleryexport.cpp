@@ -175,7 +175,9 @@ bool GalleryExport::createTarget()
         // Stored locations keep the password enciphered; it is opened only here, for the connection.
         QUrl url(settings->value(QStringLiteral("FtpServer")).toString());
         const QString stored = url.password(QUrl::FullyDecoded);
-        if (!stored.isEmpty())
+        if (!ftpPassword.isEmpty())
+            url.setPassword(ftpPassword, QUrl::DecodedMode);
+        else if (!stored.isEmpty())
             url.setPassword(decrypt(stored), QUrl::DecodedMode);
         if (url.scheme() == QLatin1String("sftp")) {
             auto* sftp = new SftpFileManager(url);

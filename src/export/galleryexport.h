@@ -48,6 +48,10 @@ public:
         pageDeletions = deletedGalleries;
     }
 
+    // GUI thread, before publish(). The clear password of the FTP or SFTP server when it was found outside
+    // the project (in the keyring, in the environment); it stands in for the one the project carries.
+    void setFtpPassword(const QString& password) { ftpPassword = password; }
+
     // Read after the thread has finished. Without an error text, the publishing type was unknown.
     bool failed() const { return m_failed; }
     bool completed() const { return m_completed; }
@@ -95,6 +99,7 @@ private:
     QString customTemplatePath;
     QString pageBackup;
     QStringList pageDeletions;
+    QString ftpPassword;
     // The user's page, filled in, and where it goes once the pictures are published.
     QString pendingPagePath;
     QByteArray pendingPage;
