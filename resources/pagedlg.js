@@ -77,7 +77,9 @@
         var items = [];
         for (var e = el.firstElementChild; e; e = e.nextElementSibling) {
             var tag = e.tagName.toUpperCase();
-            var item = { text: tag, disabled: false, gallery: false, children: [] };
+            // getAttribute: an SVG element's className is not a string.
+            var item = { text: tag, id: e.id || '', cls: e.getAttribute('class') || '', disabled: false,
+                         gallery: false, children: [] };
             items.push(item);
             if (isGallery(e, cfg)) {
                 var n = galleryNumber(e, cfg.prefix);

@@ -16,9 +16,7 @@ start=$SECONDS
 step "fuzz targets: replay"
 scripts/fuzz.sh --replay
 step "fuzz targets: ${FUZZ_SECONDS:-30} s each"
-# The page editor still has open findings on pages whose markers were moved by hand: its new
-# findings are reported, not fatal, until they are fixed; every stored input stays fatal above.
-FUZZ_ADVISORY=${FUZZ_ADVISORY-fuzz_pageeditor} scripts/fuzz.sh "${FUZZ_SECONDS:-30}"
+scripts/fuzz.sh "${FUZZ_SECONDS:-30}"
 fuzz_time=$((SECONDS - start))
 
 start=$SECONDS
@@ -26,6 +24,7 @@ asan_tests=(
     tst_platform tst_imageitem tst_imagelistmodel tst_gallery
     tst_formula tst_template tst_filter tst_imagerenderer tst_galleryexport tst_records
     tst_crypt tst_ftpclient tst_ftpfilemanager tst_ftplocation tst_ftps tst_ftppublish tst_pageeditor
+    tst_localfilemanager
     tst_publishcli
     tst_networkfetch tst_flickr tst_picasa tst_photobucket tst_importcli
 )

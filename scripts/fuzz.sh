@@ -6,8 +6,6 @@
 #                               tests/fuzz/corpus/), crash inputs in build-fuzz/crashes/<target>/.
 #   scripts/fuzz.sh --replay    runs every seed and every regression input once.
 # FUZZ_TARGETS="fuzz_formula fuzz_records" limits either to those targets.
-# FUZZ_ADVISORY="fuzz_pageeditor" names targets whose new findings while fuzzing are reported but do
-# not fail the run (targets with known open findings); their replay still fails on any input.
 # Fails when any target crashed or broke its invariant; build-fuzz/fuzz-summary.txt lists each
 # target's executions and coverage.
 set -euo pipefail
@@ -26,7 +24,8 @@ case "${1:-}" in
 esac
 
 build_dir=build-fuzz
-all_targets=(fuzz_project fuzz_template fuzz_formula fuzz_records fuzz_pageeditor fuzz_ftpreply fuzz_translator)
+all_targets=(fuzz_project fuzz_template fuzz_formula fuzz_records fuzz_pageeditor fuzz_ftpreply fuzz_import
+    fuzz_translator)
 read -r -a targets <<<"${FUZZ_TARGETS:-${all_targets[*]}}"
 
 cmake -S . -B "$build_dir" -G Ninja -DTESRA_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++ \
@@ -55,7 +54,7 @@ for target in "${targets[@]}"; do
             failed+=("$target")
             tail -40 "$log"
         fi
-        echo "$target replay: $(grep -Eo 'INITED cov: [0-9]+ ft: [0-9]+' "$log" | tail -1)" >>"$summary"
+        echo "$target replay: $(grep -aEo 'INITED cov: [0-9]+ ft: [0-9]+' "$log" | tail -1)" >>"$summary"
         continue
     fi
     corpus="$build_dir/corpus/$target"
@@ -65,14 +64,10 @@ for target in "${targets[@]}"; do
     if ! "$binary" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
         -artifact_prefix="$crashes/" "$corpus" "${inputs[@]}" >"$log" 2>&1; then
         tail -60 "$log"
-        if [[ " ${FUZZ_ADVISORY:-} " == *" $target "* ]]; then
-            echo "$target: new finding, reported only (FUZZ_ADVISORY): $(ls "$crashes" | tr '\n' ' ')" >>"$summary"
-        else
-            failed+=("$target")
-        fi
+        failed+=("$target")
     fi
-    execs=$(grep -Eo 'stat::number_of_executed_units: [0-9]+' "$log" | grep -Eo '[0-9]+$' || echo "?")
-    cov=$(grep -Eo 'cov: [0-9]+ ft: [0-9]+' "$log" | tail -1 || true)
+    execs=$(grep -aEo 'stat::number_of_executed_units: [0-9]+' "$log" | grep -Eo '[0-9]+$' || echo "?")
+    cov=$(grep -aEo 'cov: [0-9]+ ft: [0-9]+' "$log" | tail -1 || true)
     echo "$target: ${execs} executions, ${cov:-no coverage line}, corpus $(ls "$corpus" | wc -l) files" >>"$summary"
 done
 cat "$summary"

@@ -13,11 +13,12 @@ packages=(
     openssh-server openssh-client
     gnome-keyring dbus dbus-user-session libsecret-tools
     xvfb xauth
-    python3-pyftpdlib python3-openssl
+    python3-pyftpdlib python3-openssl python3-cryptography openssl vsftpd
     chromium firefox-esr
     libvips-tools imagemagick time bc
     tidy
     qt6-svg-dev
+    qt6-translations-l10n
 )
 
 missing=()

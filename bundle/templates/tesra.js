@@ -286,13 +286,74 @@
         this.timer = null;
         this.pending = null;
         this.loads = {};
+        this.loadedImages = {};
         this.broken = {};
+        this.listeners = [];
     }
 
     Player.prototype.setState = function (state) {
         this.state = state;
         this.root.setAttribute('data-tesra-state', state);
     };
+
+    // Every listener the player adds goes through here, so that destroy() can take it away again.
+    Player.prototype.listen = function (target, type, fn, capture) {
+        target.addEventListener(type, fn, capture);
+        this.listeners.push([target, type, fn, capture]);
+    };
+
+    Player.prototype.unlisten = function (target, type, fn, capture) {
+        target.removeEventListener(type, fn, capture);
+        this.listeners = this.listeners.filter(function (l) {
+            return !(l[0] === target && l[1] === type && l[2] === fn && l[3] === capture);
+        });
+    };
+
+    // For pages that take the gallery out again: stops everything the player started, removes its
+    // listeners and elements and lets go of the pictures it loaded. The gallery element stays,
+    // empty.
+    Player.prototype.destroy = function () {
+        if (this.destroyed) return;
+        this.destroyed = true;
+        this.listeners.forEach(function (l) { l[0].removeEventListener(l[1], l[2], l[3]); });
+        this.listeners = [];
+        if (this.resizeObserver) this.resizeObserver.disconnect();
+        this.resizeObserver = null;
+        if (this.timer) clearTimeout(this.timer);
+        this.timer = null;
+        this.stopLoadingSoon();
+        this.prepared = null;
+        this.endTurn();
+        if (this.audio) {
+            this.audio.pause();
+            this.audio.removeAttribute('src');
+            this.audio = null;
+        }
+        this.dropLoads([]);
+        if (this.stage) this.stage.textContent = '';
+        var root = this.root;
+        ['role', 'aria-roledescription', 'aria-label', 'data-tesra-index', 'data-tesra-state', 'data-tesra-paused',
+         'data-tesra-direction'].forEach(function (name) { root.removeAttribute(name); });
+        if (this.addedTabIndex) root.removeAttribute('tabindex');
+        root.classList.remove('tesra-gallery', 'tesra-g' + (this.settings ? this.settings.text('GallerySuffix', this.suffix) : this.suffix));
+        if (players[this.suffix] === this) delete players[this.suffix];
+        this.state = 'destroyed';
+    };
+
+    // Keeps the pictures with the given indexes, lets the others go (the browser's cache may still
+    // have them; asking again loads them again).
+    Player.prototype.dropLoads = function (keep) {
+        var self = this;
+        Object.keys(this.loads).forEach(function (i) {
+            if (keep.indexOf(Number(i)) >= 0) return;
+            var img = self.images && self.loadedImages[i];
+            if (img) img.removeAttribute('src');
+            delete self.loads[i];
+            delete self.loadedImages[i];
+        });
+    };
+
+    Player.prototype.goTo = function (i) { this.go(i); };
 
     Player.prototype.readConfig = function () {
         var id = this.options.config;
@@ -327,6 +388,7 @@
         var self = this;
         this.setState('loading');
         this.readConfig().then(function (text) {
+            if (self.destroyed) return undefined;
             var config = parseConfig(text);
             self.images = config.images;
             self.settings = new Settings(config.settings);
@@ -349,11 +411,15 @@
         if (!this.loads[i]) {
             this.loads[i] = new Promise(function (resolve, reject) {
                 var img = new Image();
+                self.loadedImages[i] = img;
                 img.onload = function () {
+                    if (self.loadedImages[i] !== img) return;
                     delete self.broken[i];
                     resolve(img);
                 };
                 img.onerror = function () {
+                    // A picture let go of meanwhile is no failure.
+                    if (self.loadedImages[i] !== img) return;
                     // Passed over from now on; asking for it again later tries once more.
                     delete self.loads[i];
                     self.broken[i] = true;
@@ -372,18 +438,21 @@
         var self = this;
         var W = Math.max(1, Math.round(s.number('ImageWidth', 640)));
         var H = Math.max(1, Math.round(s.number('ImageHeight', 360)));
+        // The published size; the picture is shown smaller where the page is narrower.
         this.W = W;
         this.H = H;
-        // The gallery box the page reserves: one and a half picture widths, the picture's height
-        // plus room for the controls.
-        this.boxW = Math.floor(W * 1.5);
-        this.boxH = Math.floor(H * 1.1 + 100);
+        this.w = W;
+        this.h = H;
+        this.scale = 1;
 
         var root = this.root;
         root.classList.add('tesra-gallery', 'tesra-g' + s.text('GallerySuffix', this.suffix));
         root.style.backgroundColor = s.color('BackgroundColor', '#ffffff');
         root.style.maxWidth = '100%';
-        if (!root.hasAttribute('tabindex')) root.tabIndex = 0;
+        if (!root.hasAttribute('tabindex')) {
+            root.tabIndex = 0;
+            this.addedTabIndex = true;
+        }
         root.setAttribute('role', 'region');
         root.setAttribute('aria-roledescription', 'slideshow');
         root.setAttribute('aria-label', s.text('GalleryName', '') || 'Gallery');
@@ -395,32 +464,20 @@
         this.stage = stage;
 
         var frame = element('div', 'tesra-frame', stage);
-        frame.style.width = this.boxW + 'px';
-        frame.style.height = this.boxH + 'px';
         this.frame = frame;
 
-        var controlsH = s.flag('ShowControls', true) ? 44 : 0;
-        var left = Math.round((this.boxW - W) / 2);
-        var top = Math.max(0, Math.round((this.boxH - H - controlsH) / 2));
-
         var shadow = element('div', 'tesra-shadow', frame);
-        shadow.style.left = (left - 24) + 'px';
-        shadow.style.top = (top - 24) + 'px';
-        shadow.style.width = (W + 48) + 'px';
-        shadow.style.height = (H + 48) + 'px';
         if (s.number('NoShadow', 0) === 1) shadow.hidden = true;
+        this.shadow = shadow;
 
         var view = element('div', 'tesra-view', frame);
-        view.style.left = left + 'px';
-        view.style.top = top + 'px';
-        view.style.width = W + 'px';
-        view.style.height = H + 'px';
         view.style.backgroundColor = s.color('StartBackground', '#cccccc');
-        view.style.perspective = Math.round(Math.max(W, H) * 2.5) + 'px';
         view.setAttribute('role', 'group');
         view.setAttribute('aria-roledescription', 'slide');
         this.view = view;
 
+        // Below the picture: the next turn's segments wait there, built and drawn ahead.
+        this.turnLayer = element('div', 'tesra-turn', view);
         var link = element('a', 'tesra-link', view);
         var picture = fallback || new Image();
         picture.className = 'tesra-picture';
@@ -434,7 +491,6 @@
         this.fade = element('img', 'tesra-fade', view);
         this.fade.alt = '';
         this.fade.hidden = true;
-        this.turnLayer = element('div', 'tesra-turn', view);
 
         var clip = element('div', 'tesra-caption-clip', view);
         var caption = element('div', 'tesra-caption', clip);
@@ -442,9 +498,6 @@
         // reader would otherwise read out every automatic change.
         caption.setAttribute('aria-live', 'off');
         caption.classList.add(s.text('DescType', 'upDown').toLowerCase() === 'fade' ? 'tesra-fade-in' : 'tesra-slide-in');
-        caption.style.left = s.number('DescOffset', 0) + 'px';
-        caption.style.width = Math.max(0, s.number('DescWidth', W)) + 'px';
-        caption.style.minHeight = Math.max(0, s.number('DescHeight', 60)) + 'px';
         caption.style.backgroundColor = s.color('TextBackground', '#333333');
         this.descriptions = s.flag('DescEnabled', true) && s.text('DescType', 'upDown') !== '';
         caption.hidden = true;
@@ -477,26 +530,26 @@
         // The page's own first picture may be the one missing; no broken-picture icon meanwhile.
         picture.style.visibility = 'hidden';
 
-        if (controlsH) this.buildControls(frame, left, top + H + 10, W);
+        if (s.flag('ShowControls', true)) this.buildControls(frame);
 
         this.observeSize();
-        root.addEventListener('keydown', function (e) { self.onKey(e); });
-        root.addEventListener('pointerenter', function () { self.setPaused('pointer', true); });
-        root.addEventListener('pointerleave', function () { self.setPaused('pointer', false); });
+        this.listen(root, 'keydown', function (e) { self.onKey(e); });
+        this.listen(root, 'pointerenter', function () { self.setPaused('pointer', true); });
+        this.listen(root, 'pointerleave', function () { self.setPaused('pointer', false); });
         // Focus pauses the show only when it came from the keyboard: a mouse click leaves the
         // clicked button focused, and the show would stay paused with nothing saying so.
-        root.addEventListener('pointerdown', function () { self.pointerFocus = true; }, true);
-        root.addEventListener('keydown', function () { self.pointerFocus = false; }, true);
-        root.addEventListener('focusin', function () {
+        this.listen(root, 'pointerdown', function () { self.pointerFocus = true; }, true);
+        this.listen(root, 'keydown', function () { self.pointerFocus = false; }, true);
+        this.listen(root, 'focusin', function () {
             if (!self.pointerFocus && !self.playWhileFocused) self.setPaused('focus', true);
         });
-        root.addEventListener('focusout', function (e) {
+        this.listen(root, 'focusout', function (e) {
             if (root.contains(e.relatedTarget)) return;
             self.pointerFocus = false;
             self.playWhileFocused = false;
             self.setPaused('focus', false);
         });
-        document.addEventListener('visibilitychange', function () { self.setPaused('hidden', document.hidden); });
+        this.listen(document, 'visibilitychange', function () { self.setPaused('hidden', document.hidden); });
         // Moving pictures are what reduced motion asks to avoid: the visitor starts the show.
         if (reducedMotion()) this.pausedBy.user = true;
         this.setPaused('hidden', document.hidden);
@@ -504,19 +557,16 @@
         this.setupSound();
     };
 
-    Player.prototype.buildControls = function (frame, left, top, width) {
+    Player.prototype.buildControls = function (frame) {
         var self = this;
         var bar = element('div', 'tesra-controls', frame);
-        bar.style.left = left + 'px';
-        bar.style.top = top + 'px';
-        bar.style.width = width + 'px';
         function button(name, label, action) {
             var b = element('button', 'tesra-button tesra-' + name, bar);
             b.type = 'button';
             b.setAttribute('aria-label', label);
             b.title = label;
             b.appendChild(icon(ICONS[name === 'toggle' ? 'pause' : name]));
-            b.addEventListener('click', action);
+            self.listen(b, 'click', action);
             return b;
         }
         this.prevButton = button('prev', 'Previous', function () { self.prev(); });
@@ -566,7 +616,7 @@
             this.soundButton.title = 'Sound';
             this.soundButton.setAttribute('aria-pressed', 'true');
             this.soundButton.appendChild(icon(ICONS.sound));
-            this.soundButton.addEventListener('click', function (e) {
+            this.listen(this.soundButton, 'click', function (e) {
                 e.stopPropagation();
                 self.soundOn = !self.soundOn;
                 self.soundButton.setAttribute('aria-pressed', self.soundOn ? 'true' : 'false');
@@ -574,10 +624,10 @@
             });
         }
         var first = function () {
-            document.removeEventListener('click', first, true);
+            self.unlisten(document, 'click', first, true);
             self.playSound();
         };
-        document.addEventListener('click', first, true);
+        this.listen(document, 'click', first, true);
     };
 
     Player.prototype.playSound = function () {
@@ -593,21 +643,55 @@
         }
     };
 
+    // The picture takes the width the page gives the gallery, up to its published size (beyond it
+    // only when the page asks with the start option `upscale`), keeping its proportions. Controls
+    // and caption texts keep their own sizes, so they stay readable and easy to hit on a phone.
+    Player.prototype.layout = function () {
+        var s = this.settings;
+        var available = this.root.clientWidth || Math.floor(this.W * 1.5);
+        var scale = available / this.W;
+        if (!this.options.upscale) scale = Math.min(1, scale);
+        var w = Math.max(1, Math.round(this.W * scale));
+        var h = Math.max(1, Math.round(this.H * scale));
+        if (w !== this.w || h !== this.h) this.dropPrepared();
+        this.scale = scale;
+        this.w = w;
+        this.h = h;
+        var bar = this.controls;
+        var barH = bar ? bar.offsetHeight || 34 : 0;
+        // Above and below the picture: room for its shadow and for a turn's segments (the gallery
+        // box clips what reaches further), as much as the page's box has at the published size.
+        var margin = Math.round((h * 0.1 + 100 - (bar ? 44 : 0)) / 2);
+        var left = Math.max(0, Math.round((available - w) / 2));
+        var height = margin + h + (bar ? 10 + barH : 0) + margin;
+        this.frame.style.width = available + 'px';
+        this.frame.style.height = height + 'px';
+        this.root.style.height = height + 'px';
+        var place = function (e, x, y, width, height) {
+            e.style.left = x + 'px';
+            e.style.top = y + 'px';
+            e.style.width = width + 'px';
+            if (height !== undefined) e.style.height = height + 'px';
+        };
+        place(this.shadow, left - 24, margin - 24, w + 48, h + 48);
+        place(this.view, left, margin, w, h);
+        if (bar) place(bar, left, margin + h + 10, w);
+        this.turnLayer.style.perspective = Math.round(Math.max(w, h) * 2.5) + 'px';
+        var caption = this.caption;
+        caption.style.left = Math.round(s.number('DescOffset', 0) * scale) + 'px';
+        caption.style.width = Math.round(Math.max(0, s.number('DescWidth', this.W)) * scale) + 'px';
+        caption.style.minHeight = Math.round(Math.max(0, s.number('DescHeight', 60)) * scale) + 'px';
+    };
+
     Player.prototype.observeSize = function () {
         var self = this;
-        var fit = function () {
-            var available = self.root.clientWidth || self.boxW;
-            var scale = Math.min(1, available / self.boxW);
-            self.frame.style.transform = scale < 1 ? 'scale(' + scale + ')' : '';
-            self.frame.style.left = Math.max(0, Math.round((available - self.boxW * scale) / 2)) + 'px';
-            self.root.style.height = Math.round(self.boxH * scale) + 'px';
-        };
+        var fit = function () { self.layout(); };
         fit();
         if (global.ResizeObserver) {
             this.resizeObserver = new ResizeObserver(fit);
             this.resizeObserver.observe(this.root);
         } else {
-            global.addEventListener('resize', fit);
+            this.listen(global, 'resize', fit);
         }
     };
 
@@ -630,12 +714,12 @@
     Player.prototype.listenSwipe = function (view) {
         var self = this;
         var start = null;
-        view.addEventListener('pointerdown', function (e) {
+        self.listen(view, 'pointerdown', function (e) {
             // A swipe that moved far may end without a click; the next gesture starts afresh.
             self.swiped = false;
             start = e.pointerType === 'mouse' ? null : { x: e.clientX, y: e.clientY };
         });
-        view.addEventListener('pointerup', function (e) {
+        self.listen(view, 'pointerup', function (e) {
             if (!start) return;
             var dx = e.clientX - start.x;
             var dy = e.clientY - start.y;
@@ -645,9 +729,9 @@
                 if (dx < 0) self.next(); else self.prev();
             }
         });
-        view.addEventListener('pointercancel', function () { start = null; });
+        self.listen(view, 'pointercancel', function () { start = null; });
         // A swipe ends with a click on the picture's link; it must not follow the link.
-        this.link.addEventListener('click', function (e) {
+        this.listen(this.link, 'click', function (e) {
             if (self.swiped) { self.swiped = false; e.preventDefault(); }
         });
     };
@@ -721,7 +805,7 @@
     Player.prototype.schedule = function () {
         var self = this;
         if (this.timer) { clearTimeout(this.timer); this.timer = null; }
-        if (!this.images || this.state !== 'idle' || this.isPaused() || this.images.length < 2) return;
+        if (this.destroyed || !this.images || this.state !== 'idle' || this.isPaused() || this.images.length < 2) return;
         if (this.nextIndex(this.index) < 0) return;
         var delay = Math.max(0, this.settings.number('AutoPlayDelay', 3)) * 1000;
         this.timer = setTimeout(function () {
@@ -731,7 +815,7 @@
     };
 
     Player.prototype.go = function (i, auto) {
-        if (!this.images || i < 0 || i >= this.images.length) return;
+        if (this.destroyed || !this.images || i < 0 || i >= this.images.length) return;
         this.userDriven = auto !== true;
         if (this.state !== 'idle') {
             // One change at a time: the last request made during a change runs after it.
@@ -750,14 +834,16 @@
         this.setState(how === 'none' ? 'loading' : 'waiting');
         if (how !== 'none') this.showLoadingSoon();
         return this.load(i).then(function (img) {
+            if (self.destroyed) return undefined;
             self.stopLoadingSoon();
             if (how !== 'none') self.loading.hidden = true;
             if (how === 'turn') return self.turn(from, i, img);
             if (how === 'fade') return self.crossFade(i);
             return undefined;
         }).then(function () {
-            return self.settle(i);
+            return self.destroyed ? undefined : self.settle(i);
         }, function (error) {
+            if (self.destroyed) return undefined;
             if (global.console) console.warn('tesra gallery ' + self.suffix + ': ' + error.message);
             self.stopLoadingSoon();
             self.loading.hidden = true;
@@ -785,6 +871,7 @@
         this.stopLoadingSoon();
         this.loadingTimer = setTimeout(function () {
             self.loadingTimer = null;
+            if (self.destroyed) return;
             if (self.state === 'waiting') self.loading.hidden = false;
         }, LOADING_DELAY_MS);
     };
@@ -812,10 +899,11 @@
         var record = this.images[i];
         var url = this.imageUrl(i);
         var done = function () {
+            if (self.destroyed) return;
             self.index = i;
             self.root.setAttribute('data-tesra-index', String(i));
             self.view.setAttribute('aria-label', (i + 1) + ' of ' + self.images.length);
-            self.turnLayer.textContent = '';
+            self.endTurn();
             self.fade.hidden = true;
             self.picture.style.visibility = '';
             self.loading.hidden = true;
@@ -824,8 +912,18 @@
             self.updateCaption(record);
             self.updateButtons();
             var following = self.nextIndex(i);
-            if (following >= 0) self.load(following).catch(function () {});
+            // Only the pictures around this one stay loaded: a long gallery would otherwise keep
+            // every picture it showed.
+            self.dropLoads([i, following, self.prevIndex(i)]);
+            if (following >= 0) {
+                self.load(following).then(function () {
+                    if (self.index === i && self.state === 'idle') self.prepareTurn(i, following);
+                }, function () {});
+            }
             self.setState('idle');
+            self.root.dispatchEvent(new CustomEvent('tesra-change', {
+                bubbles: true, detail: { index: i, count: self.images.length }
+            }));
             var pending = self.pending;
             self.pending = null;
             if (pending !== null && pending !== i) self.go(pending);
@@ -919,33 +1017,92 @@
         });
     };
 
+    // The way picture `to` turns in: its own direction, else the gallery's; `random` (or anything
+    // unknown) picks one of the four each time.
+    Player.prototype.directionFor = function (to) {
+        var direction = this.images[to].direction || this.settings.text('RDirection', 'down').toLowerCase();
+        return DIRECTIONS.indexOf(direction) < 0 ? DIRECTIONS[Math.floor(Math.random() * 4)] : direction;
+    };
+
+    Player.prototype.segmentsFor = function (to) {
+        var record = this.images[to];
+        var count = record.segments >= 1 && record.segments <= 99 ? record.segments
+            : Math.round(this.settings.number('Segments', 5));
+        return Math.min(99, Math.max(1, count || 1));
+    };
+
+    // Builds the segments of the change from picture `from` to `to` while the show stands still,
+    // so that the turn's first frame has nothing left to build, decode or draw: they wait under
+    // the picture, showing it exactly as it is shown.
+    Player.prototype.prepareTurn = function (from, to) {
+        if (reducedMotion() || !this.loads[to]) return;
+        var direction = this.directionFor(to);
+        var prisms = this.buildPrisms(direction, this.segmentsFor(to), this.imageUrl(from), this.imageUrl(to));
+        this.prepared = { from: from, to: to, direction: direction, w: this.w, h: this.h, prisms: prisms };
+    };
+
+    Player.prototype.dropPrepared = function () {
+        if (!this.prepared) return;
+        this.prepared = null;
+        this.endTurn();
+    };
+
+    // Cancels a turn's animations and takes its segments away.
+    Player.prototype.endTurn = function () {
+        (this.animations || []).forEach(function (a) { a.cancel(); });
+        this.animations = [];
+        if (this.turnTimer) { clearTimeout(this.turnTimer); this.turnTimer = null; }
+        if (this.turnLayer) this.turnLayer.textContent = '';
+    };
+
+    // How dark (0 to 1) a picture face is when it faces `angle` degrees away from the viewer:
+    // not at all facing the viewer, the most edge-on.
+    var SHADE = 0.45;
+    function shadeAt(angle) {
+        return SHADE * (1 - Math.abs(Math.cos(angle * Math.PI / 180)));
+    }
+
+    // Keyframes per segment: the curve, the spread and the depth are sampled here and the browser
+    // plays them, so a turn costs the page no work per frame.
+    var SAMPLES = 30;
+
     Player.prototype.turn = function (from, to, img) {
         var s = this.settings;
-        var record = this.images[to];
-        var direction = record.direction || s.text('RDirection', 'down').toLowerCase();
-        if (DIRECTIONS.indexOf(direction) < 0) direction = DIRECTIONS[Math.floor(Math.random() * 4)];
-        var count = record.segments >= 1 && record.segments <= 99 ? record.segments : Math.round(s.number('Segments', 5));
-        count = Math.min(99, Math.max(1, count || 1));
+        var prepared = this.prepared;
+        this.prepared = null;
+        if (!prepared || prepared.from !== from || prepared.to !== to || prepared.w !== this.w || prepared.h !== this.h) {
+            var way = this.directionFor(to);
+            prepared = { direction: way,
+                         prisms: this.buildPrisms(way, this.segmentsFor(to), this.imageUrl(from), img.currentSrc || img.src) };
+        }
+        var direction = prepared.direction;
+        var prisms = prepared.prisms;
+        var count = prisms.length;
         var time = Math.max(0, s.number('TweenTime', 1.2));
         var delay = Math.max(0, s.number('TweenDelay', 0.1));
         var ease = easingFor(s.text('TweenType', ''));
-        var expand = s.number('Expand', 20);
-        var zDistance = s.number('ZDistance', 0);
-        var inner = s.color('InnerColor', '#111111');
+        var expand = s.number('Expand', 20) * this.scale;
+        var zDistance = s.number('ZDistance', 0) * this.scale;
 
         this.setState('turning');
         this.hideCaption();
         this.root.setAttribute('data-tesra-direction', direction);
-        var prisms = this.buildPrisms(direction, count, this.imageUrl(from), img.currentSrc || img.src, inner);
-        this.picture.style.visibility = 'hidden';
 
         var vertical = direction === 'up' || direction === 'down';
         var sign = direction === 'down' || direction === 'left' ? -1 : 1;
-        var depth = vertical ? this.H : this.W;
+        var depth = vertical ? this.h : this.w;
         var total = (count - 1) * delay + time;
-        return this.animate(total, function (t) {
-            for (var k = 0; k < count; k++) {
-                var linear = time > 0 ? clamp01((t - k * delay) / time) : (t >= k * delay ? 1 : 0);
+        var animations = [];
+        var animate = function (target, frames, k) {
+            animations.push(target.animate(frames, { duration: Math.max(1, time * 1000), delay: k * delay * 1000,
+                                                     fill: 'both', easing: 'linear' }));
+        };
+        for (var k = 0; k < count; k++) {
+            var moves = [];
+            var outgoing = [];
+            var incoming = [];
+            for (var j = 0; j <= SAMPLES; j++) {
+                var linear = j / SAMPLES;
                 var angle = sign * 90 * ease(linear);
                 var bump = Math.sin(Math.PI * linear);
                 var spread = (k - (count - 1) / 2) * expand * bump;
@@ -954,20 +1111,35 @@
                 var radians = angle * Math.PI / 180;
                 var reach = Math.abs(Math.cos(radians)) + Math.abs(Math.sin(radians));
                 var z = -depth / 2 * reach - zDistance * bump;
-                prisms[k].style.transform = vertical
+                moves.push({ offset: linear, transform: vertical
                     ? 'translate3d(' + spread + 'px,0,' + z + 'px) rotateX(' + angle + 'deg)'
-                    : 'translate3d(0,' + spread + 'px,' + z + 'px) rotateY(' + angle + 'deg)';
+                    : 'translate3d(0,' + spread + 'px,' + z + 'px) rotateY(' + angle + 'deg)' });
+                outgoing.push({ offset: linear, opacity: shadeAt(angle) });
+                incoming.push({ offset: linear, opacity: shadeAt(angle - sign * 90) });
             }
+            animate(prisms[k].element, moves, k);
+            animate(prisms[k].outgoingShade, outgoing, k);
+            animate(prisms[k].incomingShade, incoming, k);
+        }
+        this.animations = animations;
+        this.picture.style.visibility = 'hidden';
+        var self = this;
+        return new Promise(function (resolve) {
+            self.turnTimer = setTimeout(function () {
+                self.turnTimer = null;
+                resolve();
+            }, total * 1000);
         });
     };
 
     // One prism per segment: the current picture in front, the next one on the face that the
     // turn brings forward, the other faces and both ends in the inner colour.
-    Player.prototype.buildPrisms = function (direction, count, currentUrl, nextUrl, inner) {
-        var W = this.W;
-        var H = this.H;
+    Player.prototype.buildPrisms = function (direction, count, currentUrl, nextUrl) {
+        var W = this.w;
+        var H = this.h;
+        var inner = this.settings.color('InnerColor', '#111111');
         var layer = this.turnLayer;
-        layer.textContent = '';
+        this.endTurn();
         var vertical = direction === 'up' || direction === 'down';
         var size = W + 'px ' + H + 'px';
         var prisms = [];
@@ -987,14 +1159,19 @@
             var h = vertical ? H : b - a;
             var half = (vertical ? H : W) / 2;
             var prism = element('div', 'tesra-prism', layer);
+            // Each prism is a solid of its own, drawn over the ones further from the middle: a
+            // neighbour nearer the viewer's line of sight always covers an outer one, never the
+            // reverse. Left to one 3-D scene, Firefox drew end faces over the pictures.
+            prism.style.zIndex = String(count - Math.abs(2 * k - (count - 1)));
             prism.style.left = x + 'px';
             prism.style.top = y + 'px';
             prism.style.width = w + 'px';
             prism.style.height = h + 'px';
             prism.style.transform = 'translate3d(0,0,' + (-half) + 'px)';
+            var parts = { element: prism };
             var faces = [
-                ['tesra-face tesra-current', '', currentUrl],
-                ['tesra-face tesra-next', nextFace + ' ', nextUrl],
+                ['tesra-face tesra-outgoing', '', currentUrl, 'outgoingShade'],
+                ['tesra-face tesra-incoming', nextFace + ' ', nextUrl, 'incomingShade'],
                 ['tesra-face tesra-inner', otherFace + ' ', null],
                 ['tesra-face tesra-inner', back + ' ', null]
             ];
@@ -1007,6 +1184,8 @@
                     face.style.backgroundImage = cssUrl(f[2]);
                     face.style.backgroundSize = size;
                     face.style.backgroundPosition = (-x) + 'px ' + (-y) + 'px';
+                    // Darkens the face as it turns away from the viewer.
+                    parts[f[3]] = element('div', 'tesra-shade', face);
                 } else {
                     face.style.backgroundColor = inner;
                 }
@@ -1027,7 +1206,7 @@
                     end.style.transform = 'rotateX(' + (e ? -90 : 90) + 'deg) translateZ(' + (h / 2) + 'px)';
                 }
             }
-            prisms.push(prism);
+            prisms.push(parts);
         }
         return prisms;
     };

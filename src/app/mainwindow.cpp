@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,9 +23,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QStackedWidget>
 #include <QStandardPaths>
 #include <QStatusBar>
 #include <QToolBar>
@@ -49,6 +53,8 @@
 #include "qplaintexteditex.h"
 #include "settingskeys.h"
 #include "translator.h"
+#include "trustdialog.h"
+#include "truststore.h"
 #include "updatethread.h"
 #include "widgethelpers.h"
 
@@ -105,6 +111,7 @@ QString pathList(const QList<QSharedPointer<ImageItem>>& items)
 MainWindow::MainWindow(const QStringList& arguments, QWidget* parent) : QMainWindow(parent)
 {
     imageFilters = OSImage::imageDecodersFilters();
+    qApp->installEventFilter(new ScreenFitter(this));
     setupUi();
     loadLanguages();
     loadAppSettings();
@@ -134,6 +141,8 @@ void MainWindow::setupUi()
     setAcceptDrops(true);
     setLocale(QLocale(QLocale::English, QLocale::UnitedStates));
     setWindowIcon(QIcon(QStringLiteral(":/tesra_256.png")));
+    // Room for the tool bar's main buttons, a column of cards and the description panel.
+    setMinimumSize(560, 380);
 
     splitter = new QSplitter(Qt::Horizontal, this);
     splitter->setObjectName(QStringLiteral("splitter"));
@@ -144,7 +153,7 @@ void MainWindow::setupUi()
     m_gallery.images()->setMissingPicture(missingPicture(QPixmap(QStringLiteral(":/itemicon.png"))));
     videoListView->setModel(m_gallery.images());
 
-    itemInfoPanel = new QGroupBox(splitter);
+    itemInfoPanel = new QGroupBox;
     itemInfoPanel->setObjectName(QStringLiteral("itemInfoPanel"));
     lblThumb = new QLabel(itemInfoPanel);
     lblThumb->setObjectName(QStringLiteral("lblThumb"));
@@ -211,10 +220,27 @@ void MainWindow::setupUi()
     panelLayout->addWidget(grpEffect);
     panelLayout->addStretch();
 
+    // The panel's place is always taken, by the panel or by a hint when not exactly one picture is
+    // selected: showing and hiding the panel must neither re-flow the grid nor resize the window. It
+    // scrolls rather than raising the window's minimum height.
+    panelScroll = new FittingScrollArea;
+    panelScroll->setObjectName(QStringLiteral("panelScroll"));
+    panelScroll->setWidget(itemInfoPanel);
+    lblNoSelection = new QLabel;
+    lblNoSelection->setObjectName(QStringLiteral("lblNoSelection"));
+    lblNoSelection->setAlignment(Qt::AlignCenter);
+    lblNoSelection->setWordWrap(true);
+    lblNoSelection->setEnabled(false);
+    descriptionStack = new QStackedWidget(splitter);
+    descriptionStack->setObjectName(QStringLiteral("descriptionStack"));
+    descriptionStack->addWidget(lblNoSelection);
+    descriptionStack->addWidget(panelScroll);
+
     splitter->addWidget(videoListView);
-    splitter->addWidget(itemInfoPanel);
+    splitter->addWidget(descriptionStack);
     splitter->setStretchFactor(0, 1);
     splitter->setStretchFactor(1, 0);
+    splitter->setChildrenCollapsible(false);
     splitter->setSizes({500, 265});
     setCentralWidget(splitter);
 
@@ -286,6 +312,10 @@ void MainWindow::createActions()
     actExit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
     actProp = make("actProp", QStringLiteral(":/toolbar/prop_48.png"));
     actPublish = make("actPublish", QStringLiteral(":/toolbar/publish_48.png"));
+    actPublishAll = make("actPublishAll", QString());
+    actPruneRemoved = make("actPruneRemoved", QString());
+    actPruneRemoved->setCheckable(true);
+    actPruneRemoved->setChecked(QSettings().value(SettingsKey::PruneRemovedPictures, false).toBool());
     actAddImages = make("actAddImages", QStringLiteral(":/toolbar/add_48.png"));
     actAddImagesFolder = make("actAddImagesFolder", QStringLiteral(":/toolbar/add_folder_16.png"));
     actAddImagesFlickr = make("actAddImagesFlickr", QStringLiteral(":/toolbar/add_flickr_16.png"));
@@ -340,6 +370,12 @@ void MainWindow::createActions()
     connect(actSaveAsGallery, &QAction::triggered, this, &MainWindow::saveAsGallery);
     connect(actExit, &QAction::triggered, this, &MainWindow::close);
     connect(actPublish, &QAction::triggered, this, &MainWindow::publishGallery);
+    connect(actPublishAll, &QAction::triggered, this, [this] {
+        publishGallery();
+        nextPublishFull = true;
+    });
+    connect(actPruneRemoved, &QAction::toggled, this,
+            [](bool on) { QSettings().setValue(SettingsKey::PruneRemovedPictures, on); });
     connect(actProp, &QAction::triggered, this, &MainWindow::showProp);
     connect(actAddImages, &QAction::triggered, this, qOverload<>(&MainWindow::addImages));
     connect(actAddImagesFolder, &QAction::triggered, this, &MainWindow::addImagesFolder);
@@ -372,6 +408,8 @@ void MainWindow::createMenus()
     menuGallery->addAction(actProp);
     menuGallery->addSeparator();
     menuGallery->addAction(actPublish);
+    menuGallery->addAction(actPublishAll);
+    menuGallery->addAction(actPruneRemoved);
     menuGallery->addSeparator();
     menuGallery->addAction(actExit);
 
@@ -444,6 +482,7 @@ void MainWindow::createToolBar()
 void MainWindow::retranslateUi()
 {
     itemInfoPanel->setTitle(tr("Description"));
+    lblNoSelection->setText(tr("Select one picture to describe it."));
     grpHeadline->setTitle(tr("Headline"));
     grpParagraph->setTitle(tr("Paragraph"));
     grpEffect->setTitle(tr("Effect"));
@@ -463,6 +502,8 @@ void MainWindow::retranslateUi()
     actProp->setText(tr("Properties"));
     actPublish->setText(tr("Publish"));
     actPublish->setToolTip(tr("Publish Gallery"));
+    actPublishAll->setText(tr("Publish everything again"));
+    actPruneRemoved->setText(tr("Remove pictures no longer in the gallery"));
     actAddImages->setText(tr("Add images..."));
     actAddImages->setToolTip(tr("Add images to gallery"));
     actAddImagesFolder->setText(tr("Add images from folder..."));
@@ -517,9 +558,10 @@ void MainWindow::loadAppSettings()
 {
     QSettings settings;
     m_language = settings.value(SettingsKey::Language).toString();
-    const int height = settings.value(SettingsKey::MainWindowHeight, this->height()).toInt();
-    const int width = settings.value(SettingsKey::MainWindowWidth, this->width()).toInt();
-    resize(width, height);
+    const QSize stored(settings.value(SettingsKey::MainWindowWidth, this->width()).toInt(),
+                       settings.value(SettingsKey::MainWindowHeight, this->height()).toInt());
+    // A size saved on a larger screen, or at a smaller scale, must not open the window beyond this one.
+    resize(boundedWindowSize(stored, minimumSize(), screen()->availableGeometry().size()));
     if (settings.value(SettingsKey::MainWindowMaximized, 0).toInt() != 0)
         setWindowState(windowState() | Qt::WindowMaximized);
     if (settings.contains(SettingsKey::MainWindowSplitter))
@@ -691,7 +733,8 @@ void MainWindow::runUpdateImages()
     if (updateContext.threads.isEmpty()) {
         const int count = qMax(1, QThread::idealThreadCount());
         for (int i = 0; i < count; ++i) {
-            QSharedPointer<UpdateThread> thread(new UpdateThread(videoListView->iconSize()));
+            const qreal ratio = videoListView->devicePixelRatioF();
+            QSharedPointer<UpdateThread> thread(new UpdateThread(videoListView->iconSize() * ratio, ratio));
             // A worker may end just as new items are queued; it then picks them up here.
             connect(thread.data(), &QThread::finished, this, [this] {
                 if (updateContext.isActive())
@@ -1042,6 +1085,7 @@ void MainWindow::updateToolbar()
     const QModelIndexList rows = selectedRows();
     const bool any = !rows.isEmpty();
     actPublish->setEnabled(count > 0);
+    actPublishAll->setEnabled(count > 0);
     if (propDlg)
         propDlg->setImageCount(count);
     actDeleteImages->setEnabled(any);
@@ -1058,8 +1102,12 @@ void MainWindow::updateToolbar()
     if (rows.size() == 1) {
         const QSharedPointer<ImageItem> item = model->item(rows.first().row());
         QImage thumb = item->thumb();
-        if (thumb.width() > 48 || thumb.height() > 48)
-            thumb = thumb.scaled(48, 48, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        // 48 points, made at the screen's pixel density.
+        const qreal ratio = lblThumb->devicePixelRatioF();
+        const int side = qRound(48 * ratio);
+        if (thumb.width() > side || thumb.height() > side)
+            thumb = thumb.scaled(side, side, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        thumb.setDevicePixelRatio(qMax(ratio, thumb.devicePixelRatio()));
         lblThumb->setPixmap(QPixmap::fromImage(thumb));
         QStringList details{item->url()};
         if (item->size() != 0)
@@ -1070,7 +1118,8 @@ void MainWindow::updateToolbar()
     } else {
         statusDetails->clear();
     }
-    itemInfoPanel->setVisible(rows.size() == 1);
+    descriptionStack->setCurrentWidget(rows.size() == 1 ? static_cast<QWidget*>(panelScroll)
+                                                        : lblNoSelection);
 }
 
 QString MainWindow::fileSize(qint64 bytes)
@@ -1177,8 +1226,10 @@ void MainWindow::applyProperties()
 void MainWindow::propDlgFinished(int result)
 {
     followAutoOrient();
+    const bool full = nextPublishFull;
+    nextPublishFull = false;
     if (result == PropDlg::PublishResult)
-        publish();
+        publish(full);
     else if (result == PropDlg::PageOnlyResult)
         openPublishedPage();
     setEffectList();
@@ -1211,7 +1262,12 @@ void MainWindow::loadLanguages()
         QString name = QFileInfo(file).baseName();
         if (name.isEmpty())
             continue;
-        name[0] = name.at(0).toUpper();
+        // Each language by its own name, so that someone who cannot read the current one finds theirs.
+        const QString native = nativeLanguageName(languageOfFile(folder.filePath(file)));
+        if (native.isEmpty())
+            name[0] = name.at(0).toUpper();
+        else
+            name = native;
         QAction* action = menuLanguage->addAction(name);
         action->setData(file);
         action->setCheckable(true);
@@ -1226,6 +1282,7 @@ void MainWindow::setupLanguage(const QString& fileName)
     const QString path = getResourcesPath() + QStringLiteral("/language/") + fileName;
     // The new file is read into a translator of its own: one that cannot be read leaves the current
     // language working as it was.
+    QString code;
     if (fileName.endsWith(QLatin1String(".qm"), Qt::CaseInsensitive)) {
         auto* loaded = new QTranslator(this);
         if (!loaded->load(path)) {
@@ -1240,6 +1297,7 @@ void MainWindow::setupLanguage(const QString& fileName)
         }
         m_qmTranslator = loaded;
         QCoreApplication::installTranslator(m_qmTranslator);
+        code = loaded->language();
     } else {
         auto* loaded = new Translator(this);
         if (!loaded->load(path)) {
@@ -1254,13 +1312,36 @@ void MainWindow::setupLanguage(const QString& fileName)
         }
         m_translator = loaded;
         QCoreApplication::installTranslator(m_translator);
+        code = loaded->sourceLanguage();
     }
     m_language = fileName;
+    loadQtTranslation(code);
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(this, &change);
     for (QAction* action : languageGroup->actions())
         if (action->data().toString() == fileName)
             action->setChecked(true);
+}
+
+void MainWindow::loadQtTranslation(const QString& code)
+{
+    // Qt's own texts (standard buttons, file dialogs) in the same language, from Qt's translations
+    // folder; without them for this language those texts stay in English.
+    if (m_qtTranslator) {
+        QCoreApplication::removeTranslator(m_qtTranslator);
+        delete m_qtTranslator;
+        m_qtTranslator = nullptr;
+    }
+    if (code.isEmpty())
+        return;
+    auto* loaded = new QTranslator(this);
+    if (!loaded->load(QLocale(code), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete loaded;
+        return;
+    }
+    m_qtTranslator = loaded;
+    QCoreApplication::installTranslator(m_qtTranslator);
 }
 
 void MainWindow::changeLanguage()
@@ -1298,7 +1379,7 @@ bool MainWindow::picturesPresent(QList<QSharedPointer<ImageItem>>* leaveOut)
     return true;
 }
 
-void MainWindow::publish()
+void MainWindow::publish(bool full)
 {
     // Set when the page dialog has just written the gallery's code into the user's page.
     const PropDlg::PageEdit pageEdit = propDlg ? propDlg->takePageEdit() : PropDlg::PageEdit();
@@ -1330,32 +1411,56 @@ void MainWindow::publish()
         return;
     }
 
-    GalleryExport exporter;
-    exporter.setPageBackup(pageEdit.backupPath, pageEdit.pendingDeletions);
+    // Where the keyring keeps the password, the project holds none.
+    QString keyringPassword;
     const QSharedPointer<Properties> target = m_gallery.settings();
     if (target->value(QStringLiteral("PublishType")).toString() == QLatin1String("ftp")) {
-        // Where the keyring keeps the password, the project holds none.
         PasswordStore store;
-        QString password;
-        if (store.inUse() &&
+        if (store.inUse())
             store.read(PasswordStore::keyFor(QUrl(target->value(QStringLiteral("FtpServer")).toString())),
-                       &password))
-            exporter.setFtpPassword(password);
+                       &keyringPassword);
     }
-    connect(&exporter, &GalleryExport::exportProgress, progress->progressBar(), &QProgressBar::setValue);
-    connect(&exporter, &GalleryExport::exportStep, progress->stepLabel(), &QLabel::setText);
-    connect(&exporter, &GalleryExport::processItem, progress->itemLabel(), &QLabel::setText);
-    connect(progress->cancelButton(), &QPushButton::pressed, &exporter, &GalleryExport::cancel);
-    connect(&exporter, &QThread::finished, progress.data(), &QDialog::accept);
-    exporter.publish(leaveOut.isEmpty() ? &m_gallery : &partial);
-    progress->exec();
-    if (exporter.isRunning()) {
-        exporter.cancel();
-        exporter.wait();
-    }
-    delete progress;
+    // A server whose certificate or host key the user trusts once the run showed it is published to
+    // again at once.
+    for (;;) {
+        GalleryExport exporter;
+        exporter.setPageBackup(pageEdit.backupPath, pageEdit.pendingDeletions);
+        exporter.setFullRun(full);
+        exporter.setFtpPassword(keyringPassword);
+        // Pictures left out this time because they are missing on disk are not removed from the target.
+        exporter.setPruneRemoved(actPruneRemoved->isChecked() && leaveOut.isEmpty());
+        if (!progress)
+            progress = new ProgressDlg(this);
+        connect(&exporter, &GalleryExport::exportProgress, progress->progressBar(), &QProgressBar::setValue);
+        connect(&exporter, &GalleryExport::exportStep, progress->stepLabel(), &QLabel::setText);
+        connect(&exporter, &GalleryExport::processItem, progress->itemLabel(), &QLabel::setText);
+        connect(progress->cancelButton(), &QPushButton::pressed, &exporter, &GalleryExport::cancel);
+        connect(&exporter, &QThread::finished, progress.data(), &QDialog::accept);
+        exporter.publish(leaveOut.isEmpty() ? &m_gallery : &partial);
+        progress->exec();
+        if (exporter.isRunning()) {
+            exporter.cancel();
+            exporter.wait();
+        }
+        delete progress;
 
-    const QSharedPointer<Properties> settings = m_gallery.settings();
+        if (const std::optional<PeerIdentity> peer =
+                exporter.failed() ? exporter.untrustedPeer() : std::nullopt) {
+            if (TrustDialog::ask(this, *peer)) {
+                TrustStore().trust(peer->kind, peer->host, peer->port, peer->sha256);
+                continue;
+            }
+            // Declined: the user has just seen why nothing was published.
+            break;
+        }
+        showPublishResult(exporter);
+        break;
+    }
+    runUpdateImages();
+}
+
+void MainWindow::showPublishResult(const GalleryExport& exporter)
+{
     // A missing logo or a page of the user's kept as a backup: worth a word whatever became of the
     // run, since the backup stays either way.
     const QString warnings = exporter.warnings().join(QLatin1Char('\n'));
@@ -1374,7 +1479,6 @@ void MainWindow::publish()
         else
             reportCancelledPublish();
     }
-    runUpdateImages();
 }
 
 void MainWindow::reportCancelledPublish()
@@ -1385,9 +1489,12 @@ void MainWindow::reportCancelledPublish()
     QString target = settings->value(QStringLiteral("PublishPath")).toString();
     if (settings->value(QStringLiteral("PublishType")).toString() == QLatin1String("ftp")) {
         const QUrl server(settings->value(QStringLiteral("FtpServer")).toString());
+        // A folder without "/" is relative to where the login lands, which "~/" says to the user.
         if (!target.startsWith(QLatin1Char('/')))
-            target.prepend(QLatin1Char('/'));
-        target = QStringLiteral("ftp://") + server.host() + target;
+            target.prepend(QStringLiteral("~/"));
+        target = QStringLiteral("%1://%2/%3")
+                     .arg(server.scheme().isEmpty() ? QStringLiteral("ftp") : server.scheme(), server.host(),
+                          target.startsWith(QLatin1Char('/')) ? target.mid(1) : target);
     } else {
         target = QDir::toNativeSeparators(QFileInfo(target).absoluteFilePath());
     }

@@ -9,6 +9,7 @@
 #include "gallery.h"
 #include "updatethreadcontext.h"
 
+class GalleryExport;
 class QAction;
 class QComboBox;
 class QDataWidgetMapper;
@@ -17,6 +18,7 @@ class QLabel;
 class QMenu;
 class QSpinBox;
 class QSplitter;
+class QStackedWidget;
 class QToolButton;
 class ImageView;
 class QImageListItemDelegate;
@@ -25,6 +27,7 @@ class QPlainTextEditEx;
 class QActionGroup;
 class QTranslator;
 class DownloadFlow;
+class FittingScrollArea;
 class OnlineImport;
 class PropDlg;
 class Translator;
@@ -68,6 +71,8 @@ public:
     // The translators for languages read at run time and for compiled ones; null until first used.
     Translator* runtimeTranslator() const { return m_translator; }
     QTranslator* compiledTranslator() const { return m_qmTranslator; }
+    // Qt's own translation for the current language; null when there is none.
+    QTranslator* qtTranslator() const { return m_qtTranslator; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -122,17 +127,22 @@ private:
     void applyProperties();
     void openPublishedPage();
     void loadLanguages();
+    // Replaces Qt's translation with the one for the language code; none for an empty code.
+    void loadQtTranslation(const QString& code);
     void runUpdateImages();
     // Makes the thumbnails again when the gallery's "AutoOrient" differs from theirs.
     void followAutoOrient();
     void queueThumbnails(const QList<QSharedPointer<ImageItem>>& items);
     void rotateSelected(bool clockwise);
-    void publish();
+    // full: write every file again instead of only what changed since the last run.
+    void publish(bool full = false);
     // False, after naming them, when pictures of the gallery are missing on disk and the user
     // does not choose to publish without them; leaveOut then receives those pictures.
     bool picturesPresent(QList<QSharedPointer<ImageItem>>* leaveOut);
     // Says that a cancelled run left an incomplete gallery, and where.
     void reportCancelledPublish();
+    // The error, warnings or published page of a finished run.
+    void showPublishResult(const GalleryExport& exporter);
     // False when the user cancelled the download of pictures that have no local file yet.
     bool downloadImages();
     QModelIndexList selectedRows() const;
@@ -150,10 +160,14 @@ private:
     DownloadFlow* downloadFlow = nullptr;
     Translator* m_translator = nullptr;
     QTranslator* m_qmTranslator = nullptr;
+    QTranslator* m_qtTranslator = nullptr;
     QActionGroup* languageGroup = nullptr;
 
     QSplitter* splitter = nullptr;
     ImageView* videoListView = nullptr;
+    QStackedWidget* descriptionStack = nullptr;
+    FittingScrollArea* panelScroll = nullptr;
+    QLabel* lblNoSelection = nullptr;
     QGroupBox* itemInfoPanel = nullptr;
     QLabel* lblThumb = nullptr;
     QGroupBox* grpHeadline = nullptr;
@@ -183,6 +197,10 @@ private:
     QAction* actExit = nullptr;
     QAction* actProp = nullptr;
     QAction* actPublish = nullptr;
+    QAction* actPublishAll = nullptr;
+    QAction* actPruneRemoved = nullptr;
+    // Set by "Publish everything again" for the run its dialog starts.
+    bool nextPublishFull = false;
     QAction* actAddImages = nullptr;
     QAction* actAddImagesFolder = nullptr;
     QAction* actAddImagesFlickr = nullptr;

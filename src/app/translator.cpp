@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QLocale>
 #include <QXmlStreamReader>
 
 bool Translator::load(const QString& fileName)
@@ -10,12 +11,14 @@ bool Translator::load(const QString& fileName)
     if (!file.open(QIODevice::ReadOnly))
         return false;
     table.clear();
+    m_language.clear();
 
     QXmlStreamReader reader(&file);
     while (!reader.atEnd()) {
         reader.readNext();
         if (!reader.isStartElement() || reader.name() != QLatin1String("TS"))
             continue;
+        m_language = reader.attributes().value(QLatin1String("language")).toString();
         while (reader.readNextStartElement()) {
             if (reader.name() == QLatin1String("context"))
                 readContext(reader);
@@ -85,4 +88,44 @@ QString Translator::translate(const char* context, const char* sourceText, const
     if (found == table.cend())
         return QString();
     return found->value(QString::fromUtf8(sourceText));
+}
+
+QString languageOfFile(const QString& path)
+{
+    if (path.endsWith(QLatin1String(".qm"), Qt::CaseInsensitive)) {
+        QTranslator translator;
+        return translator.load(path) ? translator.language() : QString();
+    }
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QXmlStreamReader reader(&file);
+    // The root element comes first; a file that does not start with it names no language.
+    while (reader.readNextStartElement()) {
+        if (reader.name() == QLatin1String("TS"))
+            return reader.attributes().value(QLatin1String("language")).toString();
+        break;
+    }
+    return QString();
+}
+
+QString nativeLanguageName(const QString& code)
+{
+    if (code.isEmpty())
+        return QString();
+    const QLocale locale(code);
+    if (locale.language() == QLocale::C)
+        return QString();
+    // Without a country in the code the name stands for the language as a whole; Qt names some
+    // languages after their default country ("American English", "español de España").
+    QString name = locale.nativeLanguageName();
+    if (!code.contains(QLatin1Char('_')) && !code.contains(QLatin1Char('-'))) {
+        if (locale.language() == QLocale::English)
+            name = QStringLiteral("English");
+        else if (locale.language() == QLocale::Spanish)
+            name = QStringLiteral("español");
+    }
+    if (!name.isEmpty())
+        name[0] = locale.toUpper(name.left(1)).at(0);
+    return name;
 }

@@ -24,10 +24,21 @@ public:
     QString translate(const char* context, const char* sourceText, const char* disambiguation = nullptr,
                       int n = -1) const override;
     bool isEmpty() const override { return table.isEmpty(); }
+    // The file's language code ("de", "pt_BR"), empty when the file names none.
+    QString sourceLanguage() const { return m_language; }
 
 private:
     void readContext(QXmlStreamReader& reader);
     void readMessage(QXmlStreamReader& reader, const QString& context);
 
     QMap<QString, QHash<QString, QString>> table;
+    QString m_language;
 };
+
+// The language code a translation file (.ts, .lng or .qm) names; empty when it names none or cannot
+// be read. Only the start of a source file is read.
+QString languageOfFile(const QString& path);
+
+// A language's name in that language ("Deutsch", "Français"), for the language menu; empty for an
+// unknown code.
+QString nativeLanguageName(const QString& code);

@@ -1,10 +1,12 @@
 #include "updatethread.h"
 
+#include <QImage>
+
 #include "imageitem.h"
 #include "processinglist.h"
 
-UpdateThread::UpdateThread(const QSize& thumbnailSize, QObject* parent)
-    : QThread(parent), thumbnailSize(thumbnailSize)
+UpdateThread::UpdateThread(const QSize& thumbnailSize, qreal devicePixelRatio, QObject* parent)
+    : QThread(parent), thumbnailSize(thumbnailSize), devicePixelRatio(devicePixelRatio)
 {}
 
 void UpdateThread::run()
@@ -19,6 +21,13 @@ void UpdateThread::run()
             return;
         if (item->thumb().isNull()) {
             item->loadThumbnail(thumbnailSize, processingList->autoOrient());
+            if (devicePixelRatio != 1) {
+                QImage thumbnail = item->thumbnail();
+                if (!thumbnail.isNull()) {
+                    thumbnail.setDevicePixelRatio(devicePixelRatio);
+                    item->setThumbnail(thumbnail);
+                }
+            }
             processingList->itemProcessed(item);
         }
     }

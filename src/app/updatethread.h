@@ -14,7 +14,9 @@ class UpdateThread : public QThread
     Q_OBJECT
 
 public:
-    explicit UpdateThread(const QSize& thumbnailSize, QObject* parent = nullptr);
+    // thumbnailSize is in device pixels; the thumbnails are marked with devicePixelRatio so that they
+    // are drawn at thumbnailSize / devicePixelRatio points, sharp on a dense screen.
+    explicit UpdateThread(const QSize& thumbnailSize, qreal devicePixelRatio = 1, QObject* parent = nullptr);
 
     // GUI thread, while the worker is not running.
     void setProcessingList(ProcessingList* list) { processingList = list; }
@@ -31,4 +33,5 @@ private:
     ProcessingList* processingList = nullptr;
     std::atomic<bool> stopped{false};
     QSize thumbnailSize;
+    qreal devicePixelRatio = 1;
 };

@@ -16,6 +16,7 @@
 #include "gallery.h"
 #include "galleryexport.h"
 #include "passwordstore.h"
+#include "truststore.h"
 #include "urlhandlers.h"
 
 namespace {
@@ -94,6 +95,39 @@ private:
     bool drawn = false;
 };
 
+// A certificate's names come from the server: no control character of theirs reaches the terminal.
+QString printable(QString text)
+{
+    for (QChar& c : text)
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+            c = QLatin1Char('?');
+    return text;
+}
+
+// What a script's author needs to decide, and the fingerprint to pass the next time.
+void printUntrustedPeer(QTextStream& err, const PeerIdentity& peer)
+{
+    const bool certificate = peer.kind == PeerIdentity::Kind::Certificate;
+    const QString what = certificate ? QStringLiteral("certificate") : QStringLiteral("host key");
+    const QString server = QStringLiteral("%1:%2").arg(printable(peer.host)).arg(peer.port);
+    if (peer.changed)
+        err << "WARNING: the " << what << " of " << server
+            << " has CHANGED since it was trusted. Someone may be intercepting the connection; publish "
+               "only if the server's owner confirms the new fingerprint.\n";
+    else
+        err << "The " << what << " of " << server << " is not trusted yet.\n";
+    if (certificate) {
+        err << "  Subject: " << printable(peer.subject) << "\n"
+            << "  Issuer: " << printable(peer.issuer) << "\n"
+            << "  Valid: " << peer.validFrom.toUTC().toString(Qt::ISODate) << " to "
+            << peer.validTo.toUTC().toString(Qt::ISODate) << "\n";
+    } else {
+        err << "  Key type: " << printable(peer.keyType) << "\n";
+    }
+    err << "  SHA-256 fingerprint: " << fingerprintText(peer.sha256) << "\n"
+        << "Trust it in tesra's window, or publish with --trust " << fingerprintText(peer.sha256) << "\n";
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -118,6 +152,20 @@ int main(int argc, char* argv[])
         QStringLiteral("skip-failed"),
         QStringLiteral("Publish without the online photos that fail to download."));
     parser.addOption(skipFailedOption);
+    const QCommandLineOption trustOption(
+        QStringLiteral("trust"),
+        QStringLiteral("Trust the server certificate or host key with this SHA-256 fingerprint (hex, colons "
+                       "allowed) for this run, besides those trusted in the window."),
+        QStringLiteral("fingerprint"));
+    parser.addOption(trustOption);
+    const QCommandLineOption fullOption(
+        QStringLiteral("full"),
+        QStringLiteral("Write every file again, also those the last run left as they are now."));
+    parser.addOption(fullOption);
+    const QCommandLineOption pruneOption(
+        QStringLiteral("prune"),
+        QStringLiteral("Remove the pictures the last run published that are no longer in the gallery."));
+    parser.addOption(pruneOption);
     if (!parser.parse(app.arguments())) {
         err << parser.errorText() << "\n" << parser.helpText();
         return BadUsage;
@@ -132,8 +180,16 @@ int main(int argc, char* argv[])
     }
     const QStringList args = parser.positionalArguments();
     if (args.size() != 1 || (parser.isSet(outOption) && parser.value(outOption).isEmpty())) {
-        err << "usage: tesra-publish PROJECT.qvg [--out FOLDER]\n";
+        err << "usage: tesra-publish PROJECT.qvg [--out FOLDER] [--full] [--prune] [--trust FINGERPRINT]\n";
         return BadUsage;
+    }
+    QByteArray trustedFingerprint;
+    if (parser.isSet(trustOption)) {
+        trustedFingerprint = parseFingerprint(parser.value(trustOption));
+        if (trustedFingerprint.isEmpty()) {
+            err << "--trust takes a SHA-256 fingerprint: 64 hex digits, colons allowed.\n";
+            return BadUsage;
+        }
     }
 
     // Online photos in the project are read through their importers.
@@ -181,6 +237,8 @@ int main(int argc, char* argv[])
         exporter.setFtpPassword(findPublishPassword(
             QUrl(gallery.settings()->value(QStringLiteral("FtpServer")).toString()), store));
     }
+    exporter.setFullRun(parser.isSet(fullOption));
+    exporter.setPruneRemoved(parser.isSet(pruneOption));
     QObject::connect(&exporter, &GalleryExport::exportStep, &printer, &ProgressPrinter::step);
     QObject::connect(&exporter, &GalleryExport::processItem, &printer, &ProgressPrinter::item);
     QObject::connect(&exporter, &GalleryExport::exportProgress, &printer, &ProgressPrinter::progress);
@@ -195,6 +253,7 @@ int main(int argc, char* argv[])
     });
     interruptPoll.start(100);
 
+    exporter.setTrustedFingerprint(trustedFingerprint);
     exporter.publish(&gallery);
     app.exec();
     exporter.wait();
@@ -209,6 +268,8 @@ int main(int argc, char* argv[])
                 QStringLiteral("Unknown publishing type \"%1\"; use --out FOLDER or set file, ftp or page.")
                     .arg(gallery.settings()->value(QStringLiteral("PublishType")).toString());
         err << text << "\n";
+        if (const std::optional<PeerIdentity> peer = exporter.untrustedPeer())
+            printUntrustedPeer(err, *peer);
         return Failed;
     }
     if (!exporter.completed()) {
@@ -218,6 +279,9 @@ int main(int argc, char* argv[])
     QString index = gallery.settings()->value(QStringLiteral("PublishIndex")).toString();
     if (index.isEmpty())
         index = QStringLiteral("index.html");
+    QTextStream(stdout) << "Files written: " << exporter.filesWritten() << " (pictures "
+                        << exporter.picturesWritten() << "), unchanged: " << exporter.filesUnchanged()
+                        << ", removed: " << exporter.filesRemoved() << "\n";
     QTextStream(stdout)
         << "Published "
         << QDir(gallery.settings()->value(QStringLiteral("PublishPath")).toString()).filePath(index) << "\n";

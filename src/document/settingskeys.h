@@ -16,8 +16,10 @@ inline constexpr QLatin1String LastProjectPath("LastProjectPath");
 inline constexpr QLatin1String FtpList("FtpList");
 // Off: FTP passwords stay in the settings and projects (enciphered) even where a keyring is available.
 inline constexpr QLatin1String FtpPasswordsInKeyring("FtpPasswordsInKeyring");
+inline constexpr QLatin1String TrustedPeersGroup("TrustedPeers");
 inline constexpr QLatin1String RecentPublishGroup("RecentPublish");
 inline constexpr QLatin1String Keyword("Keyword");
+inline constexpr QLatin1String PruneRemovedPictures("Publish.PruneRemovedPictures");
 
 inline constexpr QLatin1String DefaultLanguage("english.ts");
 } // namespace SettingsKey

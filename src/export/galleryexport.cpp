@@ -1,6 +1,8 @@
 #include "galleryexport.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
@@ -16,10 +18,8 @@
 #include <deque>
 
 #include "appinfo.h"
-#include "crypt.h"
 #include "exportchecks.h"
 #include "filter.h"
-#include "ftpfilemanager.h"
 #include "gallery.h"
 #include "imagerenderer.h"
 #include "keywords.h"
@@ -28,6 +28,7 @@
 #include "pagetext.h"
 #include "platform.h"
 #include "projectfile.h"
+#include "publishtarget.h"
 #include "records.h"
 #include "sftpfilemanager.h"
 #include "template.h"
@@ -89,6 +90,11 @@ void GalleryExport::publish(const Gallery* g)
     cancelled = false;
     m_errorText.clear();
     m_warnings.clear();
+    m_untrustedPeer.reset();
+    m_filesWritten = 0;
+    m_filesUnchanged = 0;
+    m_picturesWritten = 0;
+    m_filesRemoved = 0;
     start(QThread::InheritPriority);
 }
 
@@ -172,23 +178,14 @@ bool GalleryExport::createTarget()
         return true;
     }
     if (type == QLatin1String("ftp")) {
-        // Stored locations keep the password enciphered; it is opened only here, for the connection.
-        QUrl url(settings->value(QStringLiteral("FtpServer")).toString());
-        const QString stored = url.password(QUrl::FullyDecoded);
-        if (!ftpPassword.isEmpty())
-            url.setPassword(ftpPassword, QUrl::DecodedMode);
-        else if (!stored.isEmpty())
-            url.setPassword(decrypt(stored), QUrl::DecodedMode);
-        if (url.scheme() == QLatin1String("sftp")) {
-            auto* sftp = new SftpFileManager(url);
-            sftp->setCancelFlag(&cancelled);
-            fileManager = sftp;
-            return true;
-        }
-        auto* ftp = new FtpFileManager(url);
-        ftp->setCancelFlag(&cancelled);
-        fileManager = ftp;
-        return true;
+        FtpLocation location;
+        location.url = QUrl(settings->value(QStringLiteral("FtpServer")).toString());
+        PublishTargetOptions options;
+        options.cancelFlag = &cancelled;
+        options.trustedFingerprint = runFingerprint;
+        options.password = ftpPassword;
+        fileManager = createPublishTarget(location, options, &m_errorText).release();
+        return fileManager != nullptr;
     }
     return false;
 }
@@ -248,6 +245,8 @@ void GalleryExport::run()
             runWithTarget();
         else
             m_failed = true;
+        if (m_failed && targetMade)
+            m_untrustedPeer = fileManager->untrustedPeer();
         fileManager = nullptr;
     }
     // A page the page dialog prepared for this run is never left with its placeholders unfilled.
@@ -266,13 +265,11 @@ void GalleryExport::runWithTarget()
     fileVars = pathVars;
     publishPath = settings->value(QStringLiteral("PublishPath")).toString();
     publishPath.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (!publishPath.endsWith(QLatin1Char('/')))
+    // On a server a folder without a leading "/" stays relative: the target puts the directory the login
+    // lands in before it, and an empty folder is that directory itself.
+    const bool server = settings->value(QStringLiteral("PublishType")).toString() == QLatin1String("ftp");
+    if (!publishPath.endsWith(QLatin1Char('/')) && !(server && publishPath.isEmpty()))
         publishPath += QLatin1Char('/');
-    // SFTP takes a folder without a leading "/" relative to where the login lands.
-    if (settings->value(QStringLiteral("PublishType")).toString() == QLatin1String("ftp") &&
-        !publishPath.startsWith(QLatin1Char('/')) &&
-        QUrl(settings->value(QStringLiteral("FtpServer")).toString()).scheme() != QLatin1String("sftp"))
-        publishPath.prepend(QLatin1Char('/'));
 
     createImageList();
     fileVars = pathVars;
@@ -318,6 +315,8 @@ void GalleryExport::runWithTarget()
             m_failed = true;
             return;
         }
+        loadManifest();
+        planPictures(files);
         if (!files.isNull() && !processFiles(files, 20)) {
             m_failed = true;
             return;
@@ -352,6 +351,11 @@ void GalleryExport::runWithTarget()
         m_failed = true;
         return;
     }
+    // Only now does the page no longer refer to pictures taken out of the gallery.
+    pruneLeftovers();
+    if (cancelled)
+        return;
+    writeManifest();
     m_completed = true;
 }
 
@@ -430,8 +434,13 @@ void GalleryExport::copyOptionalFile(const QString& fileKey, const QString& path
     if (settings->value(QStringLiteral("PublishType")).toString() != QLatin1String("ftp") &&
         QFileInfo(source).canonicalFilePath() == QFileInfo(destination).canonicalFilePath())
         return;
+    // A logo or sound that cannot be written does not stop the run, as one that is missing does not.
+    const QString error = m_errorText;
+    ManifestEntry entry;
+    entry.path = file;
     if (fileManager->mkpath(directoryPart(destination)))
-        fileManager->putfile(destination, source);
+        putOutput(entry, nullptr, source);
+    m_errorText = error;
 }
 
 bool GalleryExport::checkOptionalFile(const QString& file, const QString& pathKey, bool logo)
@@ -596,10 +605,11 @@ bool GalleryExport::processFiles(QDomElement& filesElement, double share)
         }
         const QList<QSharedPointer<Filter>> filters = getFilterList(element, vars);
         if (filters.isEmpty()) {
-            if (!fileManager->putfile(publishPath + dest, templatePath + src)) {
-                m_errorText = fileManager->errorString();
+            ManifestEntry entry;
+            entry.path = dest;
+            entry.inputs.insert(QStringLiteral("template"), src);
+            if (!putOutput(entry, nullptr, templatePath + src))
                 return false;
-            }
         } else {
             const bool image = element.attribute(QStringLiteral("type")).toLower() == QLatin1String("image");
             if (!processFile(filters, image ? ImageFile : TextFile, src, dest))
@@ -654,11 +664,12 @@ bool GalleryExport::processFile(const QList<QSharedPointer<Filter>>& filters, Fi
         QTextCodec* codec = QTextCodec::codecForName(charset.toLatin1());
         bytes = codec->fromUnicode(data.toString());
     }
-    if (!fileManager->putfile(publishPath + dest, bytes)) {
-        m_errorText = fileManager->errorString();
-        return false;
-    }
-    return true;
+    // The variables a text file uses all end up in its bytes, so comparing those is exact.
+    ManifestEntry entry;
+    entry.path = dest;
+    entry.inputs.insert(QStringLiteral("template"), src);
+    entry.inputs.insert(QStringLiteral("templateSha256"), QString::fromLatin1(fileSha256(sourcePath)));
+    return putOutput(entry, &bytes);
 }
 
 void GalleryExport::createImageList()
@@ -732,10 +743,22 @@ bool GalleryExport::processImages(double share)
     std::deque<QFuture<RenderResult>> pending;
     int submitted = 0;
 
+    int named = 0;
+    int unchanged = 0;
+    for (int i = 0; i < count; ++i) {
+        if (!items.at(i)->getName().isEmpty() && !imageNames.value(i).isEmpty())
+            ++named;
+        if (pictureUnchanged.value(i))
+            ++unchanged;
+    }
+    if (unchanged > 0)
+        emit processItem(tr("unchanged, %1 of %2").arg(unchanged).arg(named));
+
     auto submitUpTo = [&](int limit) {
         for (; submitted < count && submitted < limit; ++submitted) {
             const auto& item = items.at(submitted);
-            if (item->getName().isEmpty() || imageNames.value(submitted).isEmpty()) {
+            if (item->getName().isEmpty() || imageNames.value(submitted).isEmpty() ||
+                pictureUnchanged.value(submitted)) {
                 pending.emplace_back();
                 continue;
             }
@@ -752,6 +775,12 @@ bool GalleryExport::processImages(double share)
         const auto& item = items.at(i);
         if (item->getName().isEmpty() || imageNames.value(i).isEmpty())
             continue;
+        if (pictureUnchanged.value(i)) {
+            newManifest.insert(pictureEntries.at(i));
+            ++m_filesUnchanged;
+            advance(share / count);
+            continue;
+        }
         emit processItem(item->url());
         // Renders watch the cancel flag themselves and give up within their decode, so a cancel
         // ends this wait soon; the picture in hand is then not written.
@@ -765,11 +794,10 @@ bool GalleryExport::processImages(double share)
                 m_errorText += QLatin1Char('\n') + result.error;
             return false;
         }
-        if (!fileManager->putfile(folder + QLatin1Char('/') + imageNames.at(i) + QStringLiteral(".jpg"),
-                                  result.jpeg)) {
-            m_errorText = fileManager->errorString();
+        const int written = m_filesWritten;
+        if (!putOutput(pictureEntries.value(i), &result.jpeg))
             return false;
-        }
+        m_picturesWritten += m_filesWritten - written;
         advance(share / count);
     }
     return true;
@@ -853,9 +881,258 @@ bool GalleryExport::processHtml(const QString& src)
         pendingPageSource = original;
         return true;
     }
-    if (!fileManager->putfile(publishPath + dest, page.toBytes())) {
+    const QByteArray bytes = page.toBytes();
+    ManifestEntry entry;
+    entry.path = pathInsideRoot(dest);
+    entry.inputs.insert(QStringLiteral("template"), src);
+    return putOutput(entry, &bytes);
+}
+
+bool GalleryExport::isFtp() const
+{
+    const QString type = settings->value(QStringLiteral("PublishType")).toString();
+    return type != QLatin1String("file") && type != QLatin1String("page");
+}
+
+QString GalleryExport::pictureOutput(int index) const
+{
+    return QStringLiteral("data/images%1/%2.jpg").arg(suffix, imageNames.value(index));
+}
+
+void GalleryExport::loadManifest()
+{
+    oldManifest = PublishManifest();
+    oldManifestBytes.clear();
+    newManifest = PublishManifest();
+    interimWritten = false;
+    listings.clear();
+    QByteArray bytes;
+    QString error;
+    // A manifest that is missing, cannot be read or does not parse makes this a full run: the worst
+    // it costs is time, never a wrong site.
+    if (!fileManager->getFile(publishPath + PublishManifest::pathFor(suffix), &bytes,
+                              PublishManifest::maxBytes, &error))
+        return;
+    if (oldManifest.parse(bytes))
+        oldManifestBytes = bytes;
+}
+
+bool GalleryExport::outputIntact(const ManifestEntry& entry) const
+{
+    // On a server, reading every file back would cost as much as uploading it: a listing of its folder
+    // shows that it is there with its size. A server that cannot list is taken at the manifest's word.
+    if (isFtp()) {
+        const qsizetype slash = entry.path.lastIndexOf(QLatin1Char('/'));
+        const QString folder = slash < 0 ? QString() : entry.path.left(slash);
+        auto it = listings.find(folder);
+        if (it == listings.end()) {
+            QMap<QString, qint64> sizes;
+            QString error;
+            std::optional<QMap<QString, qint64>> listing;
+            if (fileManager->listFiles(publishPath + folder, &sizes, &error))
+                listing = sizes;
+            it = listings.insert(folder, listing);
+        }
+        if (!it.value())
+            return true;
+        const auto found = it.value()->constFind(entry.path.mid(slash + 1));
+        return found != it.value()->constEnd() && found.value() == entry.size;
+    }
+    const QString path = publishPath + entry.path;
+    const QFileInfo info(path);
+    return info.isFile() && info.size() == entry.size && fileSha256(path) == entry.sha256;
+}
+
+void GalleryExport::planPictures(const QDomElement& filesElement)
+{
+    outputs.clear();
+    if (!filesElement.isNull()) {
+        const QDomNodeList list = filesElement.elementsByTagName(QStringLiteral("file"));
+        for (int i = 0; i < list.size(); ++i)
+            outputs.insert(pathInsideRoot(list.at(i).toElement().attribute(QStringLiteral("dest"))));
+    }
+    QString page = settings->value(QStringLiteral("PublishIndex")).toString();
+    if (page.isEmpty())
+        page = QStringLiteral("index.html");
+    if (settings->value(QStringLiteral("PublishType")).toString() != QLatin1String("page"))
+        outputs.insert(pathInsideRoot(page));
+    for (const QString& key : {QStringLiteral("LogoFile"), QStringLiteral("SoundFile")}) {
+        const QString file = pathInsideRoot(scriptSettings->value(key).toString());
+        if (!file.isEmpty())
+            outputs.insert(file);
+    }
+
+    // Everything besides the source that decides a picture's bytes, the encoder's library included.
+    QColor background = colorFromVariant(vars.value(QStringLiteral("ImageBgColor")));
+    if (!background.isValid())
+        background = colorFromVariant(vars.value(QStringLiteral("BackgroundColor")));
+    renderInputs = QJsonObject();
+    renderInputs.insert(QStringLiteral("renderer"), rendererVersion);
+    renderInputs.insert(QStringLiteral("qt"), QString::fromLatin1(qVersion()));
+    renderInputs.insert(QStringLiteral("width"), scriptSettings->value(QStringLiteral("ImageWidth")).toInt());
+    renderInputs.insert(QStringLiteral("height"),
+                        scriptSettings->value(QStringLiteral("ImageHeight")).toInt());
+    renderInputs.insert(QStringLiteral("keepAspect"),
+                        settings->value(QStringLiteral("ImageAspectRatio")).toBool());
+    renderInputs.insert(QStringLiteral("autoOrient"), gallery->autoOrient());
+    renderInputs.insert(QStringLiteral("background"),
+                        background.isValid() ? background.name(QColor::HexArgb) : QString());
+    renderInputs.insert(QStringLiteral("quality"),
+                        settings->contains(QStringLiteral("ImageQuality"))
+                            ? qBound(0, settings->value(QStringLiteral("ImageQuality")).toInt(), 100)
+                            : -1);
+
+    pictureUnchanged.clear();
+    pictureEntries.clear();
+    const auto& items = gallery->images()->allItems();
+    for (int i = 0; i < items.size(); ++i) {
+        pictureUnchanged << false;
+        pictureEntries << ManifestEntry();
+        const auto& item = items.at(i);
+        if (item->getName().isEmpty() || imageNames.value(i).isEmpty())
+            continue;
+        ManifestEntry entry;
+        entry.path = pictureOutput(i);
+        outputs.insert(entry.path);
+        entry.inputs = renderInputs;
+        entry.inputs.insert(QStringLiteral("rotate"), item->rotate().degrees());
+        // The manifest is published with the gallery: it names the source by a hash of its path, so
+        // that it does not show the folders of the user's machine.
+        entry.source = QString::fromLatin1(
+            QCryptographicHash::hash(item->getName().toUtf8(), QCryptographicHash::Sha256).toHex());
+        const QFileInfo info(item->getName());
+        entry.sourceSize = info.size();
+        entry.sourceModified = info.lastModified().toMSecsSinceEpoch();
+
+        const ManifestEntry* old = fullRun ? nullptr : oldManifest.find(entry.path);
+        const bool sameSource = old && old->source == entry.source;
+        const bool sameIdentity =
+            sameSource && old->sourceSize == entry.sourceSize && old->sourceModified == entry.sourceModified;
+        if (sameIdentity) {
+            entry.sourceSha256 = old->sourceSha256;
+        } else if (sameSource) {
+            // Copied back, touched or restored from a backup: only the content tells. The hash is
+            // recorded, so that the next such change is recognised too.
+            entry.sourceSha256 = fileSha256(item->getName());
+        }
+        const bool unchanged = old && !old->stale && old->inputs == entry.inputs &&
+                               (sameIdentity || (sameSource && !old->sourceSha256.isEmpty() &&
+                                                 entry.sourceSha256 == old->sourceSha256)) &&
+                               outputIntact(*old);
+        if (unchanged) {
+            entry.size = old->size;
+            entry.sha256 = old->sha256;
+        }
+        pictureUnchanged[i] = unchanged;
+        pictureEntries[i] = entry;
+    }
+}
+
+bool GalleryExport::putOutput(ManifestEntry entry, const QByteArray* bytes, const QString& localSource)
+{
+    if (bytes) {
+        entry.size = bytes->size();
+        entry.sha256 = QCryptographicHash::hash(*bytes, QCryptographicHash::Sha256).toHex();
+    } else {
+        entry.size = QFileInfo(localSource).size();
+        entry.sha256 = fileSha256(localSource);
+    }
+    const ManifestEntry* old = fullRun ? nullptr : oldManifest.find(entry.path);
+    if (old && !old->stale && !entry.sha256.isEmpty() && old->sha256 == entry.sha256 &&
+        old->size == entry.size && outputIntact(*old)) {
+        newManifest.insert(entry);
+        ++m_filesUnchanged;
+        return true;
+    }
+    if (!beforeWrite())
+        return false;
+    const QString destination = publishPath + entry.path;
+    const bool ok =
+        bytes ? fileManager->putfile(destination, *bytes) : fileManager->putfile(destination, localSource);
+    if (!ok) {
+        m_errorText = fileManager->errorString();
+        return false;
+    }
+    // A copy whose source could not be read for its hash is written again by the next run.
+    if (!entry.sha256.isEmpty())
+        newManifest.insert(entry);
+    ++m_filesWritten;
+    return true;
+}
+
+bool GalleryExport::beforeWrite()
+{
+    if (interimWritten)
+        return true;
+    interimWritten = true;
+    if (oldManifest.isEmpty())
+        return true;
+    // From the first write on, the target holds old and new files side by side. Until this run's own
+    // manifest is in place, the one there names only files this run leaves alone: an interrupted run
+    // must not leave a manifest that vouches for a file it has since replaced.
+    PublishManifest interim;
+    for (const ManifestEntry& entry : oldManifest.entries()) {
+        if (!outputs.contains(entry.path))
+            interim.insert(entry);
+    }
+    for (int i = 0; i < pictureUnchanged.size(); ++i) {
+        if (pictureUnchanged.at(i))
+            interim.insert(pictureEntries.at(i));
+    }
+    const QString path = publishPath + PublishManifest::pathFor(suffix);
+    if (!fileManager->mkpath(directoryPart(path)) || !fileManager->putfile(path, interim.toJson())) {
         m_errorText = fileManager->errorString();
         return false;
     }
     return true;
+}
+
+void GalleryExport::pruneLeftovers()
+{
+    QSet<QString> removed;
+    if (pruneRemoved) {
+        // Only pictures of this gallery, whatever else a manifest from the target may name.
+        const QString folder = QStringLiteral("data/images%1/").arg(suffix);
+        QStringList sources;
+        for (const auto& item : gallery->images()->allItems())
+            sources << item->getName();
+        for (const ManifestEntry& entry : oldManifest.entries()) {
+            if (outputs.contains(entry.path) || !entry.path.startsWith(folder) ||
+                entry.path.indexOf(QLatin1Char('/'), folder.size()) >= 0)
+                continue;
+            const QString path = publishPath + entry.path;
+            // A picture of the gallery that the user keeps in the published folder is no leftover.
+            if (!isFtp() && !overwrittenSource({path}, sources).isEmpty())
+                continue;
+            if (cancelled)
+                break;
+            QString error;
+            if (fileManager->removeFile(path, &error)) {
+                removed.insert(entry.path);
+                ++m_filesRemoved;
+            } else {
+                m_warnings << error;
+            }
+        }
+    }
+    // What stays of the last run's files is remembered, so that a later run can still remove it.
+    for (ManifestEntry entry : oldManifest.entries()) {
+        if (outputs.contains(entry.path) || removed.contains(entry.path) || newManifest.find(entry.path))
+            continue;
+        entry.stale = true;
+        newManifest.insert(entry);
+    }
+}
+
+void GalleryExport::writeManifest()
+{
+    const QByteArray json = newManifest.toJson();
+    // Nothing written and nothing removed: the manifest there is already this run's.
+    if (!interimWritten && json == oldManifestBytes)
+        return;
+    const QString path = publishPath + PublishManifest::pathFor(suffix);
+    if (!fileManager->mkpath(directoryPart(path)) || !fileManager->putfile(path, json))
+        m_warnings << tr("The record of what was published could not be written, so the next run publishes "
+                         "everything again.") +
+                          QLatin1Char('\n') + fileManager->errorString();
 }

@@ -32,6 +32,10 @@ struct RenderJob
     const std::atomic<bool>* cancelled = nullptr;
 };
 
+// Raised with every change that alters the bytes a render produces: published pictures recorded
+// with an older value are rendered again by the next run.
+inline constexpr int rendererVersion = 1;
+
 // Limits the decoded pixels that concurrent renders hold at once.
 class MemoryBudget
 {

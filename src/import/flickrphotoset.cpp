@@ -1,25 +1,10 @@
 #include "flickrphotoset.h"
 
 #include <QRegularExpression>
-#include <QXmlStreamReader>
 
 #include "flickrimage.h"
+#include "servicereplies.h"
 #include "services.h"
-
-namespace {
-
-bool isWord(const QString& text)
-{
-    static const QRegularExpression word(QStringLiteral("^[\\w@-]+$"));
-    return word.match(text).hasMatch();
-}
-
-QString firstCapture(const QString& text, const QString& pattern)
-{
-    return QRegularExpression(pattern).match(text).captured(1);
-}
-
-} // namespace
 
 FlickrPhotoset::FlickrPhotoset(QObject* parent) : UrlHandler(parent) {}
 
@@ -114,13 +99,8 @@ bool FlickrPhotoset::getImages(const QUrl& url, int maxCount, QList<QSharedPoint
     QByteArray data;
     if (!fetch(page, data))
         return false;
-    const QString text = QString::fromUtf8(data).remove(QLatin1Char(' '));
-
-    QString apiKey = firstCapture(text, QStringLiteral("global_magisterLudi='(\\w+)'"));
-    if (apiKey.isEmpty())
-        apiKey = firstCapture(text, QStringLiteral("api_key:'(\\w+)'"));
-    if (apiKey.isEmpty())
-        apiKey = firstCapture(text, QStringLiteral("api_key\":\"(\\w+)"));
+    const FlickrPageKeys keys = readFlickrPageKeys(data);
+    const QString& apiKey = keys.apiKey;
     if (apiKey.isEmpty()) {
         setError(tr("API key not found"));
         return false;
@@ -130,9 +110,7 @@ bool FlickrPhotoset::getImages(const QUrl& url, int maxCount, QList<QSharedPoint
     if (kind == Photo)
         return getPhoto(apiKey, id, items);
 
-    QString userId = firstCapture(text, QStringLiteral("photostream_owner_nsid=\"([\\w@]+)\";"));
-    if (userId.isEmpty())
-        userId = firstCapture(text, QStringLiteral("owner_nsid\":\"([\\w@]+)\""));
+    const QString& userId = keys.userId;
     if (userId.isEmpty()) {
         setError(tr("User ID not found"));
         return false;
@@ -164,7 +142,20 @@ bool FlickrPhotoset::getList(const QString& method, const QString& listElement, 
     int count = 0;
     int page = 0;
     bool lastPage = true;
-    QXmlStreamReader reader;
+    const auto addPhoto = [&](const FlickrPhotoRef& photo, int total) {
+        const QString pageUrl =
+            Services::join(web, QStringLiteral("/photos/%1/%2/").arg(userPart, photo.id)).toString();
+        auto* item = new FlickrImage(pageUrl, photo.farm, photo.server, photo.id, photo.secret);
+        item->setTitle(photo.title);
+        items.append(QSharedPointer<ImageItem>(item));
+        ++count;
+        if (count >= maxCount)
+            return false;
+        const int expected = qMin(total, maxCount);
+        // A list that reports no total while photos arrive shows the busy bar.
+        emit progress(count, expected > 0 ? expected : -1);
+        return true;
+    };
     do {
         ++page;
         const QUrl request =
@@ -175,67 +166,20 @@ bool FlickrPhotoset::getList(const QString& method, const QString& listElement, 
         QByteArray data;
         if (!fetch(request, data))
             return false;
-        reader.clear();
-        reader.addData(data);
-        lastPage = true;
-        if (!reader.readNextStartElement() || reader.name() != QLatin1String("rsp")) {
-            if (!reader.hasError())
-                reader.raiseError(tr("Unknown error"));
-            break;
-        }
-        if (reader.attributes().value(QLatin1String("stat")) != QLatin1String("ok")) {
-            setError(parseError(reader));
+        bool stopped = false;
+        bool serviceError = false;
+        QString error;
+        if (!readFlickrListPage(data, listElement, page, addPhoto, &lastPage, &stopped, &serviceError,
+                                &error)) {
+            if (!serviceError)
+                emit progress(1, 1);
+            setError(error);
             return false;
         }
-        while (reader.readNextStartElement()) {
-            if (reader.name() != listElement) {
-                reader.skipCurrentElement();
-                continue;
-            }
-            const int pages = reader.attributes().value(QLatin1String("pages")).toInt();
-            const int total = reader.attributes().value(QLatin1String("total")).toInt();
-            // A list of no pages (an empty set) has nothing further to fetch either.
-            lastPage = pages <= page;
-            int onPage = 0;
-            while (reader.readNextStartElement()) {
-                if (reader.name() != QLatin1String("photo")) {
-                    reader.skipCurrentElement();
-                    continue;
-                }
-                const auto attrs = reader.attributes();
-                const QString id = attrs.value(QLatin1String("id")).toString();
-                const QString farm = attrs.value(QLatin1String("farm")).toString();
-                const QString server = attrs.value(QLatin1String("server")).toString();
-                const QString secret = attrs.value(QLatin1String("secret")).toString();
-                const QString title = attrs.value(QLatin1String("title")).toString();
-                reader.skipCurrentElement();
-                // The parts go into host names, paths and file names: only plain words pass.
-                if (!isWord(id) || !isWord(server) || !isWord(secret) ||
-                    !QRegularExpression(QStringLiteral("^\\d+$")).match(farm).hasMatch())
-                    continue;
-                const QString pageUrl =
-                    Services::join(web, QStringLiteral("/photos/%1/%2/").arg(userPart, id)).toString();
-                auto* item = new FlickrImage(pageUrl, farm, server, id, secret);
-                item->setTitle(title);
-                items.append(QSharedPointer<ImageItem>(item));
-                ++count;
-                ++onPage;
-                if (count >= maxCount)
-                    return true;
-                const int expected = qMin(total, maxCount);
-                // A list that reports no total while photos arrive shows the busy bar.
-                emit progress(count, expected > 0 ? expected : -1);
-            }
-            // A service that promises more pages but sends an empty one would keep the loop going.
-            if (onPage == 0)
-                lastPage = true;
-        }
-    } while (!lastPage && !reader.hasError());
+        if (stopped)
+            return true;
+    } while (!lastPage);
     emit progress(1, 1);
-    if (reader.hasError()) {
-        setError(reader.errorString());
-        return false;
-    }
     return true;
 }
 
@@ -249,74 +193,26 @@ bool FlickrPhotoset::getPhoto(const QString& apiKey, const QString& photoId,
     QByteArray data;
     if (!fetch(request, data))
         return false;
-    QXmlStreamReader reader(data);
-    if (!reader.readNextStartElement() || reader.name() != QLatin1String("rsp"))
-        return false;
-    if (reader.attributes().value(QLatin1String("stat")) != QLatin1String("ok")) {
-        while (reader.readNextStartElement()) {
-            if (reader.name() == QLatin1String("err")) {
-                setError(tr("Error %1: %2")
-                             .arg(reader.attributes().value(QLatin1String("code")).toString(),
-                                  reader.attributes().value(QLatin1String("msg")).toString()));
-                return false;
-            }
-            reader.skipCurrentElement();
-        }
+    QList<FlickrPhotoRef> photos;
+    QString error;
+    if (!readFlickrPhotoInfo(data, &photos, &error)) {
+        if (!error.isEmpty())
+            setError(error);
         return false;
     }
-    while (reader.readNextStartElement()) {
-        if (reader.name() != QLatin1String("photo")) {
-            reader.skipCurrentElement();
-            continue;
-        }
-        const QXmlStreamAttributes attrs = reader.attributes();
-        QString title;
-        QString pageUrl;
-        while (reader.readNextStartElement()) {
-            if (reader.name() == QLatin1String("title")) {
-                title = reader.readElementText();
-            } else if (reader.name() == QLatin1String("urls")) {
-                while (reader.readNextStartElement()) {
-                    if (reader.name() == QLatin1String("url") &&
-                        reader.attributes().value(QLatin1String("type")) == QLatin1String("photopage"))
-                        pageUrl = reader.readElementText();
-                    else
-                        reader.skipCurrentElement();
-                }
-            } else {
-                reader.skipCurrentElement();
-            }
-        }
-        const QString id = attrs.value(QLatin1String("id")).toString();
-        const QString farm = attrs.value(QLatin1String("farm")).toString();
-        const QString server = attrs.value(QLatin1String("server")).toString();
-        const QString secret = attrs.value(QLatin1String("secret")).toString();
-        if (!isWord(id) || !isWord(server) || !isWord(secret) ||
-            !QRegularExpression(QStringLiteral("^\\d+$")).match(farm).hasMatch())
-            continue;
+    for (const FlickrPhotoRef& photo : photos) {
+        QString pageUrl = photo.pageUrl;
         // The item must load again from a project: only a page of this service names it.
         if (!validUrl(QUrl(pageUrl)))
             pageUrl = enteredUrl.toString();
-        auto* item = new FlickrImage(pageUrl, farm, server, id, secret);
-        item->setTitle(title);
+        auto* item = new FlickrImage(pageUrl, photo.farm, photo.server, photo.id, photo.secret);
+        item->setTitle(photo.title);
         items.append(QSharedPointer<ImageItem>(item));
     }
     emit progress(1, 1);
-    if (reader.hasError()) {
-        setError(reader.errorString());
+    if (!error.isEmpty()) {
+        setError(error);
         return false;
     }
     return true;
-}
-
-QString FlickrPhotoset::parseError(QXmlStreamReader& reader)
-{
-    while (reader.readNextStartElement()) {
-        if (reader.name() == QLatin1String("err"))
-            return tr("Error %1: %2")
-                .arg(reader.attributes().value(QLatin1String("code")).toString(),
-                     reader.attributes().value(QLatin1String("msg")).toString());
-        reader.skipCurrentElement();
-    }
-    return reader.hasError() ? reader.errorString() : tr("Unknown error");
 }

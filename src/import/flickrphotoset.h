@@ -3,8 +3,6 @@
 #include "networkfetch.h"
 #include "urlhandler.h"
 
-class QXmlStreamReader;
-
 // The importer for Flickr photostreams, sets (albums), tag pages and single photos. The API key is
 // the one the Flickr web page itself uses, read from the page at each import.
 class FlickrPhotoset : public UrlHandler
@@ -38,7 +36,6 @@ private:
     bool getList(const QString& method, const QString& listElement, const QString& user,
                  QList<QSharedPointer<ImageItem>>& items, int maxCount);
     bool getPhoto(const QString& apiKey, const QString& photoId, QList<QSharedPointer<ImageItem>>& items);
-    QString parseError(QXmlStreamReader& reader);
     // GETs url; false (with the error set unless aborted) when the reply is not there.
     bool fetch(const QUrl& url, QByteArray& data);
 

@@ -1,11 +1,10 @@
 #include "photobuckethosting.h"
 
-#include <QMap>
 #include <QRegularExpression>
 #include <QUrlQuery>
-#include <QXmlStreamReader>
 
 #include "photobucketimage.h"
+#include "servicereplies.h"
 #include "services.h"
 
 namespace {
@@ -104,17 +103,8 @@ bool PhotobucketHosting::getImage(int silo, const QString& path, const QString& 
     // A cancelled import adds nothing; a failed title request still adds the photo, untitled.
     if (reply.aborted || m_aborted)
         return false;
-    if (reply.ok()) {
-        QXmlStreamReader reader(reply.data);
-        if (reader.readNextStartElement() && reader.name() == QLatin1String("oembed")) {
-            while (reader.readNextStartElement()) {
-                if (reader.name() == QLatin1String("title"))
-                    item->setTitle(reader.readElementText());
-                else
-                    reader.skipCurrentElement();
-            }
-        }
-    }
+    if (reply.ok())
+        item->setTitle(readOembedTitle(reply.data));
     items.append(item);
     return true;
 }
@@ -128,29 +118,12 @@ bool PhotobucketHosting::getMediaImage(const QUrl& url, QList<QSharedPointer<Ima
         setError(reply.errorString);
         return false;
     }
-    static const QRegularExpression imageSrc(QStringLiteral("<link rel=\"image_src\" href=\"([^\"]+)\" />"));
-    const auto match = imageSrc.match(QString::fromUtf8(reply.data));
-    if (!match.hasMatch()) {
+    PhotobucketPhoto photo;
+    if (!readMediaPageImage(reply.data, &photo)) {
         setError(tr("Image not found"));
         return false;
     }
-    QString src = match.captured(1);
-    const int scheme = src.indexOf(QLatin1String("://"));
-    if (scheme >= 0)
-        src.remove(0, scheme + 3);
-    const int firstSlash = src.indexOf(QLatin1Char('/'));
-    const int silo = siloOf(src.left(firstSlash).section(QLatin1Char('.'), 0, 0));
-    src = firstSlash < 0 ? QString() : src.mid(firstSlash + 1);
-    const int lastSlash = src.lastIndexOf(QLatin1Char('/'));
-    const QString albumPath = lastSlash < 0 ? QString() : src.left(lastSlash);
-    QString fileName = src.mid(lastSlash + 1);
-    if (fileName.startsWith(QLatin1String("th_")))
-        fileName.remove(0, 3);
-    if (silo == 0 || albumPath.isEmpty() || fileName.isEmpty()) {
-        setError(tr("Image not found"));
-        return false;
-    }
-    return getImage(silo, albumPath, fileName, items);
+    return getImage(photo.silo, photo.path, photo.current, items);
 }
 
 bool PhotobucketHosting::getAlbum(const QUrl& albumUrl, QList<QSharedPointer<ImageItem>>& items, int maxCount)
@@ -167,36 +140,13 @@ bool PhotobucketHosting::getAlbum(const QUrl& albumUrl, QList<QSharedPointer<Ima
         setError(reply.errorString);
         return false;
     }
-    const QString text = QString::fromUtf8(reply.data);
-    const int data = text.indexOf(QLatin1String("Slideshow.data"));
-    if (data <= 0)
+    QList<PhotobucketPhoto> photos;
+    if (!readSlideshow(reply.data, maxCount, &photos))
         return false;
-    const int open = text.indexOf(QLatin1Char('['), data);
-    const int close = open < 0 ? -1 : text.indexOf(QLatin1String("];"), open);
-    if (close < 0)
-        return true;
-    const QString list = text.mid(open, close - open);
-
-    static const QRegularExpression object(QStringLiteral("\\{([^\\}]*)\\}"));
-    static const QRegularExpression pair(QStringLiteral("(\\w+)\\s*\\:\\s*\\\"([^\"]+)\\\""));
-    int count = 0;
-    auto objects = object.globalMatch(list);
-    while (count < maxCount && objects.hasNext()) {
-        QMap<QString, QString> values;
-        auto pairs = pair.globalMatch(objects.next().captured(1));
-        while (pairs.hasNext()) {
-            const auto match = pairs.next();
-            values.insert(match.captured(1), match.captured(2));
-        }
-        int silo = 0;
-        QString path, current;
-        // Only a single image's address makes a photo; anything else in the list is passed over.
-        if (parseUrl(QUrl(values.value(QStringLiteral("url"))), silo, path, current) != 1)
-            continue;
-        auto* item = new PhotobucketImage(silo, path, current);
-        item->setTitle(values.value(QStringLiteral("title")));
+    for (const PhotobucketPhoto& photo : photos) {
+        auto* item = new PhotobucketImage(photo.silo, photo.path, photo.current);
+        item->setTitle(photo.title);
         items.append(QSharedPointer<ImageItem>(item));
-        ++count;
     }
     return true;
 }

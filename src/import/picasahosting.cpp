@@ -2,9 +2,9 @@
 
 #include <QRegularExpression>
 #include <QUrlQuery>
-#include <QXmlStreamReader>
 
 #include "picasaimage.h"
+#include "servicereplies.h"
 #include "services.h"
 
 namespace {
@@ -17,26 +17,6 @@ QString encoded(const QString& text)
 QUrl apiUrl(const QString& pathAndQuery)
 {
     return Services::join(Services::current().picasaApi, pathAndQuery);
-}
-
-// Addresses from a feed become requests of ours: only web addresses pass.
-bool isWebUrl(const QString& text)
-{
-    const QUrl url(text);
-    return url.isValid() && !url.host().isEmpty() &&
-           (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"));
-}
-
-// Of the previews larger than 100 pixels, the widest (the first among equals); empty when none is.
-void considerThumbnail(const QXmlStreamAttributes& attrs, int& bestWidth, QString& best)
-{
-    const int width = attrs.value(QLatin1String("width")).toInt();
-    const int height = attrs.value(QLatin1String("height")).toInt();
-    const QString url = attrs.value(QLatin1String("url")).toString();
-    if ((width > 100 || height > 100) && width > bestWidth && isWebUrl(url)) {
-        bestWidth = width;
-        best = url;
-    }
 }
 
 } // namespace
@@ -134,27 +114,7 @@ QString PicasaHosting::getAlbumId(const QString& user, const QString& albumName)
     const FetchResult reply = net.get(apiUrl(QStringLiteral("/data/feed/api/user/%1").arg(encoded(user))));
     if (!reply.ok())
         return QString();
-    QXmlStreamReader reader(reply.data);
-    if (!reader.readNextStartElement() || reader.qualifiedName() != QLatin1String("feed"))
-        return QString();
-    while (reader.readNextStartElement()) {
-        if (reader.qualifiedName() != QLatin1String("entry")) {
-            reader.skipCurrentElement();
-            continue;
-        }
-        QString id, name;
-        while (reader.readNextStartElement()) {
-            if (reader.qualifiedName() == QLatin1String("gphoto:id"))
-                id = reader.readElementText();
-            else if (reader.qualifiedName() == QLatin1String("gphoto:name"))
-                name = reader.readElementText();
-            else
-                reader.skipCurrentElement();
-        }
-        if (name == albumName)
-            return id;
-    }
-    return QString();
+    return readPicasaAlbumId(reply.data, albumName);
 }
 
 bool PicasaHosting::getAlbum(const QString& user, const QString& album,
@@ -193,46 +153,17 @@ bool PicasaHosting::readEntries(const QUrl& feed, QList<QSharedPointer<ImageItem
         setError(reply.errorString);
         return false;
     }
-    QXmlStreamReader reader(reply.data);
-    int count = 0;
-    if (reader.readNextStartElement() && reader.qualifiedName() == QLatin1String("feed")) {
-        while (count < maxCount && reader.readNextStartElement()) {
-            if (reader.qualifiedName() != QLatin1String("entry")) {
-                reader.skipCurrentElement();
-                continue;
-            }
-            QString photo, summary, thumb;
-            int thumbWidth = -1;
-            while (reader.readNextStartElement()) {
-                const auto name = reader.qualifiedName();
-                if (name == QLatin1String("content")) {
-                    photo = reader.attributes().value(QLatin1String("src")).toString();
-                    reader.skipCurrentElement();
-                } else if (name == QLatin1String("summary")) {
-                    summary = reader.readElementText();
-                } else if (name == QLatin1String("media:group")) {
-                    while (reader.readNextStartElement()) {
-                        if (reader.qualifiedName() == QLatin1String("media:thumbnail"))
-                            considerThumbnail(reader.attributes(), thumbWidth, thumb);
-                        reader.skipCurrentElement();
-                    }
-                } else {
-                    reader.skipCurrentElement();
-                }
-            }
-            if (!isWebUrl(photo))
-                continue;
-            auto* item = new PicasaImage(photo, thumb);
-            item->setTitle(summary);
-            items.append(QSharedPointer<ImageItem>(item));
-            ++count;
-        }
-    } else if (!reader.hasError()) {
-        reader.raiseError(tr("Not a photo feed"));
+    QList<PicasaPhoto> photos;
+    QString error;
+    const bool read = readPicasaEntries(reply.data, maxCount, &photos, &error);
+    for (const PicasaPhoto& photo : photos) {
+        auto* item = new PicasaImage(photo.url, photo.thumbnail);
+        item->setTitle(photo.title);
+        items.append(QSharedPointer<ImageItem>(item));
     }
     emit progress(1, 1);
-    if (reader.hasError()) {
-        setError(reader.errorString());
+    if (!read) {
+        setError(error);
         return false;
     }
     return true;
@@ -249,35 +180,11 @@ bool PicasaHosting::getImage(const QString& user, const QString& photoId,
         setError(reply.errorString);
         return false;
     }
-    QXmlStreamReader reader(reply.data);
-    QString photo, title, thumb;
-    int thumbWidth = -1;
-    if (reader.readNextStartElement() && reader.qualifiedName() == QLatin1String("feed")) {
-        while (reader.readNextStartElement()) {
-            if (reader.qualifiedName() != QLatin1String("media:group")) {
-                reader.skipCurrentElement();
-                continue;
-            }
-            while (reader.readNextStartElement()) {
-                const auto name = reader.qualifiedName();
-                if (name == QLatin1String("media:thumbnail")) {
-                    considerThumbnail(reader.attributes(), thumbWidth, thumb);
-                    reader.skipCurrentElement();
-                } else if (name == QLatin1String("media:content")) {
-                    photo = reader.attributes().value(QLatin1String("url")).toString();
-                    reader.skipCurrentElement();
-                } else if (name == QLatin1String("media:description")) {
-                    title = reader.readElementText();
-                } else {
-                    reader.skipCurrentElement();
-                }
-            }
-        }
-    }
-    if (!isWebUrl(photo))
+    PicasaPhoto photo;
+    if (!readPicasaPhoto(reply.data, &photo))
         return false;
-    auto* item = new PicasaImage(photo, thumb);
-    item->setTitle(title);
+    auto* item = new PicasaImage(photo.url, photo.thumbnail);
+    item->setTitle(photo.title);
     items.append(QSharedPointer<ImageItem>(item));
     return true;
 }

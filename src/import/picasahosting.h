@@ -3,8 +3,6 @@
 #include "networkfetch.h"
 #include "urlhandler.h"
 
-class QXmlStreamReader;
-
 // The importer for Picasa web albums: albums, single photos and tag searches, read from the public
 // feeds of the Picasa data API.
 class PicasaHosting : public UrlHandler

@@ -27,6 +27,8 @@
 #include <QWebEngineSettings>
 #include <QWebEngineView>
 
+#include <utility>
+
 #include "appinfo.h"
 #include "clickreporter.h"
 #include "previewpage.h"
@@ -64,7 +66,8 @@ ExpGalleryDlg::ExpGalleryDlg(const PageStrings& pageStrings, QWidget* parent)
 
     treeWidget = new QTreeWidget(this);
     treeWidget->setObjectName(QStringLiteral("treeWidget"));
-    treeWidget->setHeaderLabel(tr("Page structure"));
+    treeWidget->setColumnCount(3);
+    treeWidget->setHeaderLabels({tr("Page structure"), tr("ID"), tr("Class")});
     treeWidget->setSelectionMode(QAbstractItemView::SingleSelection);
 
     webView = new QWebEngineView(this);
@@ -212,6 +215,8 @@ void ExpGalleryDlg::setUrl(const QUrl& url)
 {
     removeCleanedCopy();
     pageUrl = url;
+    setWindowTitle(tr("Insert the gallery into %1").arg(QFileInfo(url.toLocalFile()).fileName()) +
+                   QStringLiteral(" - %1 %2").arg(AppInfo::applicationName, AppInfo::applicationVersion));
     m_galleryNumber = QStringLiteral("0");
     undoList.clear();
     deletedGalleries.clear();
@@ -300,6 +305,11 @@ void ExpGalleryDlg::addItems(const QVariant& items, QTreeWidgetItem* parent)
         const QVariantMap node = entry.toMap();
         auto* item = new QTreeWidgetItem(parent);
         item->setText(0, node.value(QStringLiteral("text")).toString());
+        // The page's own names help to find a place in it; a name of unusual length is cut short.
+        for (const auto& [column, key] : {std::pair{1, "id"}, std::pair{2, "cls"}}) {
+            const QString name = node.value(QLatin1String(key)).toString().simplified();
+            item->setText(column, name.size() > 120 ? name.left(119) + QChar(0x2026) : name);
+        }
         if (node.value(QStringLiteral("gallery")).toBool()) {
             item->setForeground(0, Qt::red);
             const QString number = galleryNumberOf(item);

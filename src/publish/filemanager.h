@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMap>
 #include <QObject>
 #include <QString>
 
@@ -25,6 +26,15 @@ public:
     // The destination now holds a copy of the local source file.
     virtual bool putfile(const QString& destination, const QString& localSource) = 0;
     virtual QString errorString() const = 0;
+    // Reads the file at source into data, when it holds at most maxBytes. False with the reason in
+    // error when it is missing, larger, or cannot be read; by default targets cannot read back.
+    virtual bool getFile(const QString& source, QByteArray* data, qint64 maxBytes, QString* error);
+    // The regular files directly in folder and their sizes. False with the reason in error when the
+    // folder cannot be listed; by default targets cannot list folders.
+    virtual bool listFiles(const QString& folder, QMap<QString, qint64>* sizes, QString* error);
+    // The file at path is gone when this returns true; false with the reason in error. By default
+    // targets cannot remove files.
+    virtual bool removeFile(const QString& path, QString* error);
     // After a failure because the server's certificate or host key is not trusted: what it showed.
     virtual std::optional<PeerIdentity> untrustedPeer() const { return std::nullopt; }
 };

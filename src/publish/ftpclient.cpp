@@ -1,5 +1,6 @@
 #include "ftpclient.h"
 
+#include <QCryptographicHash>
 #include <QIODevice>
 #include <QRegularExpression>
 #include <QSignalBlocker>
@@ -15,10 +16,6 @@ constexpr int defaultTimeout = 30000;
 // into memory.
 constexpr qint64 writeAhead = 512 * 1024;
 constexpr qint64 chunkSize = 64 * 1024;
-// The longest reply taken from a server (FEAT of a well-stocked server has a few dozen lines); past
-// either bound the server is not speaking FTP, and its reply would only grow memory.
-constexpr int maxReplyLines = 1000;
-constexpr qsizetype maxReplyBytes = 64 * 1024;
 
 bool isPositive(int code)
 {
@@ -42,7 +39,8 @@ FtpClient::FtpClient(QObject* parent) : QObject(parent), m_control(new QSslSocke
     connect(m_control, &QTcpSocket::errorOccurred, this, &FtpClient::onControlError);
     connect(m_control, &QTcpSocket::disconnected, this, &FtpClient::onControlDisconnected);
     connect(m_control, &QSslSocket::encrypted, this, &FtpClient::onControlEncrypted);
-    connect(m_control, &QSslSocket::sslErrors, this, &FtpClient::onSslErrors);
+    connect(m_control, &QSslSocket::sslErrors, this,
+            [this](const QList<QSslError>& errors) { onSslErrors(m_control, errors); });
 }
 
 FtpClient::~FtpClient()
@@ -96,6 +94,13 @@ int FtpClient::mkdir(const QString& dir)
     return enqueue(std::move(cmd));
 }
 
+int FtpClient::pwd()
+{
+    Cmd cmd;
+    cmd.type = Pwd;
+    return enqueue(std::move(cmd));
+}
+
 int FtpClient::put(QIODevice* device, const QString& file)
 {
     Cmd cmd;
@@ -112,6 +117,36 @@ int FtpClient::put(const QByteArray& data, const QString& file)
     cmd.type = Put;
     cmd.arg = file;
     cmd.data = data;
+    return enqueue(std::move(cmd));
+}
+
+int FtpClient::get(const QString& file, QIODevice* device, qint64 maxBytes)
+{
+    Cmd cmd;
+    cmd.type = Get;
+    cmd.arg = file;
+    cmd.device = device;
+    cmd.fromDevice = true;
+    cmd.maxBytes = maxBytes;
+    return enqueue(std::move(cmd));
+}
+
+int FtpClient::list(const QString& dir, QIODevice* device, qint64 maxBytes)
+{
+    Cmd cmd;
+    cmd.type = List;
+    cmd.arg = dir;
+    cmd.device = device;
+    cmd.fromDevice = true;
+    cmd.maxBytes = maxBytes;
+    return enqueue(std::move(cmd));
+}
+
+int FtpClient::remove(const QString& file)
+{
+    Cmd cmd;
+    cmd.type = Remove;
+    cmd.arg = file;
     return enqueue(std::move(cmd));
 }
 
@@ -167,6 +202,7 @@ void FtpClient::runCurrent()
         m_host = m_current.arg;
         m_port = m_current.port;
         m_sslErrorText.clear();
+        m_untrusted = QSslCertificate();
         m_phase = WaitGreeting;
         m_control->connectToHost(m_host, m_port);
         return;
@@ -198,8 +234,18 @@ void FtpClient::runCurrent()
         m_phase = WaitMkd;
         sendCommand(QStringLiteral("MKD ") + m_current.arg);
         break;
+    case Pwd:
+        m_phase = WaitPwd;
+        sendCommand(QStringLiteral("PWD"));
+        break;
     case Put:
+    case Get:
+    case List:
         startTransfer();
+        break;
+    case Remove:
+        m_phase = WaitDele;
+        sendCommand(QStringLiteral("DELE ") + m_current.arg);
         break;
     default:
         break;
@@ -249,10 +295,7 @@ void FtpClient::dropConnection()
         const QSignalBlocker blocker(m_control);
         m_control->abort();
     }
-    m_inBuffer.clear();
-    m_replyLines.clear();
-    m_replyBytes = 0;
-    m_replyCode = 0;
+    m_replies.clear();
     m_binary = false;
     m_noEpsv = false;
     m_secure = false;
@@ -261,7 +304,7 @@ void FtpClient::dropConnection()
 
 void FtpClient::closeDataSocket()
 {
-    if (m_current.device)
+    if (m_current.device && m_current.type == Put)
         disconnect(m_current.device, &QIODevice::readyRead, this, &FtpClient::fillData);
     if (!m_data)
         return;
@@ -288,6 +331,13 @@ void FtpClient::touch()
 void FtpClient::sendCommand(const QString& line)
 {
     m_control->write(line.toUtf8() + "\r\n");
+}
+
+QString FtpClient::transferFailedText() const
+{
+    return m_current.type == Get || m_current.type == List
+               ? tr("Downloading file \"%1\" failed:").arg(m_current.arg)
+               : tr("Uploading file \"%1\" failed:").arg(m_current.arg);
 }
 
 QString FtpClient::hostText() const
@@ -325,58 +375,34 @@ void FtpClient::onControlReadyRead()
 {
     // Only a whole reply counts as progress: a server that keeps a reply going line by line, or sends
     // lines that are no reply, must not hold the command open past its time-out.
-    m_inBuffer += m_control->readAll();
+    m_replies.addData(m_control->readAll());
     // A reply line is short; a server that sends endless text without a line break is not one to wait for.
-    if (m_inBuffer.size() > 64 * 1024 && !m_inBuffer.contains('\n')) {
+    if (m_replies.endlessLine()) {
         if (m_busy)
             failCommand(UnknownError, tr("The FTP server %1 sent an invalid reply").arg(hostText()), true);
         else
             dropConnection();
         return;
     }
-    qsizetype end;
-    while ((end = m_inBuffer.indexOf('\n')) >= 0) {
-        QByteArray raw = m_inBuffer.left(end);
-        m_inBuffer.remove(0, end + 1);
-        if (raw.endsWith('\r'))
-            raw.chop(1);
-        const QString line = QString::fromUtf8(raw);
-        const bool hasCode =
-            line.size() >= 3 && line.at(0).isDigit() && line.at(1).isDigit() && line.at(2).isDigit();
-        if (m_replyLines.isEmpty()) {
-            if (!hasCode)
-                continue;
-            const int code = line.left(3).toInt();
-            if (line.size() > 3 && line.at(3) == QLatin1Char('-')) {
-                m_replyCode = code;
-                m_replyLines.append(line);
-                m_replyBytes = raw.size();
-                continue;
-            }
-            completeReply(code, line);
-        } else {
-            m_replyLines.append(line);
-            m_replyBytes += raw.size();
-            if (m_replyLines.size() > maxReplyLines || m_replyBytes > maxReplyBytes) {
-                const QString text = tr("The FTP server %1 sent a reply of more than %2 lines or %3 KB; the "
-                                        "connection was closed")
-                                         .arg(hostText())
-                                         .arg(maxReplyLines)
-                                         .arg(maxReplyBytes / 1024);
-                if (m_busy)
-                    failCommand(UnknownError, text, true);
-                else
-                    dropConnection();
-                return;
-            }
-            if (hasCode && line.left(3).toInt() == m_replyCode &&
-                (line.size() == 3 || line.at(3) == QLatin1Char(' '))) {
-                const QString text = m_replyLines.join(QLatin1Char('\n'));
-                m_replyLines.clear();
-                m_replyBytes = 0;
-                completeReply(m_replyCode, text);
-            }
+    int code = 0;
+    QString text;
+    for (;;) {
+        const FtpReplyReader::Result result = m_replies.next(&code, &text);
+        if (result == FtpReplyReader::NeedMore)
+            break;
+        if (result == FtpReplyReader::TooLong) {
+            const QString message = tr("The FTP server %1 sent a reply of more than %2 lines or %3 KB; the "
+                                       "connection was closed")
+                                        .arg(hostText())
+                                        .arg(FtpReplyReader::maxLines)
+                                        .arg(FtpReplyReader::maxBytes / 1024);
+            if (m_busy)
+                failCommand(UnknownError, message, true);
+            else
+                dropConnection();
+            return;
         }
+        completeReply(code, text);
         // A reply may have ended the connection (and cleared the buffer) or handed control to a slot.
         if (m_control->state() == QAbstractSocket::UnconnectedState)
             break;
@@ -439,9 +465,18 @@ void FtpClient::onControlEncrypted()
     }
 }
 
-void FtpClient::onSslErrors(const QList<QSslError>& errors)
+void FtpClient::onSslErrors(QSslSocket* socket, const QList<QSslError>& errors)
 {
-    // Never ignored: the handshake fails after this, and failTls reports these reasons.
+    const QSslCertificate certificate = socket->peerCertificate();
+    if (!certificate.isNull() &&
+        m_trustedFingerprints.contains(certificate.digest(QCryptographicHash::Sha256))) {
+        // The user trusts exactly this certificate for this server; the handshake still proves that the
+        // server holds its key.
+        socket->ignoreSslErrors();
+        return;
+    }
+    // Otherwise never ignored: the handshake fails after this, and failTls reports these reasons.
+    m_untrusted = certificate;
     QStringList reasons;
     for (const QSslError& error : errors)
         if (!reasons.contains(error.errorString()))
@@ -493,7 +528,7 @@ void FtpClient::onTimeout()
             Timeout,
             tr("The upload of \"%1\" to %2 stalled: no progress for %3").arg(m_current.arg, hostText(), span),
             true);
-    else if (!m_replyLines.isEmpty())
+    else if (m_replies.inReply())
         failCommand(Timeout,
                     tr("The FTP server %1 did not complete its reply within %2").arg(hostText(), span), true);
     else
@@ -602,13 +637,23 @@ void FtpClient::handleReply(int code, const QString& text)
                         serverFailure(tr("Creating directory \"%1\" failed:").arg(m_current.arg), text),
                         false);
         return;
+    case WaitPwd: {
+        const QString directory = pwdDirectory(text);
+        if (code == 257 && !directory.isEmpty()) {
+            m_currentDirectory = directory;
+            finishCommand();
+        } else {
+            failCommand(UnknownError, serverFailure(tr("Asking for the current directory failed:"), text),
+                        false);
+        }
+        return;
+    }
     case WaitType:
         if (isPositive(code)) {
             m_binary = true;
             sendPassive();
         } else {
-            failCommand(UnknownError,
-                        serverFailure(tr("Uploading file \"%1\" failed:").arg(m_current.arg), text), false);
+            failCommand(UnknownError, serverFailure(transferFailedText(), text), false);
         }
         return;
     case WaitEpsv:
@@ -623,8 +668,7 @@ void FtpClient::handleReply(int code, const QString& text)
             sendPassive();
             return;
         }
-        failCommand(UnknownError, serverFailure(tr("Uploading file \"%1\" failed:").arg(m_current.arg), text),
-                    false);
+        failCommand(UnknownError, serverFailure(transferFailedText(), text), false);
         return;
     case WaitPasv:
         if (code == 227) {
@@ -633,8 +677,7 @@ void FtpClient::handleReply(int code, const QString& text)
                 return;
             }
         }
-        failCommand(UnknownError, serverFailure(tr("Uploading file \"%1\" failed:").arg(m_current.arg), text),
-                    false);
+        failCommand(UnknownError, serverFailure(transferFailedText(), text), false);
         return;
     case WaitDataConnection:
     case WaitStor:
@@ -657,8 +700,14 @@ void FtpClient::handleReply(int code, const QString& text)
             return;
         }
         if (code >= 400)
+            failCommand(UnknownError, serverFailure(transferFailedText(), text), false);
+        return;
+    case WaitDele:
+        if (isPositive(code))
+            finishCommand();
+        else
             failCommand(UnknownError,
-                        serverFailure(tr("Uploading file \"%1\" failed:").arg(m_current.arg), text), false);
+                        serverFailure(tr("Deleting file \"%1\" failed:").arg(m_current.arg), text), false);
         return;
     case WaitQuit:
         m_control->disconnectFromHost();
@@ -697,6 +746,30 @@ int FtpClient::pasvPort(const QString& text)
     return high * 256 + low;
 }
 
+QString FtpClient::pwdDirectory(const QString& text)
+{
+    const qsizetype open = text.indexOf(QLatin1Char('"'));
+    if (open < 0)
+        return QString();
+    QString directory;
+    for (qsizetype i = open + 1; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('"')) {
+            if (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('"')) {
+                directory += c;
+                ++i;
+                continue;
+            }
+            return directory;
+        }
+        // A name with a line break or another control character could not be sent back safely.
+        if (c.category() == QChar::Other_Control)
+            return QString();
+        directory += c;
+    }
+    return QString(); // no closing quote
+}
+
 void FtpClient::startTransfer()
 {
     m_total = 0;
@@ -705,7 +778,13 @@ void FtpClient::startTransfer()
     m_sourceDone = false;
     m_dataClosed = false;
     m_finalReply = false;
-    if (m_current.fromDevice) {
+    m_received = 0;
+    if (m_current.type == Get || m_current.type == List) {
+        if (!m_current.device || !m_current.device->isWritable()) {
+            failCommand(UnknownError, tr("The source of \"%1\" cannot be read").arg(m_current.arg), false);
+            return;
+        }
+    } else if (m_current.fromDevice) {
         QIODevice* device = m_current.device;
         if (!device || !device->isReadable()) {
             failCommand(UnknownError, tr("The source of \"%1\" cannot be read").arg(m_current.arg), false);
@@ -746,8 +825,11 @@ void FtpClient::connectData(quint16 port)
     connect(m_data, &QTcpSocket::bytesWritten, this, &FtpClient::onDataBytesWritten);
     connect(m_data, &QTcpSocket::errorOccurred, this, &FtpClient::onDataError);
     connect(m_data, &QTcpSocket::disconnected, this, &FtpClient::onDataDisconnected);
+    connect(m_data, &QTcpSocket::readyRead, this, &FtpClient::onDataReadyRead);
     connect(m_data, &QSslSocket::encrypted, this, &FtpClient::onDataEncrypted);
-    connect(m_data, &QSslSocket::sslErrors, this, &FtpClient::onSslErrors);
+    QSslSocket* data = m_data;
+    connect(m_data, &QSslSocket::sslErrors, this,
+            [this, data](const QList<QSslError>& errors) { onSslErrors(data, errors); });
     // The data connection goes to the host of the control connection, whatever address a PASV reply
     // names: servers behind NAT often name a private one, and following it would allow bounce attacks.
     m_data->connectToHost(m_control->peerAddress(), port);
@@ -757,7 +839,10 @@ void FtpClient::onDataConnected()
 {
     touch();
     m_phase = WaitStor;
-    sendCommand(QStringLiteral("STOR ") + m_current.arg);
+    const QString verb = m_current.type == Get    ? QStringLiteral("RETR ")
+                         : m_current.type == List ? QStringLiteral("MLSD ")
+                                                  : QStringLiteral("STOR ");
+    sendCommand(verb + m_current.arg);
 }
 
 void FtpClient::onDataEncrypted()
@@ -799,13 +884,40 @@ void FtpClient::onDataError()
 
 void FtpClient::onDataDisconnected()
 {
+    // What the server sent just before closing is still to be taken.
+    onDataReadyRead();
+    if (!m_busy)
+        return;
     m_dataClosed = true;
     checkTransferFinished();
 }
 
+void FtpClient::onDataReadyRead()
+{
+    if (!m_data || !m_busy || (m_current.type != Get && m_current.type != List))
+        return;
+    const QByteArray bytes = m_data->readAll();
+    if (bytes.isEmpty())
+        return;
+    touch();
+    m_received += bytes.size();
+    if (m_received > m_current.maxBytes) {
+        // The rest is not wanted; the connection's state is unknown once we stop reading.
+        failCommand(UnknownError,
+                    tr("The file \"%1\" on %2 is larger than %3 bytes")
+                        .arg(m_current.arg, hostText())
+                        .arg(m_current.maxBytes),
+                    true);
+        return;
+    }
+    QIODevice* device = m_current.device;
+    if (!device || device->write(bytes) != bytes.size())
+        failCommand(UnknownError, tr("The source of \"%1\" went away").arg(m_current.arg), true);
+}
+
 void FtpClient::fillData()
 {
-    if (m_phase != Transferring || !m_data || m_dataClosed)
+    if (m_phase != Transferring || !m_data || m_dataClosed || m_current.type != Put)
         return;
     // Flow control by the bytes the socket has not yet reported written, which for an encrypted socket
     // (unlike bytesToWrite) includes what waits to be encrypted.
@@ -849,7 +961,15 @@ void FtpClient::fillData()
 
 void FtpClient::checkTransferFinished()
 {
-    if (!m_busy || m_current.type != Put || !m_finalReply)
+    if (!m_busy || !m_finalReply)
+        return;
+    if (m_current.type == Get || m_current.type == List) {
+        // Complete once the server confirmed and the data connection ended, in whichever order.
+        if (m_dataClosed)
+            finishCommand();
+        return;
+    }
+    if (m_current.type != Put)
         return;
     if (!m_sourceDone || (m_dataClosed && m_written < m_queued))
         failCommand(UnknownError,

@@ -9,6 +9,8 @@
 #include <QString>
 #include <QTimer>
 
+#include "ftpreplies.h"
+
 class QIODevice;
 class QSslError;
 class QSslSocket;
@@ -20,7 +22,8 @@ class QSslSocket;
 // paths travel as UTF-8 (OPTS UTF8 ON is sent when FEAT lists UTF8). With setSecurity(ExplicitTls),
 // connectToHost also secures the control connection (AUTH TLS, PBSZ 0, PROT P) and every data
 // connection; a certificate that does not verify, against the system's authorities plus the
-// certificates the user trusts, fails the command and is never accepted silently.
+// certificates the user trusts, fails the command and is never accepted silently, unless its SHA-256 is
+// one the user trusts for this server (setTrustedFingerprints).
 //
 // Unlike QFtp, a command that makes no progress for timeout() milliseconds fails (a reply counts as
 // progress once it is complete), a reply longer than 1000 lines or 64 KB fails it too, and a failure that
@@ -51,7 +54,11 @@ public:
         Close,
         Cd,
         Mkdir,
-        Put
+        Put,
+        Pwd,
+        Get,
+        Remove,
+        List
     };
     Q_ENUM(Command)
     enum Error
@@ -87,6 +94,16 @@ public:
     // reading and stay alive until the command finishes.
     int put(QIODevice* device, const QString& file);
     int put(const QByteArray& data, const QString& file);
+    // Asks where the session is (PWD); currentDirectory() holds the answer once it succeeds.
+    int pwd();
+    // Downloads the file into device (open for writing, alive until the command finishes). A file
+    // longer than maxBytes fails the command and drops the connection, so a server cannot make us
+    // hold more than we asked for.
+    int get(const QString& file, QIODevice* device, qint64 maxBytes);
+    // The folder's entries in machine-readable form (MLSD, RFC 3659) into device, bounded like get.
+    int list(const QString& dir, QIODevice* device, qint64 maxBytes);
+    // Deletes the file (DELE).
+    int remove(const QString& file);
 
     // Drops the current command, all queued ones and the connection (no ABOR is sent: the connection's
     // state would be unknown anyway). If a command was running, commandFinished(id, true) and done(true)
@@ -112,11 +129,22 @@ public:
     // Certificates accepted besides those the system's authorities vouch for (a server's self-signed one
     // that the user has chosen to trust).
     void setTrustedCertificates(const QList<QSslCertificate>& certificates) { m_trusted = certificates; }
+    // SHA-256 digests of server certificates accepted as they are, even when they do not verify (a
+    // self-signed one, or one issued for another host name, that the user has chosen to trust). Only the
+    // server's own certificate is compared, not those of its chain.
+    void setTrustedFingerprints(const QList<QByteArray>& sha256) { m_trustedFingerprints = sha256; }
+    // The server certificate whose verification failed the last connection; null when none did.
+    QSslCertificate untrustedCertificate() const { return m_untrusted; }
+    // The directory the last successful PWD reported, e.g. "/home/user"; empty before one.
+    QString currentDirectory() const { return m_currentDirectory; }
 
     // The data port a 229 (EPSV) or 227 (PASV) reply names; 0 when it names none. Static, so that they
     // can be tried without a server.
     static int epsvPort(const QString& text);
     static int pasvPort(const QString& text);
+    // The directory a 257 reply names ("" inside the quotes stands for one quote); empty when the reply
+    // names none or one with control characters.
+    static QString pwdDirectory(const QString& text);
 
 signals:
     void stateChanged(int state);
@@ -142,6 +170,7 @@ private:
         WaitOpts,
         WaitCwd,
         WaitMkd,
+        WaitPwd,
         WaitType,
         WaitEpsv,
         WaitPasv,
@@ -150,6 +179,7 @@ private:
         WaitDataHandshake,
         Transferring,
         WaitQuit,
+        WaitDele,
     };
 
     struct Cmd
@@ -162,6 +192,7 @@ private:
         QPointer<QIODevice> device;
         QByteArray data;
         bool fromDevice = false;
+        qint64 maxBytes = 0; // of a download
     };
 
     int enqueue(Cmd cmd);
@@ -181,7 +212,7 @@ private:
     void onControlError();
     void onControlDisconnected();
     void onControlEncrypted();
-    void onSslErrors(const QList<QSslError>& errors);
+    void onSslErrors(QSslSocket* socket, const QList<QSslError>& errors);
     void onTimeout();
     void completeReply(int code, const QString& text);
     void handleReply(int code, const QString& text);
@@ -194,11 +225,13 @@ private:
     void onDataBytesWritten(qint64 bytes);
     void onDataError();
     void onDataDisconnected();
+    void onDataReadyRead();
     void fillData();
     void checkTransferFinished();
 
     static QString serverFailure(const QString& what, const QString& text);
     QString hostText() const;
+    QString transferFailedText() const;
     void startEncryption(QSslSocket* socket);
     void failTls(QSslSocket* socket);
 
@@ -219,14 +252,14 @@ private:
     // The control connection.
     QString m_host;
     quint16 m_port = 21;
-    QByteArray m_inBuffer;
-    QStringList m_replyLines;
-    qsizetype m_replyBytes = 0; // the bytes of m_replyLines, bounded like their number
-    int m_replyCode = 0;
+    FtpReplyReader m_replies;
     bool m_binary = false;
     bool m_noEpsv = false;
     Security m_security = Plain;
     QList<QSslCertificate> m_trusted;
+    QList<QByteArray> m_trustedFingerprints;
+    QSslCertificate m_untrusted;
+    QString m_currentDirectory;
     bool m_secure = false; // this connection passed AUTH TLS and PROT P
     QString m_sslErrorText;
 
@@ -237,4 +270,5 @@ private:
     bool m_sourceDone = false;
     bool m_dataClosed = false;
     bool m_finalReply = false;
+    qint64 m_received = 0; // bytes of the running download
 };

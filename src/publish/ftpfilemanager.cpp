@@ -1,7 +1,10 @@
 #include "ftpfilemanager.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QFile>
+#include <QSslCertificate>
 
 namespace {
 
@@ -28,7 +31,7 @@ FtpFileManager::~FtpFileManager() = default;
 
 bool FtpFileManager::mkpath(const QString& path)
 {
-    url.setPath(path, QUrl::DecodedMode);
+    makePath = path;
     operation = MakePath;
     return run();
 }
@@ -58,6 +61,128 @@ bool FtpFileManager::putfile(const QString& destination, const QString& localSou
     device = nullptr;
     file.close();
     return ok;
+}
+
+void FtpFileManager::setTrustedFingerprints(const QByteArray& stored, const QByteArray& forThisRun)
+{
+    storedFingerprint = stored;
+    QList<QByteArray> trusted;
+    for (const QByteArray& fingerprint : {stored, forThisRun})
+        if (!fingerprint.isEmpty())
+            trusted.append(fingerprint);
+    ftp.setTrustedFingerprints(trusted);
+}
+
+std::optional<PeerIdentity> FtpFileManager::untrustedPeer() const
+{
+    const QSslCertificate certificate = ftp.untrustedCertificate();
+    if (cancelled || ftp.error() != FtpClient::TlsFailed || certificate.isNull())
+        return std::nullopt;
+    const auto names = [](const QSslCertificate& c, bool subject) {
+        QStringList parts;
+        const QList<QByteArray> attributes = subject ? c.subjectInfoAttributes() : c.issuerInfoAttributes();
+        for (const QByteArray& attribute : attributes) {
+            const QStringList values = subject ? c.subjectInfo(attribute) : c.issuerInfo(attribute);
+            for (const QString& value : values)
+                parts << QString::fromLatin1(attribute) + QLatin1Char('=') + value;
+        }
+        return parts.join(QStringLiteral(", "));
+    };
+    PeerIdentity peer;
+    peer.kind = PeerIdentity::Kind::Certificate;
+    peer.host = url.host();
+    peer.port = quint16(url.port(21));
+    peer.subject = names(certificate, true);
+    peer.issuer = names(certificate, false);
+    peer.validFrom = certificate.effectiveDate();
+    peer.validTo = certificate.expiryDate();
+    peer.sha256 = certificate.digest(QCryptographicHash::Sha256);
+    peer.changed = !storedFingerprint.isEmpty() && storedFingerprint != peer.sha256;
+    return peer;
+}
+
+QString FtpFileManager::resolved(const QString& path) const
+{
+    if (path.startsWith(QLatin1Char('/')))
+        return path;
+    QString base = home;
+    while (base.endsWith(QLatin1Char('/')))
+        base.chop(1);
+    if (path.isEmpty())
+        return base.isEmpty() ? QStringLiteral("/") : base;
+    return base + QLatin1Char('/') + path;
+bool FtpFileManager::getFile(const QString& source, QByteArray* bytes, qint64 limit, QString* error)
+{
+    bytes->clear();
+    QBuffer buffer(bytes);
+    buffer.open(QIODevice::WriteOnly);
+    workPath = source;
+    device = &buffer;
+    maxBytes = limit;
+    operation = GetFile;
+    const bool ok = run();
+    device = nullptr;
+    if (!ok) {
+        bytes->clear();
+        *error = errorString();
+    }
+    return ok;
+}
+
+bool FtpFileManager::removeFile(const QString& path, QString* error)
+{
+    workPath = path;
+    operation = RemoveFile;
+    const bool ok = run();
+    if (!ok)
+        *error = errorString();
+    return ok;
+}
+
+bool FtpFileManager::listFiles(const QString& folder, QMap<QString, qint64>* sizes, QString* error)
+{
+    sizes->clear();
+    QByteArray listing;
+    QBuffer buffer(&listing);
+    buffer.open(QIODevice::WriteOnly);
+    workPath = folder;
+    device = &buffer;
+    maxBytes = 16 * 1024 * 1024;
+    operation = ListFolder;
+    const bool ok = run();
+    device = nullptr;
+    if (!ok) {
+        // 550 (501 from some servers): the folder is not there, so neither is anything in it. Other
+        // refusals (500 or 502 from a server without MLSD) leave the question open.
+        const QString reply = ftp.errorString().section(QLatin1Char('\n'), 1, 1);
+        if (!cancelled && ftp.error() == FtpClient::UnknownError &&
+            (reply.startsWith(QLatin1String("550")) || reply.startsWith(QLatin1String("501"))))
+            return true;
+        *error = errorString();
+        return false;
+    }
+    // Lines of "fact=value;...; name". Only plain files count; a name is taken as the server sends it.
+    for (const QByteArray& raw : listing.split('\n')) {
+        const QString line = QString::fromUtf8(raw).remove(QLatin1Char('\r'));
+        const qsizetype space = line.indexOf(QLatin1Char(' '));
+        if (space <= 0)
+            continue;
+        const QString name = line.mid(space + 1);
+        bool isFile = false;
+        qint64 size = -1;
+        for (const QString& fact : line.left(space).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const qsizetype eq = fact.indexOf(QLatin1Char('='));
+            const QString key = fact.left(eq).toLower();
+            const QString value = fact.mid(eq + 1);
+            if (key == QLatin1String("type"))
+                isFile = value.compare(QLatin1String("file"), Qt::CaseInsensitive) == 0;
+            else if (key == QLatin1String("size"))
+                size = value.toLongLong();
+        }
+        if (isFile && !name.isEmpty() && !name.contains(QLatin1Char('/')))
+            sizes->insert(name, size);
+    }
+    return true;
 }
 
 QString FtpFileManager::errorString() const
@@ -158,6 +283,24 @@ void FtpFileManager::done1(bool error)
                 }
                 return;
             }
+            if (home.isNull()) {
+                ftp.pwd();
+                step = 3;
+                return;
+            }
+            step = 100;
+            error = false;
+            continue;
+        case 3:
+            if (error && ftp.state() != FtpClient::LoggedIn) {
+                step = 2; // the connection broke: retried like a failed login
+                continue;
+            }
+            // A server that does not say, or names no Unix-style path, is taken to land in "/", which
+            // is how every folder was read before the login directory was asked for.
+            home = error ? QString() : ftp.currentDirectory();
+            if (!home.startsWith(QLatin1Char('/')))
+                home = QStringLiteral("/");
             step = 100;
             error = false;
             continue;
@@ -171,6 +314,7 @@ void FtpFileManager::done1(bool error)
     }
 }
 
+// Also serves GetFile and RemoveFile: one command after the login, like an upload.
 void FtpFileManager::putFileStep(bool error)
 {
     switch (step) {
@@ -179,10 +323,16 @@ void FtpFileManager::putFileStep(bool error)
             finish(0);
             return;
         }
-        if (dataIsBytes)
-            ftp.put(data, workPath);
+        if (operation == GetFile)
+            ftp.get(resolved(workPath), device, maxBytes);
+        else if (operation == ListFolder)
+            ftp.list(resolved(workPath), device, maxBytes);
+        else if (operation == RemoveFile)
+            ftp.remove(resolved(workPath));
+        else if (dataIsBytes)
+            ftp.put(data, resolved(workPath));
         else
-            ftp.put(device, workPath);
+            ftp.put(device, resolved(workPath));
         step = 200;
         return;
     case 200:
@@ -196,7 +346,7 @@ void FtpFileManager::putFileStep(bool error)
 
 void FtpFileManager::makePathStep(bool error)
 {
-    const QString target = url.path(QUrl::FullyDecoded);
+    const QString target = resolved(makePath);
     for (;;) {
         switch (step) {
         case 100:

@@ -96,3 +96,35 @@ bool LocalFileManager::putfile(const QString& destination, const QString& localS
         return fail(tr("Error writing to file"), destination, file.errorString());
     return true;
 }
+
+bool LocalFileManager::getFile(const QString& source, QByteArray* data, qint64 maxBytes, QString* error)
+{
+    data->clear();
+    const QFileInfo info(source);
+    QFile file(source);
+    if (!info.exists() || !info.isFile() || !file.open(QIODevice::ReadOnly)) {
+        *error = fileError(tr("Can't open file"), source);
+        return false;
+    }
+    // Read one byte past the bound, so that a file that grew since it was looked at is caught too.
+    const QByteArray bytes = file.read(maxBytes + 1);
+    if (bytes.size() > maxBytes || file.error() != QFileDevice::NoError) {
+        *error = fileError(tr("Error reading file"), source);
+        return false;
+    }
+    *data = bytes;
+    return true;
+}
+
+bool LocalFileManager::removeFile(const QString& path, QString* error)
+{
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink())
+        return true;
+    QFile file(path);
+    if (info.isDir() || !file.remove()) {
+        *error = fileError(tr("Can't remove file"), path) + QLatin1Char('\n') + file.errorString();
+        return false;
+    }
+    return true;
+}

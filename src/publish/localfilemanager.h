@@ -15,6 +15,9 @@ public:
     bool putfile(const QString& destination, const QByteArray& data) override;
     bool putfile(const QString& destination, const QString& localSource) override;
     QString errorString() const override { return m_errorString; }
+    // Only regular files are read: a FIFO would block the run.
+    bool getFile(const QString& source, QByteArray* data, qint64 maxBytes, QString* error) override;
+    bool removeFile(const QString& path, QString* error) override;
 
 private:
     // Sets the error text: message, path and, on a line of its own, the system's reason.

@@ -351,6 +351,11 @@ bool PageEditor::editText(QString* text, const PageNode& root, const QString& ga
         const qsizetype next = text->indexOf(anyStart, s + 1, Qt::CaseInsensitive);
         if (next >= 0 && next < e)
             continue;
+        // Likewise a start marker before this one that lost its end: with this gallery gone it would
+        // reach to the next end marker, over the user's text in between.
+        const qsizetype previous = s > 0 ? text->lastIndexOf(anyStart, s - 1, Qt::CaseInsensitive) : -1;
+        if (previous >= 0 && text->indexOf(end, previous, Qt::CaseInsensitive) == e)
+            continue;
         text->remove(s, withLineBreaks(*text, e + end.size()) - s);
     }
 

@@ -7,6 +7,7 @@
 #include <qt6keychain/keychain.h>
 
 #include "crypt.h"
+#include "ftplocation.h"
 #include "settingskeys.h"
 
 namespace {
@@ -131,4 +132,29 @@ QString findPublishPassword(const QUrl& url, PasswordStore& store)
         return qEnvironmentVariable("TESRA_FTP_PASSWORD");
     const QString stored = url.password(QUrl::FullyDecoded);
     return stored.isEmpty() ? QString() : decrypt(stored);
+}
+
+void loadKeyringPasswords(QList<FtpLocation>& locations, PasswordStore& store)
+{
+    for (FtpLocation& location : locations) {
+        if (location.url.userName().isEmpty() || !location.url.password().isEmpty())
+            continue;
+        QString password;
+        if (store.read(PasswordStore::keyFor(location.url), &password))
+            location.url.setPassword(encrypt(password), QUrl::DecodedMode);
+    }
+}
+
+QList<FtpLocation> movePasswordsToKeyring(const QList<FtpLocation>& locations, PasswordStore& store)
+{
+    QList<FtpLocation> stored = locations;
+    for (FtpLocation& location : stored) {
+        const QString enciphered = location.url.password(QUrl::FullyDecoded);
+        if (location.url.userName().isEmpty() || enciphered.isEmpty())
+            continue;
+        const QString password = decrypt(enciphered);
+        if (!password.isNull() && store.write(PasswordStore::keyFor(location.url), password))
+            location.url.setPassword(QString());
+    }
+    return stored;
 }

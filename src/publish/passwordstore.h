@@ -1,10 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QUrl>
 
 class QSettings;
+struct FtpLocation;
 
 // Passwords of FTP locations in the desktop's Secret Service keyring (QtKeychain), by location key.
 // The keyring answers asynchronously: each call waits for it in a local event loop, bounded by timeout(),
@@ -62,3 +64,9 @@ private:
 // The clear password for publishing to url, looked for in this order: the keyring (when in use), the
 // environment variable TESRA_FTP_PASSWORD, then the enciphered one url carries (as projects store it).
 QString findPublishPassword(const QUrl& url, PasswordStore& store);
+
+// For locations whose record holds no password: the keyring's, enciphered as FtpLocation keeps it.
+void loadKeyringPasswords(QList<FtpLocation>& locations, PasswordStore& store);
+// The locations as they are to be stored: each password the keyring took is left out. A password the
+// keyring refused stays, so that none is lost.
+QList<FtpLocation> movePasswordsToKeyring(const QList<FtpLocation>& locations, PasswordStore& store);

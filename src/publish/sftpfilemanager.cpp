@@ -386,7 +386,9 @@ bool SftpFileManager::openSession(Connection& c, QString* error, std::optional<P
     }
     const QByteArray fingerprint(reinterpret_cast<const char*>(hash), int(hashLength));
     ssh_clean_pubkey_hash(&hash);
-    if (trustedFingerprint.isEmpty() || fingerprint != trustedFingerprint) {
+    const bool trusted = (!trustedFingerprint.isEmpty() && fingerprint == trustedFingerprint) ||
+                         (!runFingerprint.isEmpty() && fingerprint == runFingerprint);
+    if (!trusted) {
         PeerIdentity identity;
         identity.kind = PeerIdentity::Kind::HostKey;
         identity.host = host;

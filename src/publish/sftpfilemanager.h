@@ -38,6 +38,9 @@ public:
     // The SHA-256 of the host key blob the user trusts for this server; until it is set, every key is
     // refused as unknown.
     void setTrustedFingerprint(const QByteArray& sha256) { trustedFingerprint = sha256; }
+    // A key accepted for this run as well (tesra-publish --trust); the one above still decides whether a
+    // different key counts as changed.
+    void setRunFingerprint(const QByteArray& sha256) { runFingerprint = sha256; }
     // The export's cancel flag, written by another thread. Once set, the running operation ends with
     // false within about 100 ms, the connection is dropped and every later operation returns false.
     void setCancelFlag(const std::atomic<bool>* flag) { cancelFlag = flag; }
@@ -62,6 +65,7 @@ private:
 
     QUrl url;
     QByteArray trustedFingerprint;
+    QByteArray runFingerprint;
     const std::atomic<bool>* cancelFlag = nullptr;
     int timeoutMsec = 30000;
 

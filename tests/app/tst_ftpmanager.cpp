@@ -1,5 +1,7 @@
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -53,6 +55,8 @@ private slots:
     void languageChange();
     void connectionTest_data();
     void connectionTest();
+    void protocolChoice_data();
+    void protocolChoice();
 
 private:
     QLineEdit* field(const char* name) const { return dlg->findChild<QLineEdit*>(QLatin1String(name)); }
@@ -396,6 +400,45 @@ void TestFtpManager::connectionTest()
         QCOMPARE(locations.size(), 3);
         QCOMPARE(locations.at(2).url.port(), int(server.port()));
     }
+}
+
+void TestFtpManager::protocolChoice_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QList<int>>("choices"); // combo indexes, in the order chosen
+    QTest::addColumn<QString>("scheme");
+    QTest::addColumn<int>("port");
+    QTest::newRow("default port follows: FTPS") << 1 << QList<int>{1} << "ftpes" << 21;
+    QTest::newRow("default port follows: SFTP") << 1 << QList<int>{2} << "sftp" << 22;
+    QTest::newRow("and back to FTP") << 1 << QList<int>{2, 0} << "ftp" << 21;
+    QTest::newRow("own port stays") << 0 << QList<int>{2} << "sftp" << 2121;
+}
+
+void TestFtpManager::protocolChoice()
+{
+    QFETCH(int, row);
+    QFETCH(QList<int>, choices);
+    QFETCH(QString, scheme);
+    QFETCH(int, port);
+    selectRow(row);
+    auto* combo = dlg->findChild<QComboBox*>(QStringLiteral("cbProtocol"));
+    QVERIFY(combo);
+    QCOMPARE(combo->currentIndex(), 0);
+    for (int choice : choices)
+        combo->setCurrentIndex(choice);
+    QCOMPARE(field("edPort")->text(), QString::number(port));
+    QCOMPARE(dlg->findChild<QLabel*>(QStringLiteral("lblFtpPrefix"))->text(), scheme + QStringLiteral("://"));
+    // The connection test speaks FTP and FTPS only.
+    QCOMPARE(button("btnTestFtp")->isEnabled(), scheme != QLatin1String("sftp"));
+    dlg->accept();
+    const FtpLocation& stored = locations.at(row);
+    QCOMPARE(stored.url.scheme(), scheme);
+    QCOMPARE(stored.url.port(), port);
+    // Shown again as stored.
+    dlg->show();
+    selectRow(row);
+    QCOMPARE(combo->currentIndex(), choices.last());
+    QCOMPARE(field("edPort")->text(), QString::number(port));
 }
 
 QTEST_MAIN(TestFtpManager)

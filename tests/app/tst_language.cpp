@@ -105,8 +105,8 @@ void TestLanguage::menuFromFolder()
         QVERIFY(action->isCheckable());
     }
     QCOMPARE(texts,
-             (QStringList{QStringLiteral("English"), QStringLiteral("French"), QStringLiteral("German"),
-                          QStringLiteral("Russian"), QStringLiteral("Spanish")}));
+             (QStringList{QStringLiteral("English"), QStringLiteral("Français"), QStringLiteral("Deutsch"),
+                          QStringLiteral("Русский"), QStringLiteral("Español")}));
     QVERIFY(window->languageActions()->isExclusive());
     // First start: English, read at run time.
     QCOMPARE(window->language(), QStringLiteral("english.ts"));

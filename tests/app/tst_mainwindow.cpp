@@ -17,6 +17,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QSslCertificate>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -27,8 +28,11 @@
 
 #include "../taggedjpeg.h"
 #include "appinfo.h"
+#include "crypt.h"
 #include "filedialog.h"
 #include "fixtures.h"
+#include "ftplocation.h"
+#include "ftptestserver.h"
 #include "imageview.h"
 #include "mainwindow.h"
 #include "messagebox.h"
@@ -39,6 +43,8 @@
 #include "qimagelistitemdelegate.h"
 #include "qlineeditex.h"
 #include "qplaintexteditex.h"
+#include "trustdialog.h"
+#include "truststore.h"
 
 // Catches what the window hands to the desktop to open (the published page, a picture, help).
 class OpenedUrls : public QObject
@@ -117,6 +123,8 @@ private slots:
     void publishToFolder();
     void publishCancel();
     void publishError();
+    void publishOverFtpsAsksTrustOnce_data();
+    void publishOverFtpsAsksTrustOnce();
     void publishKeepsUsersPage_data();
     void publishKeepsUsersPage();
     void publishWithMissingFile_data();
@@ -1099,6 +1107,60 @@ void TestMainWindow::publishToFolder()
     // The workers were started again: a picture added now gets its thumbnail.
     window->addImages(pictures(4).mid(3));
     waitForThumbnails();
+}
+
+void TestMainWindow::publishOverFtpsAsksTrustOnce_data()
+{
+    QTest::addColumn<bool>("trusted");
+    QTest::newRow("trusted") << true;
+    QTest::newRow("declined") << false;
+}
+
+void TestMainWindow::publishOverFtpsAsksTrustOnce()
+{
+    QFETCH(bool, trusted);
+    FtpTestServer server;
+    QVERIFY2(server.start(FtpTestServer::ExplicitTls), qPrintable(server.errorString()));
+    const QList<QSslCertificate> certificate = QSslCertificate::fromPath(server.certificatePath());
+    QCOMPARE(certificate.size(), 1);
+    FtpLocation location;
+    location.name = QStringLiteral("Secure");
+    location.url = server.url();
+    location.url.setPassword(encrypt(FtpTestServer::password()), QUrl::DecodedMode);
+    location.setProtocol(FtpLocation::Ftpes);
+    writeFtpLocations({location});
+
+    window = makeWindow();
+    window->addImages(pictures(2));
+    QSharedPointer<Properties> settings = window->gallery()->settings();
+    settings->setProperty(QStringLiteral("PublishType"), QStringLiteral("ftp"));
+    settings->setProperty(QStringLiteral("PublishPath"), QStringLiteral("gallery"));
+    settings->setProperty(QStringLiteral("FtpIndex"), 0);
+    TrustDialog::clear();
+    TrustDialog::setNextAnswer(trusted);
+    publishFromDialog();
+
+    QCOMPARE(TrustDialog::askedPeers().size(), 1);
+    const PeerIdentity peer = TrustDialog::askedPeers().first();
+    QCOMPARE(peer.sha256, certificate.first().digest(QCryptographicHash::Sha256));
+    QCOMPARE(peer.port, server.port());
+    QVERIFY(!peer.changed);
+    // Declining is an answer already: no message box on top of it.
+    QVERIFY(MessageBox::answeredTexts().isEmpty());
+    const QByteArray stored = TrustStore().trustedFingerprint(PeerIdentity::Kind::Certificate,
+                                                              QStringLiteral("127.0.0.1"), server.port());
+    QCOMPARE(stored, trusted ? peer.sha256 : QByteArray());
+    QCOMPARE(QFile::exists(server.root() + QStringLiteral("/gallery/index.html")), trusted);
+    if (trusted) {
+        // Asked once: the next publish goes through without a question.
+        QFile::remove(server.root() + QStringLiteral("/gallery/index.html"));
+        publishFromDialog();
+        QCOMPARE(TrustDialog::askedPeers().size(), 1);
+        QVERIFY(QFile::exists(server.root() + QStringLiteral("/gallery/index.html")));
+        TrustStore().forget(PeerIdentity::Kind::Certificate, QStringLiteral("127.0.0.1"), server.port());
+    }
+    writeFtpLocations({});
+    TrustDialog::clear();
 }
 
 void TestMainWindow::publishCancel()

@@ -127,6 +127,8 @@ private slots:
     void publishButtons();
     void publishResult();
     void recentFolders();
+    void recentFoldersWithoutTrailingSlash_data();
+    void recentFoldersWithoutTrailingSlash();
     void pageEditorResults_data();
     void pageEditorResults();
     void pageDialogMissing();
@@ -941,6 +943,49 @@ void TestPropDlg::recentFolders()
     for (int i = 0; i < combo->count(); ++i)
         listed += combo->itemText(i) == QLatin1String("/tmp/out5");
     QCOMPARE(listed, 1);
+}
+
+void TestPropDlg::recentFoldersWithoutTrailingSlash_data()
+{
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<QStringList>("listed");
+    QTest::newRow("slash") << QStringList{"/tmp/site/"} << QStringList{"/tmp/site"};
+    QTest::newRow("slashes and blanks") << QStringList{" /tmp/site// "} << QStringList{"/tmp/site"};
+    QTest::newRow("root stays") << QStringList{"/"} << QStringList{"/"};
+    QTest::newRow("same folder twice") << QStringList{"/tmp/site", "/tmp/site/"} << QStringList{"/tmp/site"};
+}
+
+// "site" and "site/" are one folder: listed and stored once, without the slash.
+void TestPropDlg::recentFoldersWithoutTrailingSlash()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, listed);
+    auto* combo = w<QComboBox>(QStringLiteral("edPublishFolder"));
+    for (const QString& folder : typed) {
+        openOn(PropDlg::Publish);
+        combo->setEditText(folder);
+        QTest::mouseClick(button("btnPublish"), Qt::LeftButton);
+    }
+    QStringList items;
+    for (int i = 0; i < combo->count(); ++i)
+        items << combo->itemText(i);
+    QCOMPARE(items, listed);
+    QCOMPARE(gallery->settings()->value(QStringLiteral("PublishPath")).toString(), listed.first());
+
+    // A list stored with the slash by an earlier version is read without it, once.
+    dlg.reset();
+    {
+        QSettings settings;
+        settings.beginGroup(SettingsKey::RecentPublishGroup);
+        settings.setValue(QStringLiteral("1"), listed.first() == QLatin1String("/")
+                                                   ? QStringLiteral("/")
+                                                   : listed.first() + QStringLiteral("/"));
+    }
+    dlg = std::make_unique<PropDlg>();
+    dlg->initialize();
+    combo = w<QComboBox>(QStringLiteral("edPublishFolder"));
+    QCOMPARE(combo->count(), 1);
+    QCOMPARE(combo->itemText(0), listed.first());
 }
 
 void TestPropDlg::pageEditorResults_data()

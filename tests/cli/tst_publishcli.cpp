@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -113,6 +114,8 @@ private slots:
     void pageKeepsNumberedBackups();
     void fullDiskSaysWhy();
     void missingPicturesStopTheRun();
+    void republishesOnlyWhatChanged_data();
+    void republishesOnlyWhatChanged();
 };
 
 void TestPublishCli::publishesToFolder()
@@ -359,6 +362,54 @@ void TestPublishCli::missingPicturesStopTheRun()
     QVERIFY2(!r.err.contains(dir.filePath(QStringLiteral("pic2.jpg"))), qPrintable(r.err));
     // Stopped before anything was written.
     QVERIFY(!QFileInfo::exists(out));
+}
+
+void TestPublishCli::republishesOnlyWhatChanged_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("removePicture");
+    QTest::addColumn<QString>("summary"); // a pattern for the run's closing count
+    QTest::addColumn<QString>("progress");
+    QTest::addColumn<bool>("pictureKept");
+    QTest::newRow("unchanged") << QStringList() << false
+                               << "Files written: 0 \\(pictures 0\\), unchanged: \\d+, removed: 0"
+                               << "  unchanged, 3 of 3\n"
+                               << true;
+    QTest::newRow("--full") << QStringList{"--full"} << false
+                            << "Files written: \\d+ \\(pictures 3\\), unchanged: 0, removed: 0" << QString()
+                            << true;
+    QTest::newRow("picture removed")
+        << QStringList() << true << "Files written: [1-9]\\d* \\(pictures 0\\), unchanged: \\d+, removed: 0"
+        << "  unchanged, 2 of 2\n"
+        << true;
+    QTest::newRow("picture removed, --prune")
+        << QStringList{"--prune"} << true << "\\(pictures 0\\), unchanged: \\d+, removed: 1" << QString()
+        << false;
+}
+
+void TestPublishCli::republishesOnlyWhatChanged()
+{
+    QFETCH(QStringList, args);
+    QFETCH(bool, removePicture);
+    QFETCH(QString, summary);
+    QFETCH(QString, progress);
+    QFETCH(bool, pictureKept);
+    QTemporaryDir dir;
+    const QString project = makeProject(dir, 3, QStringLiteral("file"));
+    QVERIFY(!project.isEmpty());
+    const QString out = dir.filePath(QStringLiteral("site"));
+    const Run first = runPublish({project, QStringLiteral("--out"), out});
+    QCOMPARE(first.exitCode, 0);
+    QVERIFY2(first.out.contains(QLatin1String("(pictures 3), unchanged: 0")), qPrintable(first.out));
+    if (removePicture)
+        QVERIFY(editProject(project, [](Gallery& gallery) { gallery.images()->removeRows(2, 1); }));
+
+    const Run second = runPublish(QStringList{project, QStringLiteral("--out"), out} + args);
+    QCOMPARE(second.exitCode, 0);
+    QVERIFY2(QRegularExpression(summary).match(second.out).hasMatch(), qPrintable(second.out));
+    if (!progress.isEmpty())
+        QVERIFY2(second.out.contains(progress), qPrintable(second.out));
+    QCOMPARE(QFile::exists(out + QStringLiteral("/data/images1/pic2.jpg")), pictureKept);
 }
 
 QTEST_GUILESS_MAIN(TestPublishCli)

@@ -181,8 +181,8 @@ void TestGalleryExport::publishesFolder()
     QVERIFY2(r.completed && !r.failed, qPrintable(r.errorText));
     QCOMPARE(filesUnder(out.path()),
              QStringList({"data/images1/beach.jpg", "data/images1/hill.jpg", "engine/images/copy.png",
-                          "engine/images/frame.png", "engine/js/player.js", "engine/tesraCSS1.css",
-                          "engine/tesraXML1.xml", "index.html"}));
+                          "engine/images/frame.png", "engine/js/player.js", "engine/publish1.json",
+                          "engine/tesraCSS1.css", "engine/tesraXML1.xml", "index.html"}));
     QCOMPARE(r.steps, QStringList({"Exporting engine", "Exporting images"}));
     QCOMPARE(r.progress.first(), 0);
     QCOMPARE(r.progress.last(), 90);

@@ -164,34 +164,37 @@ void TestExpGalleryDlg::pageAndTree_data()
     QTest::addColumn<QStringList>("absent");
     QTest::addColumn<QString>("textOf");
     QTest::addColumn<QString>("text");
+    // "id class" of each child of the body; not compared when empty.
+    QTest::addColumn<QStringList>("names");
 
     QTest::newRow("blog") << "blog.html"
                           << "UTF-8" << QStringList{"HEADER", "DIV", "FOOTER"} << QStringList() << "#first"
-                          << "We left before dawn, the path still wet from the night's rain.";
+                          << "We left before dawn, the path still wet from the night's rain."
+                          << QStringList{" site-header", "page wrap", " "};
     QTest::newRow("table") << "table.html"
                            << "UTF-8" << QStringList{"TABLE", "P"} << QStringList() << "#results"
-                           << "Results are on the events page.";
+                           << "Results are on the events page." << QStringList();
     QTest::newRow("comments and scripts")
         << "scripts.html"
         << "UTF-8"
         << QStringList{"DIV", "DIV", "DIV"}
         // Its body's onload handler would rename it: the page's own scripts never run here.
         << QStringList{"#oldbanner", "#written", "#retired", "#counter"} << "title"
-        << "Old homepage";
+        << "Old homepage" << QStringList();
     QTest::newRow("unclosed comment") << "unclosed.html"
                                       << "UTF-8" << QStringList{"DIV"} << QStringList{"#lost"} << "#visible"
-                                      << "This part shows.";
+                                      << "This part shows." << QStringList();
     QTest::newRow("windows-1251") << "cp1251.html"
                                   << "windows-1251" << QStringList{"DIV", "DIV", "DIV"} << QStringList()
                                   << "#para"
-                                  << "Летом мы собирали яблоки и грибы.";
+                                  << "Летом мы собирали яблоки и грибы." << QStringList();
     QTest::newRow("Shift_JIS") << "sjis.html"
                                << "Shift_JIS" << QStringList{"DIV", "DIV", "DIV"} << QStringList() << "#para"
-                               << "紅葉がとてもきれいでした。ソース表示";
+                               << "紅葉がとてもきれいでした。ソース表示" << QStringList();
     QTest::newRow("galleries 1 and 4")
         << "galleries.html"
         << "UTF-8" << QStringList{"DIV", "TESRA1", "DIV", "TESRA4", "DIV"} << QStringList() << "#bye"
-        << "Thanks for looking.";
+        << "Thanks for looking." << QStringList();
 }
 
 void TestExpGalleryDlg::pageAndTree()
@@ -202,10 +205,12 @@ void TestExpGalleryDlg::pageAndTree()
     QFETCH(QStringList, absent);
     QFETCH(QString, textOf);
     QFETCH(QString, text);
+    QFETCH(QStringList, names);
 
     const QString path = copyPage(file);
     auto dlg = open(path);
     QVERIFY(dlg);
+    QVERIFY2(dlg->windowTitle().contains(file), qPrintable(dlg->windowTitle()));
     QCOMPARE(dlg->pageCharset(), charset);
     QTreeWidget* tree = dlg->tree();
     QCOMPARE(tree->topLevelItemCount(), 2);
@@ -219,6 +224,12 @@ void TestExpGalleryDlg::pageAndTree()
             QCOMPARE(bodyItem->child(i)->foreground(0).color(), QColor(Qt::red));
     }
     QCOMPARE(children, body);
+    if (!names.isEmpty()) {
+        QStringList shown;
+        for (int i = 0; i < bodyItem->childCount(); ++i)
+            shown << bodyItem->child(i)->text(1) + QLatin1Char(' ') + bodyItem->child(i)->text(2);
+        QCOMPARE(shown, names);
+    }
     for (const QString& selector : absent)
         QVERIFY2(!js(dlg.get(), QStringLiteral("!!document.querySelector('%1')").arg(selector)).toBool(),
                  qPrintable(selector));

@@ -11,9 +11,9 @@ import path from 'node:path';
 import { after, before, test } from 'node:test';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
-import { installClock, runFor, runUntil } from './lib/clock.mjs';
+import { followClock, installClock, runFor, runUntil } from './lib/clock.mjs';
 import { launch } from './lib/firefox.mjs';
-import { distance, pixelsOf } from './lib/pixels.mjs';
+import { distance, isShadeOf, pixelsOf } from './lib/pixels.mjs';
 import { publishDrawn } from './lib/publish.mjs';
 import { serve } from './lib/site.mjs';
 
@@ -34,7 +34,7 @@ const gallery = {
     name: 'firefox',
     settings: { GalleryName: 'Firefox', AutoLoop: '1', ShowControls: 'true' },
     script: { ImageWidth: String(W), ImageHeight: String(H), AutoPlayDelay: '1', TweenTime: '1', TweenDelay: '0.1',
-        TweenType: 'linear', Segments: '5', Expand: '20', ZDistance: '0', RDirection: 'up' },
+        TweenType: 'linear', Segments: '5', Expand: '0', ZDistance: '0', RDirection: 'up' },
     pictures: [
         { file: 'Harbour.jpg', colors: ['#d02020', '#20b020', '#2040d0', '#e0c020'], title: 'Harbour at noon',
           description: 'Boats & nets' },
@@ -74,6 +74,7 @@ async function open(origin) {
     page.on('pageerror', (e) => session.errors.push(String(e)));
     page.on('request', (r) => session.requests.push(r.url()));
     await page.evaluateOnNewDocument(installClock);
+    await page.evaluateOnNewDocument(followClock);
     await page.goto(url, { waitUntil: 'load' });
     // Loading and decoding the first picture takes real time, not page time.
     const deadline = Date.now() + 10000;
@@ -127,6 +128,14 @@ const turnState = (page) => page.evaluate(() => ({
     segments: document.querySelectorAll('.tesra-prism').length,
 }));
 
+// The shown picture is the topmost element at its centre (its link takes clicks and swipes).
+const pictureOnTop = (page) => page.evaluate(() => {
+    const p = document.querySelector('.tesra-picture');
+    const r = p.getBoundingClientRect();
+    return getComputedStyle(p).visibility === 'visible'
+        && document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2) === p;
+});
+
 const hex = (c) => [1, 3, 5].map((i) => parseInt(c.slice(i, i + 2), 16));
 
 for (const origin of ['file', 'http']) {
@@ -148,28 +157,53 @@ for (const origin of ['file', 'http']) {
                 const r = e.getBoundingClientRect();
                 return { x: r.x, y: r.y, width: r.width, height: r.height };
             };
-            const prism = document.querySelectorAll('.tesra-prism')[2];
-            return { incoming: rect(prism.querySelector('.tesra-next')), outgoing: rect(prism.querySelector('.tesra-current')) };
+            return {
+                prisms: [...document.querySelectorAll('.tesra-prism')].map((prism) => ({
+                    incoming: rect(prism.querySelector('.tesra-incoming')), outgoing: rect(prism.querySelector('.tesra-outgoing')) })),
+                watermark: rect(document.querySelector('.tesra-watermark')),
+            };
         });
         assert.deepEqual(await turnState(s.page), { state: 'turning', direction: 'down', segments: 4 });
         const shot = Buffer.from(await s.page.screenshot());
         fs.writeFileSync(path.join(artifacts, `firefox-midturn-${origin}.png`), shot);
         // Turning down, the incoming face comes from above; each face shows its own picture, its
         // top right quadrant in its upper half and its bottom right one in its lower half.
-        const { incoming, outgoing } = faces;
+        const { incoming, outgoing } = faces.prisms[2];
         assert.ok(incoming.y + incoming.height / 2 < outgoing.y + outgoing.height / 2,
             `incoming face ${JSON.stringify(incoming)} is not above the outgoing one ${JSON.stringify(outgoing)}`);
         assert.ok(incoming.height > H / 5 && outgoing.height > H / 5, 'both faces in view, turned half-way');
-        const along = (r, f) => [r.x + r.width / 2, r.y + f * r.height];
-        const seen = await pixelsOf(firefox.helper, shot,
-            [along(incoming, 0.25), along(incoming, 0.75), along(outgoing, 0.25), along(outgoing, 0.75)]);
-        const want = [gallery.pictures[1].colors[1], gallery.pictures[1].colors[3], gallery.pictures[0].colors[1],
-            gallery.pictures[0].colors[3]].map(hex);
-        seen.forEach((rgb, i) => assert.ok(distance(rgb, want[i]) <= 40,
-            `face sample ${i} shows ${rgb}, expected about ${want[i]}`));
+        // Across every segment, left to right on both faces: the picture, never the end face of a
+        // neighbour drawn over it. Without Expand the segments touch, and Firefox sorted the
+        // ends that a neighbour hides wrongly when all prisms shared one 3-D scene. Segment k covers the
+        // picture's columns k/4 to (k+1)/4; columns left of the middle show the left quadrants.
+        const points = [];
+        const want = [];
+        const mark = faces.watermark;
+        const onMark = ([x, y]) => x >= mark.x && x <= mark.x + mark.width && y >= mark.y && y <= mark.y + mark.height;
+        faces.prisms.forEach((face, k) => {
+            // Also close to the segment's outer side, next to the neighbour whose end the turn
+            // shows, near the edge the two faces share (nearest to the viewer, so the face
+            // reaches its box there).
+            const outer = (k + 0.5) / faces.prisms.length < 0.5 ? 0.08 : 0.92;
+            for (const f of [outer, 0.3, 0.5, 0.7]) {
+                const right = (k + f) / faces.prisms.length >= 0.5 ? 1 : 0;
+                for (const [rect, picture] of [[face.incoming, 1], [face.outgoing, 0]]) {
+                    const rows = f === outer ? [picture ? [0.8, 2] : [0.2, 0]] : [[0.25, 0], [0.75, 2]];
+                    for (const [fy, row] of rows) {
+                        const point = [rect.x + f * rect.width, rect.y + fy * rect.height];
+                        if (onMark(point)) continue;
+                        points.push(point);
+                        want.push(hex(gallery.pictures[picture].colors[row + right]));
+                    }
+                }
+            }
+        });
+        const seen = await pixelsOf(firefox.helper, shot, points);
+        seen.forEach((rgb, i) => assert.ok(isShadeOf(rgb, want[i]),
+            `face sample at ${points[i].map(Math.round)} shows ${rgb}, expected about ${want[i]}, shaded or not`));
 
         await runUntil(s.page, 'idle', 1);
-        assert.equal((await turnState(s.page)).segments, 0, 'the segments are gone after the turn');
+        assert.ok(await pictureOnTop(s.page), 'the picture, not a segment, is what the pointer reaches after the turn');
         await assertShows(s.page, second, 'second picture');
         assert.deepEqual(await caption(s.page), ['tesra-head: Fields', 'tesra-para: In June']);
 

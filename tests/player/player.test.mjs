@@ -14,6 +14,7 @@ import { promisify } from 'node:util';
 import { execFile } from 'node:child_process';
 
 import { launch } from './lib/browser.mjs';
+import { followClock } from './lib/clock.mjs';
 import { distance, pixelsOf } from './lib/pixels.mjs';
 import { publishDrawn } from './lib/publish.mjs';
 import { serve } from './lib/site.mjs';
@@ -212,6 +213,7 @@ async function open(gallery, origin, { reducedMotion = 'no-preference', viewport
     page.on('pageerror', (e) => session.errors.push(String(e)));
     page.on('request', (r) => session.requests.push(r.url()));
     await page.clock.install({ time: 0 });
+    await page.addInitScript(followClock);
     await page.clock.pauseAt(1000);
     if (prepare) await prepare(page);
     await page.goto(session.url, { waitUntil: wait ? 'load' : 'domcontentloaded' });
@@ -450,8 +452,8 @@ describe('turns', () => {
                     return [r.x + r.width / 2, r.y + r.height / 2];
                 };
                 return { count: prisms.length, direction: document.querySelector('.tesra-gallery').dataset.tesraDirection,
-                    next: centre(prisms[middle].querySelector('.tesra-next')),
-                    current: centre(prisms[middle].querySelector('.tesra-current')) };
+                    next: centre(prisms[middle].querySelector('.tesra-incoming')),
+                    current: centre(prisms[middle].querySelector('.tesra-outgoing')) };
             }, middle);
             assert.equal(state.count, c.segments);
             assert.equal(state.direction, c.direction);
@@ -469,7 +471,13 @@ describe('turns', () => {
             assert.ok(distance(incoming, newColor) <= 40, `incoming face shows ${incoming}, the new picture is ${newColor}`);
             assert.ok(distance(outgoing, oldColor) <= 40, `outgoing face shows ${outgoing}, the old picture is ${oldColor}`);
             await runUntil(s.page, 'idle', c.to);
-            assert.equal(await s.page.locator('.tesra-prism').count(), 0);
+            // The picture itself is shown again, on top of the segments waiting for the next turn.
+            assert.ok(await s.page.evaluate(() => {
+                const p = document.querySelector('.tesra-picture');
+                const r = p.getBoundingClientRect();
+                return getComputedStyle(p).visibility === 'visible'
+                    && document.elementFromPoint(r.x + r.width / 2, r.y + r.height / 2) === p;
+            }), 'the picture is on top after the turn');
         });
     }
 
@@ -755,6 +763,79 @@ describe('a slow picture', () => {
     });
 });
 
+describe('script interface', () => {
+    // Listeners added to the page's own objects (document, window, the gallery element) from before
+    // the player's script runs until window.__tracking is cleared (the test's and the driver's own
+    // come later), and whether they were removed again.
+    const countListeners = () => {
+        const live = new Map();
+        // Of the window, only what the player could want of it: the driver listens there too.
+        const key = (target, type) => (target === document ? 'document' : target === window ? (type === 'resize' ? 'window' : null)
+            : target instanceof Element && /^tesra\d/.test(target.id) ? 'gallery' : null);
+        const add = EventTarget.prototype.addEventListener;
+        const remove = EventTarget.prototype.removeEventListener;
+        EventTarget.prototype.addEventListener = function (type, fn, options) {
+            const k = key(this, type);
+            const capture = typeof options === 'boolean' ? options : !!options?.capture;
+            if (k && window.__tracking && !options?.once) live.set(`${k} ${type} ${capture}`, [...(live.get(`${k} ${type} ${capture}`) || []), fn]);
+            return add.call(this, type, fn, options);
+        };
+        EventTarget.prototype.removeEventListener = function (type, fn, options) {
+            const k = key(this, type);
+            const capture = typeof options === 'boolean' ? options : !!options?.capture;
+            const list = live.get(`${k} ${type} ${capture}`);
+            if (list) live.set(`${k} ${type} ${capture}`, list.filter((f) => f !== fn));
+            return remove.call(this, type, fn, options);
+        };
+        window.__tracking = true;
+        window.__listeners = () => [...live].filter(([, list]) => list.length).map(([k, list]) => `${k} x${list.length}`);
+    };
+
+    test('goTo, play, pause and a change event; destroy() leaves nothing running behind', async () => {
+        const s = await open(extras, 'http', { prepare: (page) => page.addInitScript(countListeners) });
+        const { page } = s;
+        await page.evaluate(() => {
+            window.__tracking = false;
+            window.__changes = [];
+            document.addEventListener('tesra-change', (e) => window.__changes.push(e.detail));
+            window.__player = tesra.players['1'];
+        });
+        assert.ok((await page.evaluate(() => window.__listeners())).length > 0, 'the player listens to the page');
+        await page.evaluate(() => window.__player.pause());
+        assert.equal(await page.locator('.tesra-gallery').getAttribute('data-tesra-paused'), 'user');
+        await page.evaluate(() => window.__player.goTo(1));
+        await runUntil(page, 'idle', 1);
+        await page.evaluate(() => window.__player.play());
+        assert.equal(await page.locator('.tesra-gallery').getAttribute('data-tesra-paused'), '');
+        await runUntil(page, 'idle', 0);
+        assert.deepEqual(await page.evaluate(() => window.__changes), [{ index: 1, count: 2 }, { index: 0, count: 2 }]);
+
+        // Destroyed mid-turn, with the sound started by a click.
+        await page.mouse.click(5, 5);
+        await runUntil(page, 'turning');
+        const requestsBefore = s.requests.length;
+        const left = await page.evaluate(() => {
+            const p = window.__player;
+            p.destroy();
+            const g = document.getElementById('tesra1');
+            window.__mutations = 0;
+            new MutationObserver(() => { window.__mutations++; })
+                .observe(g, { attributes: true, childList: true, subtree: true });
+            return { listeners: window.__listeners(), animations: document.getAnimations().length,
+                loads: Object.keys(p.loads).length, inPlayers: '1' in tesra.players,
+                elements: g.querySelectorAll('.tesra-frame, .tesra-prism').length,
+                attributes: g.getAttributeNames().filter((n) => n.startsWith('data-tesra') || n === 'role') };
+        });
+        assert.deepEqual(left, { listeners: [], animations: 0, loads: 0, inPlayers: false, elements: 0, attributes: [] });
+        // Nothing of it runs later: no timer, no frame, no key or visibility handling.
+        await page.keyboard.press('ArrowRight');
+        await page.clock.runFor(20000);
+        assert.equal(await page.evaluate(() => window.__mutations), 0, 'the gallery element changed after destroy()');
+        assert.deepEqual(s.requests.slice(requestsBefore), [], 'requests after destroy()');
+        await finish(s);
+    });
+});
+
 describe('easing curves', () => {
     test('all 41 names, each from 0 to 1; out-in curves pass through the middle', async () => {
         const families = ['Quad', 'Cubic', 'Quart', 'Quint', 'Sine', 'Expo', 'Circ', 'Elastic', 'Back', 'Bounce'];
@@ -925,20 +1006,63 @@ describe('page safety and layout', () => {
         await finish(s);
     });
 
-    test('scales down to a narrow screen keeping its proportions', async () => {
-        const s = await open(main, 'http', { viewport: { width: 360, height: 640 } });
-        const size = await s.page.evaluate(() => {
-            const g = document.querySelector('.tesra-gallery').getBoundingClientRect();
-            const p = document.querySelector('.tesra-picture').getBoundingClientRect();
-            return { gallery: [g.width, g.height], picture: [p.left, p.right, p.width, p.height],
-                scroll: document.documentElement.scrollWidth };
+    // The picture takes the page's width up to its published size; controls and captions keep
+    // their sizes; a turn stays inside the gallery's box. The page is green around the gallery.
+    const screens = [
+        { name: 'a phone, by touch', viewport: { width: 360, height: 640 }, touch: true, picture: 360 },
+        { name: 'narrower than the gallery box', viewport: { width: 600, height: 700 }, picture: W },
+        { name: 'wider than the gallery box', viewport: { width: 1100, height: 700 }, picture: W },
+    ];
+    for (const c of screens) {
+        test(`fits ${c.name}: picture ${c.picture} px wide, readable and within its box while turning`, async () => {
+            const s = await open(main, 'http', { viewport: c.viewport, prepare: async (page) => {
+                if (!c.touch) return;
+                const cdp = await browser.context.newCDPSession(page);
+                await cdp.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+            } });
+            await s.page.addStyleTag({ content: 'body { background: #00ff00 !important; }' });
+            const size = await s.page.evaluate(() => {
+                const box = (e) => {
+                    const r = e.getBoundingClientRect();
+                    return { left: r.left, right: r.right, top: r.top, width: r.width, height: r.height };
+                };
+                return { gallery: box(document.querySelector('.tesra-gallery')),
+                    picture: box(document.querySelector('.tesra-picture')),
+                    buttons: [...document.querySelectorAll('.tesra-button')].map(box),
+                    fonts: [...document.querySelectorAll('.tesra-caption div, .tesra-watermark')]
+                        .map((e) => parseFloat(getComputedStyle(e).fontSize)),
+                    scroll: document.documentElement.scrollWidth };
+            });
+            const width = c.viewport.width;
+            assert.ok(Math.abs(size.picture.width - c.picture) <= 1, `picture ${JSON.stringify(size.picture)}`);
+            assert.ok(Math.abs(size.picture.height / size.picture.width - H / W) < 0.01, `picture ${JSON.stringify(size.picture)}`);
+            assert.ok(size.picture.left >= 0 && size.picture.right <= width, `picture ${JSON.stringify(size.picture)}`);
+            assert.ok(size.scroll <= width, `page ${size.scroll} wide`);
+            assert.ok(size.fonts.length >= 3 && size.fonts.every((f) => f >= 12), `text sizes ${size.fonts}`);
+            assert.equal(size.buttons.length, 3);
+            const least = c.touch ? 44 : 30;
+            assert.ok(size.buttons.every((b) => b.width >= least && b.height >= least), `buttons ${JSON.stringify(size.buttons)}`);
+            assert.ok(size.buttons.every((b) => b.top >= size.picture.top + size.picture.height), 'controls below the picture');
+
+            // Mid-turn the segments spread sideways and reach above and below the picture: the
+            // page around the box stays as it was.
+            await player(s.page, () => tesra.players['1'].next());
+            await runUntil(s.page, 'turning');
+            await s.page.clock.runFor(300);
+            const g = size.gallery;
+            const shot = await s.page.screenshot();
+            const outside = [];
+            for (let x = 4; x < width - 4; x += 8) outside.push([x, g.top - 2]);
+            for (let y = g.top; y < g.top + g.height; y += 8) {
+                if (g.left >= 3) outside.push([g.left - 2, y]);
+                if (g.right <= width - 3) outside.push([g.right + 2, y]);
+            }
+            const seen = await pixelsOf(browser.helper, shot, outside);
+            seen.forEach((rgb, i) => assert.ok(distance(rgb, [0, 255, 0]) <= 8, `page at ${outside[i]} shows ${rgb} mid-turn`));
+            assert.ok(await s.page.evaluate(() => document.documentElement.scrollWidth) <= width, 'page wider mid-turn');
+            await finish(s);
         });
-        assert.ok(size.gallery[0] <= 360 && size.scroll <= 360, `gallery ${size.gallery}, page ${size.scroll}`);
-        assert.ok(Math.abs(size.gallery[1] / size.gallery[0] - (H * 1.1 + 100) / (W * 1.5)) < 0.02, `gallery ${size.gallery}`);
-        assert.ok(Math.abs(size.picture[3] / size.picture[2] - H / W) < 0.01, `picture ${size.picture}`);
-        assert.ok(size.picture[0] >= 0 && size.picture[1] <= 360, `picture ${size.picture}`);
-        await finish(s);
-    });
+    }
 });
 
 describe('two galleries in one page', () => {

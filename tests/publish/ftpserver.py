@@ -12,8 +12,13 @@ Uploads whose file name contains a trigger misbehave on purpose:
   "hangup-after-store"  the server hangs up once the upload is complete and confirmed, as an idle
                      time-out would between two uploads
 
+A test can also make the server hang up once, at the upload of a file of its choosing: it writes
+the file's base name into "drop-next-store" beside the command log; the server removes that file and
+closes the session when a STOR of that name arrives, before anything of it is stored.
+
 With --tls-dir, the server demands explicit FTPS (AUTH TLS, PROT P) on control and data connections,
-with a self-signed certificate for 127.0.0.1 that it writes to cert.pem (and key.pem) in that folder.
+with a self-signed certificate for 127.0.0.1 that it writes to cert.pem (and key.pem) in that folder;
+with --ca as well, the certificate is issued by a certificate authority of its own, written to ca.pem.
 
 Prints "PORT <n>" on standard output once it listens, then serves until killed.
 """
@@ -65,6 +70,19 @@ class CommandLog:
         self._log(cmd, "******" if masked else (arg or ""))
         super().pre_process_command(line, cmd, arg)
 
+    def ftp_STOR(self, file, mode="w"):
+        trigger = os.path.join(os.path.dirname(CommandLog.log_path), "drop-next-store")
+        try:
+            with open(trigger, encoding="utf-8") as f:
+                name = f.read().strip()
+        except OSError:
+            name = None
+        if name and os.path.basename(file) == name:
+            os.remove(trigger)
+            self.close()
+            return
+        return super().ftp_STOR(file, mode)
+
     def on_file_received(self, file):
         if "hangup-after-store" in os.path.basename(file):
             # Not from inside the data channel's close, which calls us; the 226 is on its way by then.
@@ -85,25 +103,48 @@ class TestHandler(CommandLog, FTPHandler):
     dtp_handler = TestDTPHandler
 
 
-def make_certificate(folder):
-    """A self-signed certificate for 127.0.0.1, as a small server of one's own would have."""
+def make_certificate(folder, with_ca=False):
+    """A certificate for 127.0.0.1: self-signed, as a small server of one's own would have, or issued by
+    a certificate authority made here (ca.pem), as a client that trusts that authority verifies it."""
     from cryptography import x509
     from cryptography.hazmat.primitives import hashes, serialization
     from cryptography.hazmat.primitives.asymmetric import rsa
     from cryptography.x509.oid import NameOID
 
+    now = datetime.datetime.utcnow()
+
+    def builder(subject, issuer, public_key):
+        return (x509.CertificateBuilder()
+                .subject_name(subject).issuer_name(issuer).public_key(public_key)
+                .serial_number(x509.random_serial_number())
+                .not_valid_before(now - datetime.timedelta(days=1))
+                .not_valid_after(now + datetime.timedelta(days=30)))
+
     key = rsa.generate_private_key(public_exponent=65537, key_size=2048)
     name = x509.Name([x509.NameAttribute(NameOID.COMMON_NAME, "127.0.0.1")])
-    now = datetime.datetime.utcnow()
-    cert = (x509.CertificateBuilder()
-            .subject_name(name).issuer_name(name).public_key(key.public_key())
-            .serial_number(x509.random_serial_number())
-            .not_valid_before(now - datetime.timedelta(days=1))
-            .not_valid_after(now + datetime.timedelta(days=30))
-            .add_extension(x509.SubjectAlternativeName([x509.IPAddress(ipaddress.ip_address("127.0.0.1"))]),
-                           critical=False)
-            .add_extension(x509.BasicConstraints(ca=True, path_length=None), critical=True)
-            .sign(key, hashes.SHA256()))
+    san = x509.SubjectAlternativeName([x509.IPAddress(ipaddress.ip_address("127.0.0.1"))])
+    if with_ca:
+        ca_key = rsa.generate_private_key(public_exponent=65537, key_size=2048)
+        ca_name = x509.Name([x509.NameAttribute(NameOID.ORGANIZATION_NAME, "tesra tests"),
+                             x509.NameAttribute(NameOID.COMMON_NAME, "tesra test authority")])
+        ca = (builder(ca_name, ca_name, ca_key.public_key())
+              .add_extension(x509.BasicConstraints(ca=True, path_length=0), critical=True)
+              .add_extension(x509.KeyUsage(digital_signature=False, content_commitment=False,
+                                           key_encipherment=False, data_encipherment=False, key_agreement=False,
+                                           key_cert_sign=True, crl_sign=True, encipher_only=False,
+                                           decipher_only=False), critical=True)
+              .sign(ca_key, hashes.SHA256()))
+        cert = (builder(name, ca_name, key.public_key())
+                .add_extension(san, critical=False)
+                .add_extension(x509.BasicConstraints(ca=False, path_length=None), critical=True)
+                .sign(ca_key, hashes.SHA256()))
+        with open(os.path.join(folder, "ca.pem"), "wb") as f:
+            f.write(ca.public_bytes(serialization.Encoding.PEM))
+    else:
+        cert = (builder(name, name, key.public_key())
+                .add_extension(san, critical=False)
+                .add_extension(x509.BasicConstraints(ca=True, path_length=None), critical=True)
+                .sign(key, hashes.SHA256()))
     cert_path = os.path.join(folder, "cert.pem")
     key_path = os.path.join(folder, "key.pem")
     with open(key_path, "wb") as f:
@@ -122,6 +163,7 @@ def main():
     parser.add_argument("--anonymous-root", required=True)
     parser.add_argument("--log", required=True)
     parser.add_argument("--tls-dir")
+    parser.add_argument("--ca", action="store_true")
     args = parser.parse_args()
 
     logging.basicConfig(level=logging.ERROR)
@@ -140,7 +182,7 @@ def main():
             tls_control_required = True
             tls_data_required = True
 
-        TlsTestHandler.certfile, TlsTestHandler.keyfile = make_certificate(args.tls_dir)
+        TlsTestHandler.certfile, TlsTestHandler.keyfile = make_certificate(args.tls_dir, args.ca)
         handler = TlsTestHandler
     handler.authorizer = authorizer
     server = FTPServer(("127.0.0.1", 0), handler)

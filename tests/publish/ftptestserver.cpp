@@ -34,10 +34,12 @@ bool FtpTestServer::start(Security security)
                           anonymousRoot(),
                           QStringLiteral("--log"),
                           m_dir.filePath(QStringLiteral("commands.log"))};
-    if (security == ExplicitTls) {
+    if (security != Plain) {
         QDir(m_dir.path()).mkpath(QStringLiteral("tls"));
         arguments << QStringLiteral("--tls-dir") << m_dir.filePath(QStringLiteral("tls"));
     }
+    if (security == ExplicitTlsFromAuthority)
+        arguments << QStringLiteral("--ca");
     m_process.start(QStringLiteral("/usr/bin/python3"), arguments);
     QElapsedTimer clock;
     clock.start();
@@ -84,4 +86,10 @@ QStringList FtpTestServer::commandsSince(int mark, const QStringList& commands) 
             result.append(command);
     }
     return result;
+}
+
+bool FtpTestServer::dropNextStore(const QString& fileName)
+{
+    QFile file(m_dir.filePath(QStringLiteral("drop-next-store")));
+    return file.open(QIODevice::WriteOnly) && file.write(fileName.toUtf8()) == fileName.toUtf8().size();
 }

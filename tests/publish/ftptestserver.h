@@ -20,7 +20,8 @@ public:
     enum Security
     {
         Plain,
-        ExplicitTls // demands AUTH TLS and PROT P, with a self-signed certificate for 127.0.0.1
+        ExplicitTls,             // demands AUTH TLS and PROT P, with a self-signed certificate for 127.0.0.1
+        ExplicitTlsFromAuthority // the same, with a certificate issued by an authority of the test's own
     };
 
     // Starts the server; false with errorString() when it does not come up within a few seconds.
@@ -34,6 +35,8 @@ public:
     QString anonymousRoot() const { return m_dir.filePath(QStringLiteral("anonymous")); }
     // The server's certificate (PEM) when it runs with ExplicitTls.
     QString certificatePath() const { return m_dir.filePath(QStringLiteral("tls/cert.pem")); }
+    // The authority's certificate (PEM) when it runs with ExplicitTlsFromAuthority.
+    QString authorityPath() const { return m_dir.filePath(QStringLiteral("tls/ca.pem")); }
 
     // ftp://user:password@127.0.0.1:port, the password in clear as FtpFileManager takes it.
     QUrl url(const QString& user = FtpTestServer::user(),
@@ -41,6 +44,8 @@ public:
 
     // The command log: lines "<session> <COMMAND> <argument>" with PASS masked.
     QStringList log() const;
+    // The server hangs up, once, when the upload of a file with this base name starts.
+    bool dropNextStore(const QString& fileName);
     // A mark for logSince: the number of lines logged so far.
     int logMark() const { return int(log().size()); }
     QStringList logSince(int mark) const { return log().mid(mark); }

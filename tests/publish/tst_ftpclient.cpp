@@ -63,6 +63,8 @@ class TestFtpClient : public QObject
 private slots:
     void passivePorts_data();
     void passivePorts();
+    void pwdReplies_data();
+    void pwdReplies();
     void initTestCase();
     void batchEndsWithOneDone();
     void failureDropsRestOfBatch();
@@ -99,6 +101,34 @@ void TestFtpClient::passivePorts()
     QFETCH(int, pasv);
     QCOMPARE(FtpClient::epsvPort(reply), epsv);
     QCOMPARE(FtpClient::pasvPort(reply), pasv);
+}
+
+void TestFtpClient::pwdReplies_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QString>("directory");
+    QTest::newRow("vsftpd") << "257 \"/home/anna\" is the current directory"
+                            << "/home/anna";
+    QTest::newRow("confined") << "257 \"/\" is current directory."
+                              << "/";
+    QTest::newRow("doubled quote inside") << "257 \"/a \"\"b\"\" c\" created"
+                                          << "/a \"b\" c";
+    QTest::newRow("spaces and UTF-8") << "257 \"/home/zoë/my site\""
+                                      << "/home/zoë/my site";
+    QTest::newRow("no quotes") << "257 /home/anna"
+                               << "";
+    QTest::newRow("no closing quote") << "257 \"/home/anna"
+                                      << "";
+    QTest::newRow("control character") << QStringLiteral("257 \"/home/a\x01b\"") << "";
+    QTest::newRow("multi-line reply") << "257-\"/srv/ftp\"\n257 end"
+                                      << "/srv/ftp";
+}
+
+void TestFtpClient::pwdReplies()
+{
+    QFETCH(QString, reply);
+    QFETCH(QString, directory);
+    QCOMPARE(FtpClient::pwdDirectory(reply), directory);
 }
 
 void TestFtpClient::initTestCase()

@@ -83,17 +83,22 @@ void TestFtpFileManager::makePath_data()
     QTest::addColumn<QString>("existing"); // made on the server's disk beforehand
     QTest::addColumn<QString>("path");
     QTest::addColumn<QStringList>("commands");
-    QTest::addColumn<int>("batches"); // done() notifications, the login's included
+    QTest::addColumn<int>("batches"); // done() notifications, the login's and the PWD's included
 
-    QTest::newRow("existing path: one cd, no mkdir") << "/exist/one"
-                                                     << "/exist/one" << QStringList{"CWD /exist/one"} << 2;
+    QTest::newRow("existing path: one cd, no mkdir")
+        << "/exist/one"
+        << "/exist/one" << QStringList{"PWD", "CWD /exist/one"} << 3;
     QTest::newRow("/a/b/c where only /a exists")
         << "/a"
-        << "/a/b/c" << QStringList{"CWD /a/b/c", "CWD /a/b", "CWD /a", "MKD b", "CWD b", "MKD c", "CWD c"}
-        << 6;
+        << "/a/b/c"
+        << QStringList{"PWD", "CWD /a/b/c", "CWD /a/b", "CWD /a", "MKD b", "CWD b", "MKD c", "CWD c"} << 7;
     QTest::newRow("/x/y where neither exists")
         << QString() << "/x/y"
-        << QStringList{"CWD /x/y", "CWD /x", "CWD /", "MKD x", "CWD x", "MKD y", "CWD y"} << 5;
+        << QStringList{"PWD", "CWD /x/y", "CWD /x", "CWD /", "MKD x", "CWD x", "MKD y", "CWD y"} << 6;
+    // The server confines the user to its root ("/"): a relative folder is walked as it always was.
+    QTest::newRow("relative r/s on a confining server")
+        << QString() << "r/s"
+        << QStringList{"PWD", "CWD /r/s", "CWD /r", "CWD /", "MKD r", "CWD r", "MKD s", "CWD s"} << 6;
 }
 
 void TestFtpFileManager::makePath()
@@ -109,8 +114,8 @@ void TestFtpFileManager::makePath()
     FtpFileManager target(server.url());
     QSignalSpy done(target.client(), &FtpClient::done);
     QVERIFY2(target.mkpath(path), qPrintable(target.errorString()));
-    QVERIFY(QFileInfo(server.root() + path).isDir());
-    QCOMPARE(server.commandsSince(mark, {"CWD", "MKD"}), commands);
+    QVERIFY(QFileInfo(server.root() + QLatin1Char('/') + path).isDir());
+    QCOMPARE(server.commandsSince(mark, {"PWD", "CWD", "MKD"}), commands);
     QCOMPARE(done.size(), batches);
     // Only the last batch of each walk succeeds; the failing cds are batches of their own.
     QCOMPARE(done.last().at(0).toBool(), false);

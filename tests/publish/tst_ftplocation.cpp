@@ -18,6 +18,10 @@ private slots:
     void roundTrip();
     void shrinkingListLeavesNoStaleKeys();
     void readsDefaults();
+    void protocols_data();
+    void protocols();
+    void olderRecordIsPlainFtp();
+    void unknownProtocolIsKept();
 
 private:
     static FtpLocation location(const QString& name, const QString& host, int port, const QString& user,
@@ -153,6 +157,104 @@ void TestFtpLocation::readsDefaults()
     QCOMPARE(read.at(0).url.userName(), QString());
     QCOMPARE(read.at(0).url.password(), QString());
     QCOMPARE(read.at(0).passive, false);
+    QCOMPARE(read.at(0).protocol(), FtpLocation::Ftp);
+    QCOMPARE(read.at(0).url.scheme(), QStringLiteral("ftp"));
+}
+
+void TestFtpLocation::protocols_data()
+{
+    QTest::addColumn<int>("protocol");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("protocolKey"); // empty: not written
+    QTest::addColumn<QString>("portKey");     // empty: not written
+    QTest::newRow("ftp") << int(FtpLocation::Ftp) << 21 << ""
+                         << "";
+    QTest::newRow("ftpes on 21") << int(FtpLocation::Ftpes) << 21 << "ftpes"
+                                 << "";
+    QTest::newRow("ftpes on 990") << int(FtpLocation::Ftpes) << 990 << "ftpes"
+                                  << "990";
+    QTest::newRow("sftp on 22") << int(FtpLocation::Sftp) << 22 << "sftp"
+                                << "22";
+    QTest::newRow("sftp on 21") << int(FtpLocation::Sftp) << 21 << "sftp"
+                                << "";
+}
+
+void TestFtpLocation::protocols()
+{
+    QFETCH(int, protocol);
+    QFETCH(int, port);
+    QFETCH(QString, protocolKey);
+    QFETCH(QString, portKey);
+    FtpLocation loc = location("L", "h.example.org", port, "me", encrypt("pw"), true);
+    loc.setProtocol(FtpLocation::Protocol(protocol));
+    writeFtpLocations({loc});
+    {
+        QSettings settings;
+        settings.beginReadArray(QStringLiteral("FtpList"));
+        settings.setArrayIndex(0);
+        QCOMPARE(settings.value(QStringLiteral("Protocol")).toString(), protocolKey);
+        QCOMPARE(settings.value(QStringLiteral("Port")).toString(), portKey);
+        settings.endArray();
+    }
+    const QList<FtpLocation> read = readFtpLocations();
+    QCOMPARE(read, QList<FtpLocation>{loc});
+    QCOMPARE(int(read.at(0).protocol()), protocol);
+    QCOMPARE(read.at(0).url.port(), port);
+    // The project keeps the address: its scheme says the protocol, the rest stays where it was.
+    const QUrl project(read.at(0).url.toString(QUrl::FullyEncoded));
+    QCOMPARE(project.scheme(), FtpLocation::schemeOf(FtpLocation::Protocol(protocol)));
+    QCOMPARE(project.host(), QStringLiteral("h.example.org"));
+    QCOMPARE(project.port(), port);
+    QCOMPARE(project.userName(), QStringLiteral("me"));
+    QCOMPARE(decrypt(project.password(QUrl::FullyDecoded)), QStringLiteral("pw"));
+}
+
+void TestFtpLocation::olderRecordIsPlainFtp()
+{
+    // As an older version wrote it: no Protocol key.
+    {
+        QSettings settings;
+        settings.beginWriteArray(QStringLiteral("FtpList"), 1);
+        settings.setArrayIndex(0);
+        settings.setValue(QStringLiteral("Name"), QStringLiteral("Old"));
+        settings.setValue(QStringLiteral("Host"), QStringLiteral("old.example.org"));
+        settings.setValue(QStringLiteral("Port"), 2121);
+        settings.setValue(QStringLiteral("User"), QStringLiteral("u"));
+        settings.setValue(QStringLiteral("Password"), encrypt(QStringLiteral("p")));
+        settings.setValue(QStringLiteral("Passive"), 1);
+        settings.endArray();
+    }
+    const QList<FtpLocation> read = readFtpLocations();
+    QCOMPARE(read.size(), 1);
+    QCOMPARE(read.at(0).protocol(), FtpLocation::Ftp);
+    QCOMPARE(read.at(0).url.toString(QUrl::RemovePassword), QStringLiteral("ftp://u@old.example.org:2121"));
+    // Written back, the record is what the older version wrote.
+    writeFtpLocations(read);
+    QSettings settings;
+    settings.beginReadArray(QStringLiteral("FtpList"));
+    settings.setArrayIndex(0);
+    QVERIFY(!settings.contains(QStringLiteral("Protocol")));
+    QCOMPARE(settings.value(QStringLiteral("Port")).toInt(), 2121);
+    settings.endArray();
+}
+
+void TestFtpLocation::unknownProtocolIsKept()
+{
+    // A later version's protocol must not turn into plain FTP, which would send the password in clear.
+    {
+        QSettings settings;
+        settings.beginWriteArray(QStringLiteral("FtpList"), 1);
+        settings.setArrayIndex(0);
+        settings.setValue(QStringLiteral("Host"), QStringLiteral("h"));
+        settings.setValue(QStringLiteral("Protocol"), QStringLiteral("ftps"));
+        settings.endArray();
+    }
+    const QList<FtpLocation> read = readFtpLocations();
+    QCOMPARE(read.at(0).url.scheme(), QStringLiteral("ftps"));
+    QVERIFY(!FtpLocation::protocolFromScheme(read.at(0).url.scheme()));
+    writeFtpLocations(read);
+    QSettings settings;
+    QCOMPARE(settings.value(QStringLiteral("FtpList/1/Protocol")).toString(), QStringLiteral("ftps"));
 }
 
 QTEST_GUILESS_MAIN(TestFtpLocation)

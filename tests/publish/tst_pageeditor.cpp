@@ -367,6 +367,15 @@ void TestPageEditor::userTextNextToMarkersKept_data()
                           "<!-- End tesra.org BODY section -->\n\n</body></html>")
         << "BODY(TESRA1,P,TESRA2)" << QStringList{"1"} << QStringList{"ONE", "<p>mine</p>", "TWO"}
         << QStringList{};
+    // Deleting gallery 2 first would leave gallery 1's start to pair with the stray end marker, and
+    // gallery 1 would then take the user's paragraphs with it.
+    QTest::newRow("gallery after a start marker without its end is left alone")
+        << QStringLiteral("<html><body>\n\n<!-- Start tesra.org BODY section id=tesra1 -->\nONE\n<p>mine</p>"
+                          "\n\n<!-- Start tesra.org BODY section id=tesra2 -->\nTWO\n"
+                          "<!-- End tesra.org BODY section -->\n<p>after</p>\n"
+                          "<!-- End tesra.org BODY section -->\n</body></html>")
+        << "BODY(TESRA1,P,TESRA2,P)" << QStringList{"2", "1"}
+        << QStringList{"<p>mine</p>", "TWO", "<p>after</p>"} << QStringList{};
     QTest::newRow("head code without end marker runs to the end of the head")
         << "<html><head>\n\n<!-- Start tesra.org HEAD section -->\nOLDHEAD\n</head>" + gallery
         << "HEAD,BODY(TESRA1,P)" << QStringList{"1"} << QStringList{"<html><head>", "</head>"}

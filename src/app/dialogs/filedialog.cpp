@@ -1,6 +1,8 @@
 #include "filedialog.h"
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QList>
 
 namespace {
@@ -19,10 +21,29 @@ FileDialog::Call& last()
 
 } // namespace
 
-bool FileDialog::takeAnswer(const QString& caption, const QString& dir, const QString& filter,
-                            QStringList& names)
+QString FileDialog::startPath(const QString& dir, bool mayNameFile)
 {
-    last() = Call{caption, dir, filter};
+    if (dir.isEmpty())
+        return dir;
+    const QFileInfo info(dir);
+    if (info.isDir() || info.isFile())
+        return dir;
+    if (mayNameFile && !info.suffix().isEmpty() && QFileInfo(info.absolutePath()).isDir())
+        return dir;
+    QString path = info.absolutePath();
+    while (!QFileInfo(path).isDir()) {
+        const QString parent = QFileInfo(path).absolutePath();
+        if (parent == path)
+            return QDir::homePath();
+        path = parent;
+    }
+    return path;
+}
+
+bool FileDialog::takeAnswer(const QString& caption, const QString& dir, const QString& startDir,
+                            const QString& filter, QStringList& names)
+{
+    last() = Call{caption, dir, filter, startDir};
     if (answers().isEmpty())
         return false;
     names = answers().takeFirst();
@@ -33,35 +54,39 @@ QString FileDialog::getOpenFileName(QWidget* parent, const QString& caption, con
                                     const QString& filter)
 {
     QStringList names;
-    if (takeAnswer(caption, dir, filter, names))
+    const QString start = startPath(dir, false);
+    if (takeAnswer(caption, dir, start, filter, names))
         return names.value(0);
-    return QFileDialog::getOpenFileName(parent, caption, dir, filter);
+    return QFileDialog::getOpenFileName(parent, caption, start, filter);
 }
 
 QStringList FileDialog::getOpenFileNames(QWidget* parent, const QString& caption, const QString& dir,
                                          const QString& filter)
 {
     QStringList names;
-    if (takeAnswer(caption, dir, filter, names))
+    const QString start = startPath(dir, false);
+    if (takeAnswer(caption, dir, start, filter, names))
         return names;
-    return QFileDialog::getOpenFileNames(parent, caption, dir, filter);
+    return QFileDialog::getOpenFileNames(parent, caption, start, filter);
 }
 
 QString FileDialog::getSaveFileName(QWidget* parent, const QString& caption, const QString& dir,
                                     const QString& filter)
 {
     QStringList names;
-    if (takeAnswer(caption, dir, filter, names))
+    const QString start = startPath(dir, true);
+    if (takeAnswer(caption, dir, start, filter, names))
         return names.value(0);
-    return QFileDialog::getSaveFileName(parent, caption, dir, filter);
+    return QFileDialog::getSaveFileName(parent, caption, start, filter);
 }
 
 QString FileDialog::getExistingDirectory(QWidget* parent, const QString& caption, const QString& dir)
 {
     QStringList names;
-    if (takeAnswer(caption, dir, QString(), names))
+    const QString start = startPath(dir, false);
+    if (takeAnswer(caption, dir, start, QString(), names))
         return names.value(0);
-    return QFileDialog::getExistingDirectory(parent, caption, dir);
+    return QFileDialog::getExistingDirectory(parent, caption, start);
 }
 
 void FileDialog::setNextFileNames(const QStringList& names)

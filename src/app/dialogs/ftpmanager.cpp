@@ -1,6 +1,7 @@
 #include "ftpmanager.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -10,15 +11,16 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include "crypt.h"
 #include "ftpclient.h"
 #include "messagebox.h"
+#include "truststore.h"
 
 namespace {
 
-constexpr int defaultPort = 21;
 // Shown in the password field instead of the password, which is never put on screen.
 const QString passwordMask(12, QLatin1Char(' '));
 
@@ -39,6 +41,11 @@ FtpManager::FtpManager(QWidget* parent) : QDialog(parent)
     lblLocationName = named(new QLabel(gbLocation), "lblLocationName");
     edLocationName = named(new QLineEdit(gbLocation), "edLocationName");
     lblFtp = named(new QLabel(gbLocation), "lblFtp");
+    lblProtocol = named(new QLabel(gbLocation), "lblProtocol");
+    cbProtocol = named(new QComboBox(gbLocation), "cbProtocol");
+    // In the order of FtpLocation::Protocol; the names are the protocols' own, not translated.
+    cbProtocol->addItems(
+        {QStringLiteral("FTP"), QStringLiteral("FTPS (explicit TLS)"), QStringLiteral("SFTP")});
     lblFtpPrefix = named(new QLabel(QStringLiteral("ftp://"), gbLocation), "lblFtpPrefix");
     edFtp = named(new QLineEdit(gbLocation), "edFtp");
     lblPort = named(new QLabel(gbLocation), "lblPort");
@@ -54,6 +61,7 @@ FtpManager::FtpManager(QWidget* parent) : QDialog(parent)
     edPassw->installEventFilter(this);
     lblLocationName->setBuddy(edLocationName);
     lblFtp->setBuddy(edFtp);
+    lblProtocol->setBuddy(cbProtocol);
     lblPort->setBuddy(edPort);
     lblUser->setBuddy(edUser);
     lblPassw->setBuddy(edPassw);
@@ -67,20 +75,22 @@ FtpManager::FtpManager(QWidget* parent) : QDialog(parent)
     auto* form = new QGridLayout(gbLocation);
     form->addWidget(lblLocationName, 0, 0);
     form->addWidget(edLocationName, 0, 1, 1, 2);
-    form->addWidget(lblFtp, 1, 0);
+    form->addWidget(lblProtocol, 1, 0);
+    form->addWidget(cbProtocol, 1, 1, 1, 2);
+    form->addWidget(lblFtp, 2, 0);
     auto* hostRow = new QHBoxLayout;
     hostRow->setSpacing(0);
     hostRow->addWidget(lblFtpPrefix);
     hostRow->addWidget(edFtp, 1);
-    form->addLayout(hostRow, 1, 1, 1, 2);
-    form->addWidget(lblPort, 2, 0);
-    form->addWidget(edPort, 2, 1);
-    form->addWidget(cbPassive, 2, 2);
-    form->addWidget(lblUser, 3, 0);
-    form->addWidget(edUser, 3, 1, 1, 2);
-    form->addWidget(lblPassw, 4, 0);
-    form->addWidget(edPassw, 4, 1, 1, 2);
-    form->setRowStretch(5, 1);
+    form->addLayout(hostRow, 2, 1, 1, 2);
+    form->addWidget(lblPort, 3, 0);
+    form->addWidget(edPort, 3, 1);
+    form->addWidget(cbPassive, 3, 2);
+    form->addWidget(lblUser, 4, 0);
+    form->addWidget(edUser, 4, 1, 1, 2);
+    form->addWidget(lblPassw, 5, 0);
+    form->addWidget(edPassw, 5, 1, 1, 2);
+    form->setRowStretch(6, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(btnTestFtp);
@@ -101,6 +111,7 @@ FtpManager::FtpManager(QWidget* parent) : QDialog(parent)
     connect(btnTestFtp, &QPushButton::clicked, this, &FtpManager::testLocation);
     connect(btnDeleteFtp, &QPushButton::clicked, this, &FtpManager::deleteLocation);
     connect(ftpListWidget, &QListWidget::currentRowChanged, this, &FtpManager::locationChanged);
+    connect(cbProtocol, &QComboBox::currentIndexChanged, this, &FtpManager::protocolChanged);
 
     retranslateUi();
     fillFields();
@@ -111,6 +122,7 @@ void FtpManager::retranslateUi()
     setWindowTitle(tr("FTP Location Manager"));
     gbLocation->setTitle(tr("Ftp location"));
     lblLocationName->setText(tr("Location name"));
+    lblProtocol->setText(tr("Protocol"));
     lblFtp->setText(tr("FTP Server"));
     lblPort->setText(tr("Port"));
     cbPassive->setText(tr("Passive mode"));
@@ -156,8 +168,8 @@ void FtpManager::locationChanged(int /*row*/)
         m_buffer.passive = true;
         if (m_index >= 0) {
             m_buffer.name = tr("New location");
-            m_buffer.url.setScheme(QStringLiteral("ftp"));
-            m_buffer.url.setPort(defaultPort);
+            m_buffer.setProtocol(FtpLocation::Ftp);
+            m_buffer.url.setPort(FtpLocation::defaultPort(FtpLocation::Ftp));
         }
     }
     fillFields();
@@ -198,7 +210,13 @@ void FtpManager::fillFields()
     // setText clears each field's modified mark, so only later typing counts as an edit.
     edLocationName->setText(m_buffer.name);
     edFtp->setText(m_buffer.url.host());
-    edPort->setText(QString::number(m_buffer.url.port(defaultPort)));
+    m_shownProtocol = m_buffer.protocol();
+    {
+        const QSignalBlocker blocker(cbProtocol);
+        cbProtocol->setCurrentIndex(m_shownProtocol);
+    }
+    showProtocol();
+    edPort->setText(QString::number(m_buffer.url.port(FtpLocation::defaultPort(m_shownProtocol))));
     cbPassive->setChecked(true);
     edUser->setText(m_buffer.url.userName(QUrl::FullyDecoded));
     edPassw->setText(passwordMask);
@@ -209,21 +227,27 @@ void FtpManager::updateLocation(bool dropIncomplete)
 {
     if (!m_locations)
         return;
+    // A scheme this version does not know shows as FTP and stays as it is until another protocol is chosen.
+    const bool protocolEdited = m_index >= 0 && m_shownProtocol != m_buffer.protocol();
     const bool edited = edLocationName->isModified() || edFtp->isModified() || edPort->isModified() ||
-                        edUser->isModified() || edPassw->isModified();
+                        edUser->isModified() || edPassw->isModified() || protocolEdited;
+    if (protocolEdited)
+        m_buffer.setProtocol(m_shownProtocol);
     if (edLocationName->isModified() && !edLocationName->text().trimmed().isEmpty())
         m_buffer.name = edLocationName->text();
     if (edFtp->isModified()) {
         QString host = edFtp->text().trimmed();
-        if (host.startsWith(QLatin1String("ftp://"), Qt::CaseInsensitive))
-            host.remove(0, 6);
+        for (const char* prefix : {"ftp://", "ftpes://", "sftp://"})
+            if (host.startsWith(QLatin1String(prefix), Qt::CaseInsensitive))
+                host.remove(0, qsizetype(qstrlen(prefix)));
         m_buffer.url.setHost(host);
     }
     if (edPort->isModified()) {
         bool ok = false;
         const int port = edPort->text().toInt(&ok);
         // A number outside the port range would make the whole address invalid.
-        m_buffer.url.setPort(ok && port > 0 && port <= 65535 ? port : defaultPort);
+        m_buffer.url.setPort(ok && port > 0 && port <= 65535 ? port
+                                                             : FtpLocation::defaultPort(m_shownProtocol));
     }
     m_buffer.passive = true;
     if (edUser->isModified())
@@ -258,6 +282,25 @@ void FtpManager::updateLocation(bool dropIncomplete)
     }
 }
 
+void FtpManager::protocolChanged(int index)
+{
+    const auto protocol = FtpLocation::Protocol(qBound(0, index, int(FtpLocation::Sftp)));
+    // The port follows the protocol's default until the user sets one of their own.
+    if (edPort->text().trimmed() == QString::number(FtpLocation::defaultPort(m_shownProtocol))) {
+        edPort->setText(QString::number(FtpLocation::defaultPort(protocol)));
+        edPort->setModified(true);
+    }
+    m_shownProtocol = protocol;
+    showProtocol();
+}
+
+void FtpManager::showProtocol()
+{
+    lblFtpPrefix->setText(FtpLocation::schemeOf(m_shownProtocol) + QStringLiteral("://"));
+    // The connection test speaks FTP only.
+    btnTestFtp->setEnabled(!m_ftp && m_shownProtocol != FtpLocation::Sftp);
+}
+
 void FtpManager::newLocation()
 {
     ftpListWidget->addItem(tr("New location"));
@@ -281,7 +324,7 @@ void FtpManager::deleteLocation()
 
 void FtpManager::testLocation()
 {
-    if (m_ftp)
+    if (m_ftp || m_shownProtocol == FtpLocation::Sftp)
         return;
     m_ftp = new FtpClient(this);
     connect(m_ftp, &FtpClient::done, this, &FtpManager::ftpDone);
@@ -289,7 +332,13 @@ void FtpManager::testLocation()
 
     updateLocation(false);
     const QUrl& url = m_buffer.url;
-    m_ftp->connectToHost(url.host(), quint16(url.port(defaultPort)));
+    if (m_buffer.protocol() == FtpLocation::Ftpes) {
+        m_ftp->setSecurity(FtpClient::ExplicitTls);
+        m_ftp->setTrustedFingerprints({TrustStore().trustedFingerprint(
+            PeerIdentity::Kind::Certificate, url.host(),
+            quint16(url.port(FtpLocation::defaultPort(FtpLocation::Ftpes))))});
+    }
+    m_ftp->connectToHost(url.host(), quint16(url.port(FtpLocation::defaultPort(m_buffer.protocol()))));
     m_ftp->login(url.userName(QUrl::FullyDecoded), decrypt(url.password(QUrl::FullyDecoded)));
     m_ftp->close();
 }
@@ -301,7 +350,7 @@ void FtpManager::ftpDone(bool error)
     FtpClient* ftp = m_ftp;
     m_ftp = nullptr;
     ftp->deleteLater();
-    btnTestFtp->setEnabled(true);
+    showProtocol();
     if (error)
         MessageBox::information(
             this, QString(),

@@ -7,6 +7,7 @@
 #include "ftplocation.h"
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -51,21 +52,27 @@ private slots:
     void deleteLocation();
     void testLocation();
     void ftpDone(bool error);
+    void protocolChanged(int index);
 
 private:
     void retranslateUi();
     void fillFields();
+    // The scheme before the host field and the test button, for the protocol the combo shows.
+    void showProtocol();
 
     QList<FtpLocation>* m_locations = nullptr;
     FtpLocation m_buffer;
     int m_index = -1;
     int m_changedIndex = -1;
     QPointer<FtpClient> m_ftp;
+    FtpLocation::Protocol m_shownProtocol = FtpLocation::Ftp;
 
     QListWidget* ftpListWidget;
     QGroupBox* gbLocation;
     QLabel* lblLocationName;
     QLineEdit* edLocationName;
+    QLabel* lblProtocol;
+    QComboBox* cbProtocol;
     QLabel* lblFtp;
     QLabel* lblFtpPrefix;
     QLineEdit* edFtp;

@@ -40,6 +40,7 @@
 #include "qwebcolorpicker.h"
 #include "rotatepreview.h"
 #include "settingskeys.h"
+#include "widgethelpers.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ void setColorProperty(Properties& properties, const QString& name, const QColor&
 QString cleanFolder(QString folder)
 {
     folder = QDir::fromNativeSeparators(folder.trimmed());
-    if (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+    while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
         folder.chop(1);
     return folder;
 }
@@ -214,9 +215,13 @@ void PropDlg::setupUi()
     buttons->addWidget(btnPublish);
     buttons->addWidget(btnClose);
 
+    // The pages scroll on a screen too small for the tallest of them.
+    auto* scroll = named(new FittingScrollArea(this), "pagesScroll");
+    scroll->setWidget(pages);
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(toolBar);
-    layout->addWidget(pages, 1);
+    layout->addWidget(scroll, 1);
     layout->addLayout(buttons);
 
     connect(pageActions, &QActionGroup::triggered, this,
@@ -303,6 +308,8 @@ QWidget* PropDlg::setupImagesPage()
     auto* page = named(new QWidget(this), "pageImages");
     lblImageSize = named(new QLabel(page), "lblImageSize");
     cbImageSize = named(new QComboBox(page), "cbImageSize");
+    // Its items change with the language: it takes the width of the longest each time.
+    cbImageSize->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const char* size : imageSizes)
         cbImageSize->addItem(QLatin1String(size));
     cbImageSize->addItem(QString());
@@ -320,6 +327,8 @@ QWidget* PropDlg::setupImagesPage()
     sbSegmentsCount->setRange(1, 99);
     lblRotateDirection = named(new QLabel(page), "lblRotateDirection");
     cbRotateDirection = named(new QComboBox(page), "cbRotateDirection");
+    // Its items change with the language: it takes the width of the longest each time.
+    cbRotateDirection->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const Choice& direction : directions)
         cbRotateDirection->addItem(QString(), QLatin1String(direction.value));
     lblAutoplayDelayCaption = named(new QLabel(page), "lblAutoplayDelayCaption");
@@ -385,6 +394,8 @@ QWidget* PropDlg::setupDescriptionPage()
     descPanel = named(new QWidget(page), "descPanel");
     lblDescType = named(new QLabel(descPanel), "lblDescType");
     cbDescType = named(new QComboBox(descPanel), "cbDescType");
+    // Its items change with the language: it takes the width of the longest each time.
+    cbDescType->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (const Choice& type : descTypes)
         cbDescType->addItem(QString(), QLatin1String(type.value));
     lblDescBkgndColor = named(new QLabel(descPanel), "lblDescBkgndColor");
@@ -613,6 +624,12 @@ void PropDlg::retranslateUi()
     cbOpenAfterPublish->setText(tr("Open web-page after publishing"));
     lblID->setText(tr("HTML object ID"));
 
+    // A combo box keeps the minimum width it had before its items were renamed, and a layout short
+    // of room shrinks it to that: the translated items would be cut.
+    for (QComboBox* combo : {cbImageSize, cbRotateDirection, cbDescType}) {
+        combo->setMinimumWidth(0);
+        combo->setMinimumWidth(combo->sizeHint().width());
+    }
     updateWindowTitle();
 }
 
@@ -642,8 +659,11 @@ void PropDlg::initialize()
     settings.beginGroup(SettingsKey::RecentPublishGroup);
     edPublishFolder->clear();
     for (int i = 0; i < recentPublishMax; ++i) {
-        const QString folder = settings.value(QString::number(i)).toString();
-        if (!folder.isEmpty())
+        // Lists stored by earlier versions may hold a folder with and without its trailing slash.
+        const QString folder =
+            QDir::toNativeSeparators(cleanFolder(settings.value(QString::number(i)).toString()));
+        if (!folder.isEmpty() &&
+            edPublishFolder->findText(folder, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
             edPublishFolder->addItem(folder);
     }
     settings.endGroup();
@@ -1082,7 +1102,8 @@ void PropDlg::publishGallery()
         return;
     }
     getProjSettings();
-    const QString folder = edPublishFolder->currentText().trimmed();
+    // "out" and "out/" are one folder: listed once, without the slash.
+    const QString folder = QDir::toNativeSeparators(cleanFolder(edPublishFolder->currentText()));
     if (rbPublishToFolder->isChecked() && !folder.isEmpty() &&
         edPublishFolder->findText(folder, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
         edPublishFolder->insertItem(0, folder);

@@ -103,7 +103,8 @@ void QImageListItemDelegate::paint(QPainter* painter, const QStyleOptionViewItem
     }
 
     if (!pixmap.isNull() && decorationRect.isValid()) {
-        QRect picture(QPoint(0, 0), pixmap.size());
+        // Thumbnails made for a dense screen carry their pixel ratio: they take their size in points.
+        QRect picture(QPoint(0, 0), pixmap.deviceIndependentSize().toSize());
         picture.moveCenter(decorationRect.center());
         painter->setPen(QColor(191, 191, 191));
         painter->drawRect(QRect(QPoint(picture.left() - 2, picture.top() - 2),

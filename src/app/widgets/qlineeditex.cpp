@@ -5,8 +5,17 @@
 void QLineEditEx::setDefaultText(const QString& text)
 {
     m_defaultText = text;
+    updateGeometry();
     if (this->text().isEmpty())
         update();
+}
+
+QSize QLineEditEx::minimumSizeHint() const
+{
+    QSize size = QLineEdit::minimumSizeHint();
+    // The hint is drawn from x = 4, with as much again on the right.
+    size.setWidth(qMax(size.width(), fontMetrics().horizontalAdvance(m_defaultText) + 8));
+    return size;
 }
 
 void QLineEditEx::focusInEvent(QFocusEvent* event)

@@ -12,6 +12,8 @@ public:
 
     void setDefaultText(const QString& text);
     QString defaultText() const { return m_defaultText; }
+    // Wide enough for the hint as well as for the line edit's own needs.
+    QSize minimumSizeHint() const override;
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

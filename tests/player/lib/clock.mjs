@@ -2,6 +2,32 @@
 // their own (WebDriver BiDi has none). Installed before the page's scripts, it takes over the
 // page's timers and animation frames; `runFor` then plays them out a 16 ms frame at a time,
 // letting the page's other work (image loads and decodes, promise callbacks) run between frames.
+// Install followClock after it to have the page's element.animate() animations follow it too.
+
+// Runs in the page, before any of its scripts: animations started with element.animate() run by
+// the page's animation frames and performance.now() instead of the browser's own timeline, so a
+// test clock that drives those (Playwright's, or installClock's installed before it) drives them
+// as well.
+export function followClock() {
+    const now = () => (window.__testClock ? window.__testClock.now() : performance.now());
+    const animate = Element.prototype.animate;
+    const running = new Set();
+    Element.prototype.animate = function (...args) {
+        const animation = animate.apply(this, args);
+        animation.pause();
+        animation.currentTime = 0;
+        running.add({ animation, start: now() });
+        return animation;
+    };
+    const tick = () => {
+        for (const entry of running) {
+            if (entry.animation.playState === 'idle') running.delete(entry);
+            else entry.animation.currentTime = now() - entry.start;
+        }
+        requestAnimationFrame(tick);
+    };
+    requestAnimationFrame(tick);
+}
 
 // Runs in the page, before any of its scripts.
 export function installClock() {
@@ -67,13 +93,15 @@ export const runFor = (page, ms) => page.evaluate((ms) => window.__testClock.run
 // Moves the clock a frame at a time until the gallery element (first of the page) is in the state,
 // at the picture if one is given; returns the time that took.
 export async function runUntil(page, state, index, limitMs = 20000) {
+    let now;
+    let at;
     for (let spent = 0; spent <= limitMs; spent += 16) {
-        const [now, at] = await page.evaluate(() => {
+        [now, at] = await page.evaluate(() => {
             const g = document.querySelector('.tesra-gallery');
             return [g.dataset.tesraState, g.dataset.tesraIndex];
         });
         if (now === state && (index === undefined || at === String(index))) return spent;
         await runFor(page, 16);
     }
-    throw new Error(`gallery did not reach ${state} ${index ?? ''} in ${limitMs} ms of page time`);
+    throw new Error(`gallery did not reach ${state} ${index ?? ''} in ${limitMs} ms of page time: ${now} ${at}`);
 }

@@ -37,3 +37,10 @@ export async function pixelsOf(helper, bytes, points) {
 export function distance(a, b) {
     return Math.max(...a.map((v, i) => Math.abs(v - b[i])));
 }
+
+// Whether a pixel shows the colour want, darkened by at most half (as a face turned away from the
+// viewer is shaded): its channels in want's proportions, within tolerance.
+export function isShadeOf(rgb, want, tolerance = 30) {
+    const f = rgb.reduce((a, b) => a + b, 0) / Math.max(1, want.reduce((a, b) => a + b, 0));
+    return f >= 0.5 && f <= 1.1 && distance(rgb, want.map((v) => v * f)) <= tolerance;
+}
