@@ -111,6 +111,8 @@ QString FtpFileManager::resolved(const QString& path) const
     if (path.isEmpty())
         return base.isEmpty() ? QStringLiteral("/") : base;
     return base + QLatin1Char('/') + path;
+}
+
 bool FtpFileManager::getFile(const QString& source, QByteArray* bytes, qint64 limit, QString* error)
 {
     bytes->clear();
