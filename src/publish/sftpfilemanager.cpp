@@ -24,6 +24,8 @@ constexpr int defaultPort = 22;
 // Every server must take packets of this size; larger writes are not portable.
 constexpr qint64 writeChunk = 32 * 1024;
 constexpr int pollMsec = 100;
+// A listing longer than this is no gallery folder of ours; reading on would only let a server keep us.
+constexpr int maxListing = 100000;
 // How long a polite goodbye may take before the connection is simply cut.
 constexpr int closeGraceMsec = 2000;
 
@@ -613,4 +615,116 @@ bool SftpFileManager::putfile(const QString& destination, const QString& localSo
         }
         return true;
     });
+}
+
+bool SftpFileManager::runReporting(const std::function<bool(QString*)>& job, QString* error)
+{
+    const bool ok = connectIfNeeded() && runJob(job);
+    if (!ok)
+        *error = errorString();
+    return ok;
+}
+
+bool SftpFileManager::getFile(const QString& source, QByteArray* data, qint64 maxBytes, QString* error)
+{
+    data->clear();
+    return runReporting(
+        [&](QString* text) {
+            // Only now is it known where the login lands.
+            const QString target = absolutePath(source);
+            Connection& c = *connection;
+            const QByteArray name = target.toUtf8();
+            sftp_attributes attributes = sftp_stat(c.sftp, name.constData());
+            c.touch();
+            const bool regular = attributes && attributes->type == SSH_FILEXFER_TYPE_REGULAR;
+            const quint64 size = attributes ? attributes->size : 0;
+            sftp_attributes_free(attributes);
+            if (!regular || size > quint64(maxBytes)) {
+                *text = fileError(regular ? tr("The file is too large") : tr("Can't open file"), target);
+                return false;
+            }
+            sftp_file file = sftp_open(c.sftp, name.constData(), O_RDONLY, 0);
+            if (!file) {
+                *text = fileError(tr("Can't open file"), target) + QLatin1Char('\n') +
+                        sftpErrorText(c.sftp, c.session);
+                return false;
+            }
+            QByteArray bytes;
+            QByteArray chunk(int(writeChunk), Qt::Uninitialized);
+            for (;;) {
+                const ssize_t got = sftp_read(file, chunk.data(), size_t(chunk.size()));
+                c.touch();
+                if (got == 0)
+                    break;
+                // The size may have grown since it was asked: the limit holds for what is read.
+                if (got < 0 || bytes.size() + got > maxBytes) {
+                    *text = fileError(got < 0 ? tr("Can't read file") : tr("The file is too large"), target);
+                    sftp_close(file);
+                    return false;
+                }
+                bytes.append(chunk.constData(), got);
+            }
+            sftp_close(file);
+            *data = bytes;
+            return true;
+        },
+        error);
+}
+
+bool SftpFileManager::listFiles(const QString& folder, QMap<QString, qint64>* sizes, QString* error)
+{
+    sizes->clear();
+    return runReporting(
+        [&](QString* text) {
+            // Only now is it known where the login lands.
+            const QString target = absolutePath(folder);
+            Connection& c = *connection;
+            sftp_dir dir = sftp_opendir(c.sftp, target.toUtf8().constData());
+            c.touch();
+            if (!dir) {
+                *text = fileError(tr("Can't list folder"), target) + QLatin1Char('\n') +
+                        sftpErrorText(c.sftp, c.session);
+                return false;
+            }
+            QMap<QString, qint64> found;
+            int entries = 0;
+            while (sftp_attributes attributes = sftp_readdir(c.sftp, dir)) {
+                c.touch();
+                if (attributes->type == SSH_FILEXFER_TYPE_REGULAR && attributes->name)
+                    found.insert(QString::fromUtf8(attributes->name), qint64(attributes->size));
+                sftp_attributes_free(attributes);
+                if (++entries > maxListing) {
+                    *text = fileError(tr("Can't list folder"), target);
+                    sftp_closedir(dir);
+                    return false;
+                }
+            }
+            const bool complete = sftp_dir_eof(dir);
+            sftp_closedir(dir);
+            if (!complete) {
+                *text = fileError(tr("Can't list folder"), target) + QLatin1Char('\n') +
+                        sftpErrorText(c.sftp, c.session);
+                return false;
+            }
+            *sizes = found;
+            return true;
+        },
+        error);
+}
+
+bool SftpFileManager::removeFile(const QString& path, QString* error)
+{
+    return runReporting(
+        [&](QString* text) {
+            // Only now is it known where the login lands.
+            const QString target = absolutePath(path);
+            Connection& c = *connection;
+            if (sftp_unlink(c.sftp, target.toUtf8().constData()) == 0 ||
+                sftp_get_error(c.sftp) == SSH_FX_NO_SUCH_FILE)
+                return true;
+            *text = fileError(tr("Can't remove file"), target) + QLatin1Char('\n') +
+                    sftpErrorText(c.sftp, c.session);
+            return false;
+        },
+        error);
 }

@@ -33,6 +33,9 @@ public:
     bool putfile(const QString& destination, const QByteArray& data) override;
     bool putfile(const QString& destination, const QString& localSource) override;
     QString errorString() const override;
+    bool getFile(const QString& source, QByteArray* data, qint64 maxBytes, QString* error) override;
+    bool listFiles(const QString& folder, QMap<QString, qint64>* sizes, QString* error) override;
+    bool removeFile(const QString& path, QString* error) override;
     std::optional<PeerIdentity> untrustedPeer() const override { return m_untrustedPeer; }
 
     // The SHA-256 of the host key blob the user trusts for this server; until it is set, every key is
@@ -60,6 +63,8 @@ private:
     void dropConnection();
     QString absolutePath(const QString& path) const;
     bool fail(const QString& text);
+    // Runs job like runJob, on the connection, with the failure's text in *error as well.
+    bool runReporting(const std::function<bool(QString*)>& job, QString* error);
     QString hostText() const;
     bool cancelRequested() const { return cancelFlag && cancelFlag->load(); }
 

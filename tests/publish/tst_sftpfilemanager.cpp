@@ -42,6 +42,7 @@ private slots:
     void hostKeyRefused_data();
     void hostKeyRefused();
     void wrongPasswordRefused();
+    void readsListsAndRemovesFiles();
     void failedOperationKeepsSession_data();
     void failedOperationKeepsSession();
     void interruptedOperationEnds_data();
@@ -163,6 +164,43 @@ void TestSftpFileManager::wrongPasswordRefused()
     QVERIFY(!sftp.putfile(QStringLiteral("never/x"), QByteArray("x")));
     QCOMPARE(server.logCount(QStringLiteral("Failed password")), failures + 1);
     QVERIFY(!QFile::exists(server.home() + QStringLiteral("/never")));
+}
+
+void TestSftpFileManager::readsListsAndRemovesFiles()
+{
+    QVERIFY(QDir(server.home()).mkpath(QStringLiteral("back/sub")));
+    const QByteArray manifest = randomBytes(70000);
+    QFile file(server.home() + QStringLiteral("/back/manifest.json"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(manifest);
+    file.close();
+
+    // Reading back is the first thing a run does: a relative path must already land in the home folder.
+    SftpFileManager sftp(server.url());
+    sftp.setTrustedFingerprint(server.hostKeyFingerprint());
+    QByteArray data;
+    QString error;
+    QVERIFY2(sftp.getFile(QStringLiteral("back/manifest.json"), &data, 1 << 20, &error), qPrintable(error));
+    QCOMPARE(data, manifest);
+    QVERIFY(!sftp.getFile(QStringLiteral("back/manifest.json"), &data, manifest.size() - 1, &error));
+    QVERIFY(data.isEmpty());
+    QVERIFY(!sftp.getFile(QStringLiteral("back/missing.json"), &data, 1 << 20, &error));
+    QVERIFY(!sftp.getFile(QStringLiteral("back/sub"), &data, 1 << 20, &error));
+
+    QVERIFY(sftp.putfile(QStringLiteral("back/a.jpg"), QByteArray("12345")));
+    QMap<QString, qint64> sizes;
+    QVERIFY2(sftp.listFiles(QStringLiteral("back"), &sizes, &error), qPrintable(error));
+    const QMap<QString, qint64> expected{{QStringLiteral("manifest.json"), manifest.size()},
+                                         {QStringLiteral("a.jpg"), 5}};
+    QCOMPARE(sizes, expected);
+    QVERIFY(!sftp.listFiles(QStringLiteral("nowhere"), &sizes, &error));
+
+    QVERIFY2(sftp.removeFile(QStringLiteral("back/a.jpg"), &error), qPrintable(error));
+    QVERIFY(!QFile::exists(server.home() + QStringLiteral("/back/a.jpg")));
+    // Gone already counts as removed.
+    QVERIFY(sftp.removeFile(QStringLiteral("back/a.jpg"), &error));
+    QVERIFY(!sftp.removeFile(QStringLiteral("/etc/hostname"), &error));
+    QVERIFY(QFile::exists(QStringLiteral("/etc/hostname")));
 }
 
 void TestSftpFileManager::failedOperationKeepsSession_data()
