@@ -174,6 +174,8 @@ void TestSftpFileManager::readsListsAndRemovesFiles()
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(manifest);
     file.close();
+    // Made here as root: the login user must still be able to write beside the manifest.
+    QVERIFY(QFile::setPermissions(server.home() + QStringLiteral("/back"), QFileDevice::Permissions(0x7777)));
 
     // Reading back is the first thing a run does: a relative path must already land in the home folder.
     SftpFileManager sftp(server.url());
