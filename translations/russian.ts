@@ -1526,5 +1526,17 @@ It is now %2 %3. Someone may be listening in between; publishing stopped.</sourc
             <source>Can&apos;t read file</source>
             <translation>Не удаётся прочитать файл</translation>
         </message>
+        <message>
+            <source>Can&apos;t list folder</source>
+            <translation>Не удаётся прочитать список каталога</translation>
+        </message>
+        <message>
+            <source>Can&apos;t remove file</source>
+            <translation>Не удаётся удалить файл</translation>
+        </message>
+        <message>
+            <source>The file is too large</source>
+            <translation>Файл слишком велик</translation>
+        </message>
     </context>
 </TS>

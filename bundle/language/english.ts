@@ -1522,5 +1522,17 @@ It is now %2 %3. Someone may be listening in between; publishing stopped.</trans
             <source>Can&apos;t read file</source>
             <translation>Can&apos;t read file</translation>
         </message>
+        <message>
+            <source>Can&apos;t list folder</source>
+            <translation>Can&apos;t list folder</translation>
+        </message>
+        <message>
+            <source>Can&apos;t remove file</source>
+            <translation>Can&apos;t remove file</translation>
+        </message>
+        <message>
+            <source>The file is too large</source>
+            <translation>The file is too large</translation>
+        </message>
     </context>
 </TS>

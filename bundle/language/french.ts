@@ -1522,5 +1522,17 @@ Elle est maintenant %2 %3. Quelqu’un écoute peut-être entre les deux ; la pu
             <source>Can&apos;t read file</source>
             <translation>Impossible de lire le fichier</translation>
         </message>
+        <message>
+            <source>Can&apos;t list folder</source>
+            <translation>Impossible de lister le dossier</translation>
+        </message>
+        <message>
+            <source>Can&apos;t remove file</source>
+            <translation>Impossible de supprimer le fichier</translation>
+        </message>
+        <message>
+            <source>The file is too large</source>
+            <translation>Le fichier est trop volumineux</translation>
+        </message>
     </context>
 </TS>

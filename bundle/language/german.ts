@@ -1522,5 +1522,17 @@ Er lautet jetzt %2 %3. Möglicherweise hört jemand dazwischen mit; die Veröffe
             <source>Can&apos;t read file</source>
             <translation>Datei kann nicht gelesen werden</translation>
         </message>
+        <message>
+            <source>Can&apos;t list folder</source>
+            <translation>Ordner kann nicht aufgelistet werden</translation>
+        </message>
+        <message>
+            <source>Can&apos;t remove file</source>
+            <translation>Datei kann nicht entfernt werden</translation>
+        </message>
+        <message>
+            <source>The file is too large</source>
+            <translation>Die Datei ist zu groß</translation>
+        </message>
     </context>
 </TS>

@@ -1522,5 +1522,17 @@ Ahora es %2 %3. Puede que alguien esté escuchando en medio; la publicación se 
             <source>Can&apos;t read file</source>
             <translation>No se puede leer el archivo</translation>
         </message>
+        <message>
+            <source>Can&apos;t list folder</source>
+            <translation>No se puede listar la carpeta</translation>
+        </message>
+        <message>
+            <source>Can&apos;t remove file</source>
+            <translation>No se puede eliminar el archivo</translation>
+        </message>
+        <message>
+            <source>The file is too large</source>
+            <translation>El archivo es demasiado grande</translation>
+        </message>
     </context>
 </TS>
