@@ -4,6 +4,7 @@
 
 #include "appinfo.h"
 #include "crypt.h"
+#include "ftplocation.h"
 #include "passwordstore.h"
 
 // Runs twice: inside a private keyring session (tests/publish/keyring-session.sh sets TESRA_TEST_KEYRING)
@@ -19,6 +20,7 @@ private slots:
     void keyFor();
     void keyringRoundTrip();
     void noKeyringFailsQuickly();
+    void olderPasswordMovesOnSave();
     void publishPassword_data();
     void publishPassword();
 
@@ -109,6 +111,36 @@ void TestPasswordStore::noKeyringFailsQuickly()
     QVERIFY(!store.read(QStringLiteral("anna@example.com:21"), &read));
     QVERIFY(!store.errorString().isEmpty());
     QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+}
+
+void TestPasswordStore::olderPasswordMovesOnSave()
+{
+    // A record as older versions wrote it: the password enciphered in the settings.
+    FtpLocation location;
+    location.name = QStringLiteral("site");
+    location.url = QUrl(QStringLiteral("sftp://anna@example.com"));
+    location.url.setPassword(encrypt(QStringLiteral("old pw")), QUrl::DecodedMode);
+    {
+        QSettings settings;
+        writeFtpLocations(settings, {location});
+    }
+    QList<FtpLocation> read = readFtpLocations();
+    QCOMPARE(read.size(), 1);
+    QCOMPARE(decrypt(read.first().url.password(QUrl::FullyDecoded)), QStringLiteral("old pw"));
+
+    // The first save moves it into the keyring where there is one, and the settings keep none.
+    writeFtpLocations(read);
+    QSettings settings;
+    settings.beginReadArray(QStringLiteral("FtpList"));
+    settings.setArrayIndex(0);
+    // Older versions expect the key; where the keyring took the password it is empty.
+    QCOMPARE(settings.value(QStringLiteral("Password")).toString().isEmpty(), keyring);
+    settings.endArray();
+    read = readFtpLocations();
+    QCOMPARE(read.size(), 1);
+    QCOMPARE(decrypt(read.first().url.password(QUrl::FullyDecoded)), QStringLiteral("old pw"));
+    if (keyring)
+        QVERIFY(PasswordStore().remove(PasswordStore::keyFor(location.url)));
 }
 
 void TestPasswordStore::publishPassword_data()
