@@ -9,6 +9,9 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qt6-5compat-dev qt6-webengine-dev qt6-webchannel-dev qt6-image-formats-plugins qt6-qpa-plugins
     libcrypto++-dev
+    libssh-dev qtkeychain-qt6-dev
+    openssh-server openssh-client
+    gnome-keyring dbus dbus-user-session libsecret-tools
     xvfb xauth
     python3-pyftpdlib python3-openssl python3-cryptography openssl vsftpd
     chromium firefox-esr

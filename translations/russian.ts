@@ -1499,4 +1499,146 @@ For example, %1</source>
             <translation>Владелец сервера подтвердил этот новый отпечаток</translation>
         </message>
     </context>
+    <context>
+        <name>PasswordStore</name>
+        <message>
+            <source>The keyring did not answer within %1 seconds</source>
+            <translation>Связка ключей не ответила за %1 с</translation>
+        </message>
+        <message>
+            <source>The keyring failed: %1</source>
+            <translation>Ошибка связки ключей: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>SftpFileManager</name>
+        <message>
+            <source>no such file or directory</source>
+            <translation>нет такого файла или каталога</translation>
+        </message>
+        <message>
+            <source>permission denied</source>
+            <translation>доступ запрещён</translation>
+        </message>
+        <message>
+            <source>a file of that name exists</source>
+            <translation>файл с таким именем уже существует</translation>
+        </message>
+        <message>
+            <source>the file system is read-only</source>
+            <translation>файловая система доступна только для чтения</translation>
+        </message>
+        <message>
+            <source>the server refused</source>
+            <translation>сервер отказал</translation>
+        </message>
+        <message>
+            <source>Host %1 not found</source>
+            <translation>Узел %1 не найден</translation>
+        </message>
+        <message>
+            <source>Connection refused to host %1</source>
+            <translation>Узел %1 отклонил соединение</translation>
+        </message>
+        <message>
+            <source>Connection to %1 failed: %2</source>
+            <translation>Не удалось подключиться к %1: %2</translation>
+        </message>
+        <message>
+            <source>Cancelled</source>
+            <translation>Отменено</translation>
+        </message>
+        <message>
+            <source>1 second</source>
+            <translation>1 секунда</translation>
+        </message>
+        <message>
+            <source>%1 seconds</source>
+            <translation>%1 с</translation>
+        </message>
+        <message>
+            <source>The SFTP server %1 stopped answering: no progress for %2</source>
+            <translation>SFTP-сервер %1 перестал отвечать: нет движения уже %2</translation>
+        </message>
+        <message>
+            <source>Connecting to %1 failed: out of memory</source>
+            <translation>Не удалось подключиться к %1: не хватает памяти</translation>
+        </message>
+        <message>
+            <source>Connecting to %1 failed: %2</source>
+            <translation>Не удалось подключиться к %1: %2</translation>
+        </message>
+        <message>
+            <source>Connecting to %1 failed: the server showed no host key</source>
+            <translation>Не удалось подключиться к %1: сервер не предъявил ключ узла</translation>
+        </message>
+        <message>
+            <source>Connecting to %1 failed: the server's host key could not be read</source>
+            <translation>Не удалось подключиться к %1: ключ узла сервера не читается</translation>
+        </message>
+        <message>
+            <source>WARNING: the host key of the SFTP server %1 has changed!
+It is now %2 %3. Someone may be listening in between; publishing stopped.</source>
+            <translation>ВНИМАНИЕ: ключ узла SFTP-сервера %1 изменился!
+Теперь это %2 %3. Возможно, соединение кто-то прослушивает; публикация остановлена.</translation>
+        </message>
+        <message>
+            <source>The host key of the SFTP server %1 is not trusted yet:
+%2 %3</source>
+            <translation>Ключу узла SFTP-сервера %1 ещё нет доверия:
+%2 %3</translation>
+        </message>
+        <message>
+            <source>Login to %1 failed: %2</source>
+            <translation>Не удалось войти на %1: %2</translation>
+        </message>
+        <message>
+            <source>Login to %1 failed: the server refused the user name or password</source>
+            <translation>Не удалось войти на %1: сервер отклонил имя пользователя или пароль</translation>
+        </message>
+        <message>
+            <source>The server %1 offers no SFTP: %2</source>
+            <translation>Сервер %1 не поддерживает SFTP: %2</translation>
+        </message>
+        <message>
+            <source>The SFTP server %1 did not say where the login lands: %2</source>
+            <translation>SFTP-сервер %1 не сообщил начальный каталог: %2</translation>
+        </message>
+        <message>
+            <source>The SFTP location %1 has no user name</source>
+            <translation>У SFTP-расположения %1 нет имени пользователя</translation>
+        </message>
+        <message>
+            <source>Can't create path</source>
+            <translation>Не удаётся создать путь</translation>
+        </message>
+        <message>
+            <source>Creating directory "%1" failed: %2</source>
+            <translation>Не удалось создать каталог «%1»: %2</translation>
+        </message>
+        <message>
+            <source>Uploading file "%1" failed: %2</source>
+            <translation>Не удалось загрузить файл «%1»: %2</translation>
+        </message>
+        <message>
+            <source>Can't open file</source>
+            <translation>Не удаётся открыть файл</translation>
+        </message>
+        <message>
+            <source>Can't read file</source>
+            <translation>Не удаётся прочитать файл</translation>
+        </message>
+        <message>
+            <source>Can't list folder</source>
+            <translation>Не удаётся прочитать список каталога</translation>
+        </message>
+        <message>
+            <source>Can't remove file</source>
+            <translation>Не удаётся удалить файл</translation>
+        </message>
+        <message>
+            <source>The file is too large</source>
+            <translation>Файл слишком велик</translation>
+        </message>
+    </context>
 </TS>

@@ -1495,4 +1495,146 @@ For example, %1</translation>
             <translation>The server's owner confirmed this new fingerprint</translation>
         </message>
     </context>
+    <context>
+        <name>PasswordStore</name>
+        <message>
+            <source>The keyring did not answer within %1 seconds</source>
+            <translation>The keyring did not answer within %1 seconds</translation>
+        </message>
+        <message>
+            <source>The keyring failed: %1</source>
+            <translation>The keyring failed: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>SftpFileManager</name>
+        <message>
+            <source>no such file or directory</source>
+            <translation>no such file or directory</translation>
+        </message>
+        <message>
+            <source>permission denied</source>
+            <translation>permission denied</translation>
+        </message>
+        <message>
+            <source>a file of that name exists</source>
+            <translation>a file of that name exists</translation>
+        </message>
+        <message>
+            <source>the file system is read-only</source>
+            <translation>the file system is read-only</translation>
+        </message>
+        <message>
+            <source>the server refused</source>
+            <translation>the server refused</translation>
+        </message>
+        <message>
+            <source>Host %1 not found</source>
+            <translation>Host %1 not found</translation>
+        </message>
+        <message>
+            <source>Connection refused to host %1</source>
+            <translation>Connection refused to host %1</translation>
+        </message>
+        <message>
+            <source>Connection to %1 failed: %2</source>
+            <translation>Connection to %1 failed: %2</translation>
+        </message>
+        <message>
+            <source>Cancelled</source>
+            <translation>Cancelled</translation>
+        </message>
+        <message>
+            <source>1 second</source>
+            <translation>1 second</translation>
+        </message>
+        <message>
+            <source>%1 seconds</source>
+            <translation>%1 seconds</translation>
+        </message>
+        <message>
+            <source>The SFTP server %1 stopped answering: no progress for %2</source>
+            <translation>The SFTP server %1 stopped answering: no progress for %2</translation>
+        </message>
+        <message>
+            <source>Connecting to %1 failed: out of memory</source>
+            <translation>Connecting to %1 failed: out of memory</translation>
+        </message>
+        <message>
+            <source>Connecting to %1 failed: %2</source>
+            <translation>Connecting to %1 failed: %2</translation>
+        </message>
+        <message>
+            <source>Connecting to %1 failed: the server showed no host key</source>
+            <translation>Connecting to %1 failed: the server showed no host key</translation>
+        </message>
+        <message>
+            <source>Connecting to %1 failed: the server's host key could not be read</source>
+            <translation>Connecting to %1 failed: the server's host key could not be read</translation>
+        </message>
+        <message>
+            <source>WARNING: the host key of the SFTP server %1 has changed!
+It is now %2 %3. Someone may be listening in between; publishing stopped.</source>
+            <translation>WARNING: the host key of the SFTP server %1 has changed!
+It is now %2 %3. Someone may be listening in between; publishing stopped.</translation>
+        </message>
+        <message>
+            <source>The host key of the SFTP server %1 is not trusted yet:
+%2 %3</source>
+            <translation>The host key of the SFTP server %1 is not trusted yet:
+%2 %3</translation>
+        </message>
+        <message>
+            <source>Login to %1 failed: %2</source>
+            <translation>Login to %1 failed: %2</translation>
+        </message>
+        <message>
+            <source>Login to %1 failed: the server refused the user name or password</source>
+            <translation>Login to %1 failed: the server refused the user name or password</translation>
+        </message>
+        <message>
+            <source>The server %1 offers no SFTP: %2</source>
+            <translation>The server %1 offers no SFTP: %2</translation>
+        </message>
+        <message>
+            <source>The SFTP server %1 did not say where the login lands: %2</source>
+            <translation>The SFTP server %1 did not say where the login lands: %2</translation>
+        </message>
+        <message>
+            <source>The SFTP location %1 has no user name</source>
+            <translation>The SFTP location %1 has no user name</translation>
+        </message>
+        <message>
+            <source>Can't create path</source>
+            <translation>Can't create path</translation>
+        </message>
+        <message>
+            <source>Creating directory "%1" failed: %2</source>
+            <translation>Creating directory "%1" failed: %2</translation>
+        </message>
+        <message>
+            <source>Uploading file "%1" failed: %2</source>
+            <translation>Uploading file "%1" failed: %2</translation>
+        </message>
+        <message>
+            <source>Can't open file</source>
+            <translation>Can't open file</translation>
+        </message>
+        <message>
+            <source>Can't read file</source>
+            <translation>Can't read file</translation>
+        </message>
+        <message>
+            <source>Can't list folder</source>
+            <translation>Can't list folder</translation>
+        </message>
+        <message>
+            <source>Can't remove file</source>
+            <translation>Can't remove file</translation>
+        </message>
+        <message>
+            <source>The file is too large</source>
+            <translation>The file is too large</translation>
+        </message>
+    </context>
 </TS>

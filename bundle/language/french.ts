@@ -1495,4 +1495,146 @@ Par exemple : %1</translation>
             <translation>Le propriétaire du serveur a confirmé cette nouvelle empreinte</translation>
         </message>
     </context>
+    <context>
+        <name>PasswordStore</name>
+        <message>
+            <source>The keyring did not answer within %1 seconds</source>
+            <translation>Le trousseau n’a pas répondu en %1 secondes</translation>
+        </message>
+        <message>
+            <source>The keyring failed: %1</source>
+            <translation>Échec du trousseau : %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>SftpFileManager</name>
+        <message>
+            <source>no such file or directory</source>
+            <translation>fichier ou dossier inexistant</translation>
+        </message>
+        <message>
+            <source>permission denied</source>
+            <translation>permission refusée</translation>
+        </message>
+        <message>
+            <source>a file of that name exists</source>
+            <translation>un fichier de ce nom existe</translation>
+        </message>
+        <message>
+            <source>the file system is read-only</source>
+            <translation>le système de fichiers est en lecture seule</translation>
+        </message>
+        <message>
+            <source>the server refused</source>
+            <translation>le serveur a refusé</translation>
+        </message>
+        <message>
+            <source>Host %1 not found</source>
+            <translation>Hôte %1 introuvable</translation>
+        </message>
+        <message>
+            <source>Connection refused to host %1</source>
+            <translation>Connexion refusée par l’hôte %1</translation>
+        </message>
+        <message>
+            <source>Connection to %1 failed: %2</source>
+            <translation>La connexion à %1 a échoué : %2</translation>
+        </message>
+        <message>
+            <source>Cancelled</source>
+            <translation>Annulé</translation>
+        </message>
+        <message>
+            <source>1 second</source>
+            <translation>1 seconde</translation>
+        </message>
+        <message>
+            <source>%1 seconds</source>
+            <translation>%1 secondes</translation>
+        </message>
+        <message>
+            <source>The SFTP server %1 stopped answering: no progress for %2</source>
+            <translation>Le serveur SFTP %1 ne répond plus : aucun progrès depuis %2</translation>
+        </message>
+        <message>
+            <source>Connecting to %1 failed: out of memory</source>
+            <translation>La connexion à %1 a échoué : mémoire insuffisante</translation>
+        </message>
+        <message>
+            <source>Connecting to %1 failed: %2</source>
+            <translation>La connexion à %1 a échoué : %2</translation>
+        </message>
+        <message>
+            <source>Connecting to %1 failed: the server showed no host key</source>
+            <translation>La connexion à %1 a échoué : le serveur n’a présenté aucune clé d’hôte</translation>
+        </message>
+        <message>
+            <source>Connecting to %1 failed: the server's host key could not be read</source>
+            <translation>La connexion à %1 a échoué : la clé d’hôte du serveur est illisible</translation>
+        </message>
+        <message>
+            <source>WARNING: the host key of the SFTP server %1 has changed!
+It is now %2 %3. Someone may be listening in between; publishing stopped.</source>
+            <translation>ATTENTION : la clé d’hôte du serveur SFTP %1 a changé !
+Elle est maintenant %2 %3. Quelqu’un écoute peut-être entre les deux ; la publication est arrêtée.</translation>
+        </message>
+        <message>
+            <source>The host key of the SFTP server %1 is not trusted yet:
+%2 %3</source>
+            <translation>La clé d’hôte du serveur SFTP %1 n’est pas encore approuvée :
+%2 %3</translation>
+        </message>
+        <message>
+            <source>Login to %1 failed: %2</source>
+            <translation>La connexion au compte sur %1 a échoué : %2</translation>
+        </message>
+        <message>
+            <source>Login to %1 failed: the server refused the user name or password</source>
+            <translation>La connexion au compte sur %1 a échoué : le serveur a refusé le nom d’utilisateur ou le mot de passe</translation>
+        </message>
+        <message>
+            <source>The server %1 offers no SFTP: %2</source>
+            <translation>Le serveur %1 ne propose pas SFTP : %2</translation>
+        </message>
+        <message>
+            <source>The SFTP server %1 did not say where the login lands: %2</source>
+            <translation>Le serveur SFTP %1 n’a pas indiqué le dossier de connexion : %2</translation>
+        </message>
+        <message>
+            <source>The SFTP location %1 has no user name</source>
+            <translation>L’emplacement SFTP %1 n’a pas de nom d’utilisateur</translation>
+        </message>
+        <message>
+            <source>Can't create path</source>
+            <translation>Impossible de créer le chemin</translation>
+        </message>
+        <message>
+            <source>Creating directory "%1" failed: %2</source>
+            <translation>La création du dossier « %1 » a échoué : %2</translation>
+        </message>
+        <message>
+            <source>Uploading file "%1" failed: %2</source>
+            <translation>L’envoi du fichier « %1 » a échoué : %2</translation>
+        </message>
+        <message>
+            <source>Can't open file</source>
+            <translation>Impossible d’ouvrir le fichier</translation>
+        </message>
+        <message>
+            <source>Can't read file</source>
+            <translation>Impossible de lire le fichier</translation>
+        </message>
+        <message>
+            <source>Can't list folder</source>
+            <translation>Impossible de lister le dossier</translation>
+        </message>
+        <message>
+            <source>Can't remove file</source>
+            <translation>Impossible de supprimer le fichier</translation>
+        </message>
+        <message>
+            <source>The file is too large</source>
+            <translation>Le fichier est trop volumineux</translation>
+        </message>
+    </context>
 </TS>

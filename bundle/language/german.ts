@@ -1495,4 +1495,146 @@ Zum Beispiel: %1</translation>
             <translation>Der Betreiber des Servers hat diesen neuen Fingerabdruck bestätigt</translation>
         </message>
     </context>
+    <context>
+        <name>PasswordStore</name>
+        <message>
+            <source>The keyring did not answer within %1 seconds</source>
+            <translation>Der Schlüsselbund hat nicht innerhalb von %1 Sekunden geantwortet</translation>
+        </message>
+        <message>
+            <source>The keyring failed: %1</source>
+            <translation>Fehler im Schlüsselbund: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>SftpFileManager</name>
+        <message>
+            <source>no such file or directory</source>
+            <translation>Datei oder Verzeichnis nicht vorhanden</translation>
+        </message>
+        <message>
+            <source>permission denied</source>
+            <translation>Zugriff verweigert</translation>
+        </message>
+        <message>
+            <source>a file of that name exists</source>
+            <translation>eine Datei dieses Namens ist vorhanden</translation>
+        </message>
+        <message>
+            <source>the file system is read-only</source>
+            <translation>das Dateisystem ist schreibgeschützt</translation>
+        </message>
+        <message>
+            <source>the server refused</source>
+            <translation>der Server hat abgelehnt</translation>
+        </message>
+        <message>
+            <source>Host %1 not found</source>
+            <translation>Host %1 nicht gefunden</translation>
+        </message>
+        <message>
+            <source>Connection refused to host %1</source>
+            <translation>Verbindung zu Host %1 abgelehnt</translation>
+        </message>
+        <message>
+            <source>Connection to %1 failed: %2</source>
+            <translation>Verbindung zu %1 fehlgeschlagen: %2</translation>
+        </message>
+        <message>
+            <source>Cancelled</source>
+            <translation>Abgebrochen</translation>
+        </message>
+        <message>
+            <source>1 second</source>
+            <translation>1 Sekunde</translation>
+        </message>
+        <message>
+            <source>%1 seconds</source>
+            <translation>%1 Sekunden</translation>
+        </message>
+        <message>
+            <source>The SFTP server %1 stopped answering: no progress for %2</source>
+            <translation>Der SFTP-Server %1 antwortet nicht mehr: seit %2 kein Fortschritt</translation>
+        </message>
+        <message>
+            <source>Connecting to %1 failed: out of memory</source>
+            <translation>Verbindung zu %1 fehlgeschlagen: kein Speicher</translation>
+        </message>
+        <message>
+            <source>Connecting to %1 failed: %2</source>
+            <translation>Verbindung zu %1 fehlgeschlagen: %2</translation>
+        </message>
+        <message>
+            <source>Connecting to %1 failed: the server showed no host key</source>
+            <translation>Verbindung zu %1 fehlgeschlagen: der Server hat keinen Host-Schlüssel gezeigt</translation>
+        </message>
+        <message>
+            <source>Connecting to %1 failed: the server's host key could not be read</source>
+            <translation>Verbindung zu %1 fehlgeschlagen: der Host-Schlüssel des Servers ist nicht lesbar</translation>
+        </message>
+        <message>
+            <source>WARNING: the host key of the SFTP server %1 has changed!
+It is now %2 %3. Someone may be listening in between; publishing stopped.</source>
+            <translation>WARNUNG: Der Host-Schlüssel des SFTP-Servers %1 hat sich geändert!
+Er lautet jetzt %2 %3. Möglicherweise hört jemand dazwischen mit; die Veröffentlichung wurde angehalten.</translation>
+        </message>
+        <message>
+            <source>The host key of the SFTP server %1 is not trusted yet:
+%2 %3</source>
+            <translation>Dem Host-Schlüssel des SFTP-Servers %1 wird noch nicht vertraut:
+%2 %3</translation>
+        </message>
+        <message>
+            <source>Login to %1 failed: %2</source>
+            <translation>Anmeldung bei %1 fehlgeschlagen: %2</translation>
+        </message>
+        <message>
+            <source>Login to %1 failed: the server refused the user name or password</source>
+            <translation>Anmeldung bei %1 fehlgeschlagen: der Server hat Benutzername oder Passwort abgelehnt</translation>
+        </message>
+        <message>
+            <source>The server %1 offers no SFTP: %2</source>
+            <translation>Der Server %1 bietet kein SFTP an: %2</translation>
+        </message>
+        <message>
+            <source>The SFTP server %1 did not say where the login lands: %2</source>
+            <translation>Der SFTP-Server %1 hat das Anmeldeverzeichnis nicht genannt: %2</translation>
+        </message>
+        <message>
+            <source>The SFTP location %1 has no user name</source>
+            <translation>Der SFTP-Zugang %1 hat keinen Benutzernamen</translation>
+        </message>
+        <message>
+            <source>Can't create path</source>
+            <translation>Pfad kann nicht angelegt werden</translation>
+        </message>
+        <message>
+            <source>Creating directory "%1" failed: %2</source>
+            <translation>Anlegen des Verzeichnisses „%1“ fehlgeschlagen: %2</translation>
+        </message>
+        <message>
+            <source>Uploading file "%1" failed: %2</source>
+            <translation>Hochladen der Datei „%1“ fehlgeschlagen: %2</translation>
+        </message>
+        <message>
+            <source>Can't open file</source>
+            <translation>Datei kann nicht geöffnet werden</translation>
+        </message>
+        <message>
+            <source>Can't read file</source>
+            <translation>Datei kann nicht gelesen werden</translation>
+        </message>
+        <message>
+            <source>Can't list folder</source>
+            <translation>Ordner kann nicht aufgelistet werden</translation>
+        </message>
+        <message>
+            <source>Can't remove file</source>
+            <translation>Datei kann nicht entfernt werden</translation>
+        </message>
+        <message>
+            <source>The file is too large</source>
+            <translation>Die Datei ist zu groß</translation>
+        </message>
+    </context>
 </TS>

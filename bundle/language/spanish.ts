@@ -1495,4 +1495,146 @@ Por ejemplo, %1</translation>
             <translation>El propietario del servidor ha confirmado esta nueva huella</translation>
         </message>
     </context>
+    <context>
+        <name>PasswordStore</name>
+        <message>
+            <source>The keyring did not answer within %1 seconds</source>
+            <translation>El llavero no respondió en %1 segundos</translation>
+        </message>
+        <message>
+            <source>The keyring failed: %1</source>
+            <translation>Error del llavero: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>SftpFileManager</name>
+        <message>
+            <source>no such file or directory</source>
+            <translation>no existe el archivo o la carpeta</translation>
+        </message>
+        <message>
+            <source>permission denied</source>
+            <translation>permiso denegado</translation>
+        </message>
+        <message>
+            <source>a file of that name exists</source>
+            <translation>ya existe un archivo con ese nombre</translation>
+        </message>
+        <message>
+            <source>the file system is read-only</source>
+            <translation>el sistema de archivos es de solo lectura</translation>
+        </message>
+        <message>
+            <source>the server refused</source>
+            <translation>el servidor lo rechazó</translation>
+        </message>
+        <message>
+            <source>Host %1 not found</source>
+            <translation>No se encontró el host %1</translation>
+        </message>
+        <message>
+            <source>Connection refused to host %1</source>
+            <translation>El host %1 rechazó la conexión</translation>
+        </message>
+        <message>
+            <source>Connection to %1 failed: %2</source>
+            <translation>Falló la conexión con %1: %2</translation>
+        </message>
+        <message>
+            <source>Cancelled</source>
+            <translation>Cancelado</translation>
+        </message>
+        <message>
+            <source>1 second</source>
+            <translation>1 segundo</translation>
+        </message>
+        <message>
+            <source>%1 seconds</source>
+            <translation>%1 segundos</translation>
+        </message>
+        <message>
+            <source>The SFTP server %1 stopped answering: no progress for %2</source>
+            <translation>El servidor SFTP %1 dejó de responder: sin progreso durante %2</translation>
+        </message>
+        <message>
+            <source>Connecting to %1 failed: out of memory</source>
+            <translation>Falló la conexión con %1: memoria insuficiente</translation>
+        </message>
+        <message>
+            <source>Connecting to %1 failed: %2</source>
+            <translation>Falló la conexión con %1: %2</translation>
+        </message>
+        <message>
+            <source>Connecting to %1 failed: the server showed no host key</source>
+            <translation>Falló la conexión con %1: el servidor no mostró ninguna clave de host</translation>
+        </message>
+        <message>
+            <source>Connecting to %1 failed: the server's host key could not be read</source>
+            <translation>Falló la conexión con %1: no se pudo leer la clave de host del servidor</translation>
+        </message>
+        <message>
+            <source>WARNING: the host key of the SFTP server %1 has changed!
+It is now %2 %3. Someone may be listening in between; publishing stopped.</source>
+            <translation>ATENCIÓN: ¡la clave de host del servidor SFTP %1 ha cambiado!
+Ahora es %2 %3. Puede que alguien esté escuchando en medio; la publicación se detuvo.</translation>
+        </message>
+        <message>
+            <source>The host key of the SFTP server %1 is not trusted yet:
+%2 %3</source>
+            <translation>La clave de host del servidor SFTP %1 aún no es de confianza:
+%2 %3</translation>
+        </message>
+        <message>
+            <source>Login to %1 failed: %2</source>
+            <translation>Falló el inicio de sesión en %1: %2</translation>
+        </message>
+        <message>
+            <source>Login to %1 failed: the server refused the user name or password</source>
+            <translation>Falló el inicio de sesión en %1: el servidor rechazó el usuario o la contraseña</translation>
+        </message>
+        <message>
+            <source>The server %1 offers no SFTP: %2</source>
+            <translation>El servidor %1 no ofrece SFTP: %2</translation>
+        </message>
+        <message>
+            <source>The SFTP server %1 did not say where the login lands: %2</source>
+            <translation>El servidor SFTP %1 no indicó la carpeta de inicio de sesión: %2</translation>
+        </message>
+        <message>
+            <source>The SFTP location %1 has no user name</source>
+            <translation>La ubicación SFTP %1 no tiene nombre de usuario</translation>
+        </message>
+        <message>
+            <source>Can't create path</source>
+            <translation>No se puede crear la ruta</translation>
+        </message>
+        <message>
+            <source>Creating directory "%1" failed: %2</source>
+            <translation>Falló la creación de la carpeta «%1»: %2</translation>
+        </message>
+        <message>
+            <source>Uploading file "%1" failed: %2</source>
+            <translation>Falló la subida del archivo «%1»: %2</translation>
+        </message>
+        <message>
+            <source>Can't open file</source>
+            <translation>No se puede abrir el archivo</translation>
+        </message>
+        <message>
+            <source>Can't read file</source>
+            <translation>No se puede leer el archivo</translation>
+        </message>
+        <message>
+            <source>Can't list folder</source>
+            <translation>No se puede listar la carpeta</translation>
+        </message>
+        <message>
+            <source>Can't remove file</source>
+            <translation>No se puede eliminar el archivo</translation>
+        </message>
+        <message>
+            <source>The file is too large</source>
+            <translation>El archivo es demasiado grande</translation>
+        </message>
+    </context>
 </TS>

@@ -45,6 +45,7 @@
 #include "messagebox.h"
 #include "onlineimport.h"
 #include "osimage.h"
+#include "passwordstore.h"
 #include "platform.h"
 #include "progressdlg.h"
 #include "propdlg.h"
@@ -1417,12 +1418,22 @@ void MainWindow::publish(bool full)
         return;
     }
 
+    // Where the keyring keeps the password, the project holds none.
+    QString keyringPassword;
+    const QSharedPointer<Properties> target = m_gallery.settings();
+    if (target->value(QStringLiteral("PublishType")).toString() == QLatin1String("ftp")) {
+        PasswordStore store;
+        if (store.inUse())
+            store.read(PasswordStore::keyFor(QUrl(target->value(QStringLiteral("FtpServer")).toString())),
+                       &keyringPassword);
+    }
     // A server whose certificate or host key the user trusts once the run showed it is published to
     // again at once.
     for (;;) {
         GalleryExport exporter;
         exporter.setPageBackup(pageEdit.backupPath, pageEdit.pendingDeletions);
         exporter.setFullRun(full);
+        exporter.setFtpPassword(keyringPassword);
         // Pictures left out this time because they are missing on disk are not removed from the target.
         exporter.setPruneRemoved(actPruneRemoved->isChecked() && leaveOut.isEmpty());
         if (!progress)

@@ -15,6 +15,7 @@
 #include "downloadstep.h"
 #include "gallery.h"
 #include "galleryexport.h"
+#include "passwordstore.h"
 #include "truststore.h"
 #include "urlhandlers.h"
 
@@ -229,6 +230,13 @@ int main(int argc, char* argv[])
 
     ProgressPrinter printer(isatty(STDOUT_FILENO));
     GalleryExport exporter;
+    if (gallery.settings()->value(QStringLiteral("PublishType")).toString() == QLatin1String("ftp")) {
+        // The keyring, then TESRA_FTP_PASSWORD, then the project: a script or a shared project need not
+        // carry the password.
+        PasswordStore store;
+        exporter.setFtpPassword(findPublishPassword(
+            QUrl(gallery.settings()->value(QStringLiteral("FtpServer")).toString()), store));
+    }
     exporter.setFullRun(parser.isSet(fullOption));
     exporter.setPruneRemoved(parser.isSet(pruneOption));
     QObject::connect(&exporter, &GalleryExport::exportStep, &printer, &ProgressPrinter::step);

@@ -14,6 +14,8 @@ inline constexpr int RecentFilesMax = 5;
 inline constexpr QLatin1String LastImagesPath("LastImagesPath");
 inline constexpr QLatin1String LastProjectPath("LastProjectPath");
 inline constexpr QLatin1String FtpList("FtpList");
+// Off: FTP passwords stay in the settings and projects (enciphered) even where a keyring is available.
+inline constexpr QLatin1String FtpPasswordsInKeyring("FtpPasswordsInKeyring");
 inline constexpr QLatin1String TrustedPeersGroup("TrustedPeers");
 inline constexpr QLatin1String RecentPublishGroup("RecentPublish");
 inline constexpr QLatin1String Keyword("Keyword");

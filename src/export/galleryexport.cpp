@@ -30,6 +30,7 @@
 #include "projectfile.h"
 #include "publishtarget.h"
 #include "records.h"
+#include "sftpfilemanager.h"
 #include "template.h"
 
 namespace {
@@ -182,6 +183,7 @@ bool GalleryExport::createTarget()
         PublishTargetOptions options;
         options.cancelFlag = &cancelled;
         options.trustedFingerprint = runFingerprint;
+        options.password = ftpPassword;
         fileManager = createPublishTarget(location, options, &m_errorText).release();
         return fileManager != nullptr;
     }

@@ -54,6 +54,9 @@ public:
         pageDeletions = deletedGalleries;
     }
 
+    // GUI thread, before publish(). The clear password of the FTP or SFTP server when it was found outside
+    // the project (in the keyring, in the environment); it stands in for the one the project carries.
+    void setFtpPassword(const QString& password) { ftpPassword = password; }
     // GUI thread, before publish(): a server certificate or host key with this SHA-256 is trusted for
     // the runs from now on besides those the trust store holds (tesra-publish --trust).
     void setTrustedFingerprint(const QByteArray& sha256) { runFingerprint = sha256; }
@@ -131,6 +134,7 @@ private:
     QString customTemplatePath;
     QString pageBackup;
     QStringList pageDeletions;
+    QString ftpPassword;
     // The user's page, filled in, and where it goes once the pictures are published.
     QString pendingPagePath;
     QByteArray pendingPage;

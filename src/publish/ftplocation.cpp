@@ -2,6 +2,9 @@
 
 #include <QSettings>
 
+#include <algorithm>
+
+#include "passwordstore.h"
 #include "settingskeys.h"
 
 namespace {
@@ -46,7 +49,15 @@ std::optional<FtpLocation::Protocol> FtpLocation::protocolFromScheme(const QStri
 QList<FtpLocation> readFtpLocations()
 {
     QSettings settings;
-    return readFtpLocations(settings);
+    QList<FtpLocation> locations = readFtpLocations(settings);
+    // The keyring is asked only when a record holds no password of its own.
+    const bool someWithout = std::any_of(locations.cbegin(), locations.cend(), [](const FtpLocation& l) {
+        return !l.url.userName().isEmpty() && l.url.password().isEmpty();
+    });
+    PasswordStore store;
+    if (someWithout && PasswordStore::enabled(settings) && store.available())
+        loadKeyringPasswords(locations, store);
+    return locations;
 }
 
 QList<FtpLocation> readFtpLocations(QSettings& settings)
@@ -77,7 +88,11 @@ QList<FtpLocation> readFtpLocations(QSettings& settings)
 void writeFtpLocations(const QList<FtpLocation>& locations)
 {
     QSettings settings;
-    writeFtpLocations(settings, locations);
+    PasswordStore store;
+    if (PasswordStore::enabled(settings) && store.available())
+        writeFtpLocations(settings, movePasswordsToKeyring(locations, store));
+    else
+        writeFtpLocations(settings, locations);
 }
 
 void writeFtpLocations(QSettings& settings, const QList<FtpLocation>& locations)

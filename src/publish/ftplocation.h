@@ -44,7 +44,9 @@ struct FtpLocation
 };
 
 // The "FtpList" array of the application settings, in list order. The overloads without a settings
-// object use a default-constructed QSettings (the application's organisation and name must be set).
+// object use a default-constructed QSettings (the application's organisation and name must be set), and
+// the system keyring when the user keeps passwords there (see PasswordStore; GUI thread only): reading
+// fills in the passwords the keyring holds, writing moves every password into it and stores none.
 // A record without "Protocol" is plain FTP.
 QList<FtpLocation> readFtpLocations();
 QList<FtpLocation> readFtpLocations(QSettings& settings);

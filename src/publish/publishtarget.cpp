@@ -4,6 +4,7 @@
 
 #include "crypt.h"
 #include "ftpfilemanager.h"
+#include "sftpfilemanager.h"
 #include "truststore.h"
 
 std::unique_ptr<FileManager> createPublishTarget(const FtpLocation& location,
@@ -19,7 +20,9 @@ std::unique_ptr<FileManager> createPublishTarget(const FtpLocation& location,
     QUrl url = location.url;
     // Stored locations keep the password enciphered; it is opened only here, for the connection.
     const QString stored = url.password(QUrl::FullyDecoded);
-    if (!stored.isEmpty())
+    if (!options.password.isEmpty())
+        url.setPassword(options.password, QUrl::DecodedMode);
+    else if (!stored.isEmpty())
         url.setPassword(decrypt(stored), QUrl::DecodedMode);
     const quint16 port = quint16(url.port(FtpLocation::defaultPort(*protocol)));
     url.setPort(port);
@@ -38,10 +41,14 @@ std::unique_ptr<FileManager> createPublishTarget(const FtpLocation& location,
         }
         return ftp;
     }
-    case FtpLocation::Sftp:
-        break;
+    case FtpLocation::Sftp: {
+        auto sftp = std::make_unique<SftpFileManager>(url);
+        sftp->setCancelFlag(options.cancelFlag);
+        const TrustStore trust;
+        sftp->setTrustedFingerprint(trust.trustedFingerprint(PeerIdentity::Kind::HostKey, url.host(), port));
+        sftp->setRunFingerprint(options.trustedFingerprint);
+        return sftp;
     }
-    *error = QCoreApplication::translate("PublishTarget", "This build cannot publish over SFTP (server %1).")
-                 .arg(url.host());
+    }
     return nullptr;
 }

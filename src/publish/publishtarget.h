@@ -16,6 +16,9 @@ struct PublishTargetOptions
     const std::atomic<bool>* cancelFlag = nullptr;
     // A certificate or host-key fingerprint (SHA-256) trusted for this run besides the stored ones.
     QByteArray trustedFingerprint;
+    // The clear password when it was found outside the location (the keyring, the environment); it stands
+    // in for the location's own. Empty: the location's.
+    QString password;
 };
 
 // The one place where a server location's protocol picks its publishing target: FTP, FTP with explicit

@@ -55,6 +55,8 @@ private slots:
     void refusedBeforeUploading_data();
     void refusedBeforeUploading();
     void commandLinePublishesByFtp();
+    void commandLinePasswordFromEnvironment_data();
+    void commandLinePasswordFromEnvironment();
     void ftpsAfterTrustingTheCertificate();
     void commandLineOverFtps_data();
     void commandLineOverFtps();
@@ -198,6 +200,49 @@ void TestFtpPublish::commandLinePublishesByFtp()
     QVERIFY2(process.exitCode() == 0, process.readAllStandardError().constData());
     QVERIFY(QFile::exists(server.root() + QStringLiteral("/cli/index.html")));
     QVERIFY(QFile::exists(server.root() + QStringLiteral("/cli/data/images1/photo_3.jpg")));
+}
+
+void TestFtpPublish::commandLinePasswordFromEnvironment_data()
+{
+    QTest::addColumn<QString>("inProject");
+    QTest::addColumn<QString>("inEnvironment");
+    QTest::addColumn<bool>("published");
+    QTest::newRow("project without a password") << QString() << FtpTestServer::password() << true;
+    QTest::newRow("environment before the project")
+        << FtpTestServer::password() << "not the password" << false;
+}
+
+void TestFtpPublish::commandLinePasswordFromEnvironment()
+{
+    QFETCH(QString, inProject);
+    QFETCH(QString, inEnvironment);
+    QFETCH(bool, published);
+    QTemporaryDir dir;
+    QUrl stored = server.url();
+    stored.setPassword(inProject.isEmpty() ? QString() : encrypt(inProject));
+    gallery.settings()->setProperty(QStringLiteral("PublishType"), QStringLiteral("ftp"));
+    gallery.settings()->setProperty(QStringLiteral("FtpServer"), stored.toString());
+    const QString folder =
+        QStringLiteral("/env-%1").arg(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+    gallery.settings()->setProperty(QStringLiteral("PublishPath"), folder);
+    const QString project = dir.filePath(QStringLiteral("ftp.qvg"));
+    QVERIFY(gallery.save(project));
+
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("TESRA_RESOURCES"), QStringLiteral(TESRA_TEST_DATA "/resources"));
+    env.insert(QStringLiteral("TESRA_FTP_PASSWORD"), inEnvironment);
+    // No keyring: the user's own must never answer a test.
+    env.insert(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"), QStringLiteral("unix:path=/nonexistent"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(TESRA_PUBLISH_BIN), {project});
+    QVERIFY(process.waitForFinished(120000));
+    const QByteArray errors = process.readAllStandardError();
+    QCOMPARE(process.exitCode(), published ? 0 : 1);
+    QCOMPARE(QFile::exists(server.root() + folder + QStringLiteral("/index.html")), published);
+    QVERIFY(!errors.contains(inEnvironment.toUtf8()));
+    if (!published)
+        QVERIFY2(errors.contains("530"), errors.constData());
 }
 
 QString TestFtpPublish::saveSecureProject(const QString& folder, const QString& dir)
