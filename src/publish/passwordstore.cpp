@@ -145,6 +145,19 @@ void loadKeyringPasswords(QList<FtpLocation>& locations, PasswordStore& store)
     }
 }
 
+QUrl projectServerAddress(const FtpLocation& location, PasswordStore& store)
+{
+    QUrl url = location.url;
+    const QString enciphered = url.password(QUrl::FullyDecoded);
+    if (url.userName().isEmpty() || enciphered.isEmpty() || !store.inUse())
+        return url;
+    const QString password = decrypt(enciphered);
+    QString kept;
+    if (!password.isNull() && store.read(PasswordStore::keyFor(url), &kept) && kept == password)
+        url.setPassword(QString());
+    return url;
+}
+
 QList<FtpLocation> movePasswordsToKeyring(const QList<FtpLocation>& locations, PasswordStore& store)
 {
     QList<FtpLocation> stored = locations;

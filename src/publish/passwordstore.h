@@ -65,6 +65,10 @@ private:
 // environment variable TESRA_FTP_PASSWORD, then the enciphered one url carries (as projects store it).
 QString findPublishPassword(const QUrl& url, PasswordStore& store);
 
+// The location's address as a project stores it: without the password when the keyring holds that very
+// password (a project file travels; the keyring stays), else with the enciphered one as before.
+QUrl projectServerAddress(const FtpLocation& location, PasswordStore& store);
+
 // For locations whose record holds no password: the keyring's, enciphered as FtpLocation keeps it.
 void loadKeyringPasswords(QList<FtpLocation>& locations, PasswordStore& store);
 // The locations as they are to be stored: each password the keyring took is left out. A password the

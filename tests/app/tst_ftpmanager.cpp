@@ -14,6 +14,7 @@
 #include "ftpmanager.h"
 #include "ftptestserver.h"
 #include "messagebox.h"
+#include "passwordstore.h"
 #include "translator.h"
 #include "truststore.h"
 
@@ -62,6 +63,7 @@ private slots:
     void protocolChoice_data();
     void protocolChoice();
     void connectionTestOverFtpsUsesTrust();
+    void keyringChoiceKept();
 
 private:
     QLineEdit* field(const char* name) const { return dlg->findChild<QLineEdit*>(QLatin1String(name)); }
@@ -444,6 +446,25 @@ void TestFtpManager::protocolChoice()
     selectRow(row);
     QCOMPARE(combo->currentIndex(), choices.last());
     QCOMPARE(field("edPort")->text(), QString::number(port));
+}
+
+void TestFtpManager::keyringChoiceKept()
+{
+    setApplicationIdentity();
+    PasswordStore::setEnabled(true);
+    delete dlg;
+    dlg = new FtpManager;
+    auto* box = dlg->findChild<QCheckBox*>(QStringLiteral("cbKeyring"));
+    QVERIFY(box);
+    QVERIFY(box->isChecked());
+    // The settings, not the dialog, are what the next save of the locations goes by.
+    box->click();
+    QVERIFY(!PasswordStore::enabled());
+    delete dlg;
+    dlg = new FtpManager;
+    QVERIFY(!dlg->findChild<QCheckBox*>(QStringLiteral("cbKeyring"))->isChecked());
+    dlg->findChild<QCheckBox*>(QStringLiteral("cbKeyring"))->click();
+    QVERIFY(PasswordStore::enabled());
 }
 
 void TestFtpManager::connectionTestOverFtpsUsesTrust()

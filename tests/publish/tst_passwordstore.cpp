@@ -21,6 +21,7 @@ private slots:
     void keyringRoundTrip();
     void noKeyringFailsQuickly();
     void olderPasswordMovesOnSave();
+    void projectKeepsNoKeyringPassword();
     void publishPassword_data();
     void publishPassword();
 
@@ -141,6 +142,34 @@ void TestPasswordStore::olderPasswordMovesOnSave()
     QCOMPARE(decrypt(read.first().url.password(QUrl::FullyDecoded)), QStringLiteral("old pw"));
     if (keyring)
         QVERIFY(PasswordStore().remove(PasswordStore::keyFor(location.url)));
+}
+
+void TestPasswordStore::projectKeepsNoKeyringPassword()
+{
+    FtpLocation location;
+    location.url = QUrl(QStringLiteral("ftpes://anna@example.com:2121/"));
+    location.url.setPassword(encrypt(QStringLiteral("pw")), QUrl::DecodedMode);
+    PasswordStore store;
+    const QString key = PasswordStore::keyFor(location.url);
+    // Not (yet) in the keyring: the project must keep it, or publishing would have no password at all.
+    QCOMPARE(decrypt(projectServerAddress(location, store).password(QUrl::FullyDecoded)),
+             QStringLiteral("pw"));
+    if (!keyring)
+        return;
+    QVERIFY(store.write(key, QStringLiteral("other")));
+    QCOMPARE(decrypt(projectServerAddress(location, store).password(QUrl::FullyDecoded)),
+             QStringLiteral("pw"));
+    QVERIFY(store.write(key, QStringLiteral("pw")));
+    const QUrl address = projectServerAddress(location, store);
+    QVERIFY(address.password().isEmpty());
+    QCOMPARE(address.userName(), QStringLiteral("anna"));
+    QCOMPARE(address.port(), 2121);
+    // Turned off, the project holds the password as before.
+    PasswordStore::setEnabled(false);
+    QCOMPARE(decrypt(projectServerAddress(location, store).password(QUrl::FullyDecoded)),
+             QStringLiteral("pw"));
+    PasswordStore::setEnabled(true);
+    QVERIFY(store.remove(key));
 }
 
 void TestPasswordStore::publishPassword_data()

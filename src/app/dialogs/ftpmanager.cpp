@@ -17,6 +17,7 @@
 #include "crypt.h"
 #include "ftpclient.h"
 #include "messagebox.h"
+#include "passwordstore.h"
 #include "truststore.h"
 
 namespace {
@@ -66,6 +67,11 @@ FtpManager::FtpManager(QWidget* parent) : QDialog(parent)
     lblUser->setBuddy(edUser);
     lblPassw->setBuddy(edPassw);
 
+    // One choice for every location: where their passwords are kept when the locations are saved.
+    cbKeyring = named(new QCheckBox(this), "cbKeyring");
+    cbKeyring->setChecked(PasswordStore::enabled());
+    connect(cbKeyring, &QCheckBox::toggled, this, [](bool on) { PasswordStore::setEnabled(on); });
+
     btnTestFtp = named(new QPushButton(this), "btnTestFtp");
     btnNewFtp = named(new QPushButton(this), "btnNewFtp");
     btnDeleteFtp = named(new QPushButton(this), "btnDeleteFtp");
@@ -104,6 +110,7 @@ FtpManager::FtpManager(QWidget* parent) : QDialog(parent)
     top->addWidget(gbLocation, 2);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
+    layout->addWidget(cbKeyring);
     layout->addLayout(buttons);
 
     connect(btnClose, &QPushButton::clicked, this, &FtpManager::accept);
@@ -128,6 +135,7 @@ void FtpManager::retranslateUi()
     cbPassive->setText(tr("Passive mode"));
     lblUser->setText(tr("Username"));
     lblPassw->setText(tr("Password"));
+    cbKeyring->setText(tr("Keep passwords in the system keyring when there is one"));
     btnTestFtp->setText(tr("Test FTP location"));
     btnNewFtp->setText(tr("New location"));
     btnDeleteFtp->setText(tr("Delete"));

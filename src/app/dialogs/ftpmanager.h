@@ -79,6 +79,7 @@ private:
     QLabel* lblPort;
     QLineEdit* edPort;
     QCheckBox* cbPassive;
+    QCheckBox* cbKeyring;
     QLabel* lblUser;
     QLineEdit* edUser;
     QLabel* lblPassw;

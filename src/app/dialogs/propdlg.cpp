@@ -34,6 +34,7 @@
 #include "gallery.h"
 #include "imageadvanceddlg.h"
 #include "messagebox.h"
+#include "passwordstore.h"
 #include "platform.h"
 #include "qintegerformatter.h"
 #include "qlineeditex.h"
@@ -964,8 +965,10 @@ void PropDlg::getProjSettings()
         setValue(project, QStringLiteral("FtpIndex"), ftp);
         // Without a chosen location an old server address must not stay behind to be published to.
         const bool chosen = ftp >= 0 && ftp < m_ftpLocations.size();
+        PasswordStore store;
         setValue(project, QStringLiteral("FtpServer"),
-                 chosen ? m_ftpLocations.at(ftp).url.toString(QUrl::FullyEncoded) : QString());
+                 chosen ? projectServerAddress(m_ftpLocations.at(ftp), store).toString(QUrl::FullyEncoded)
+                        : QString());
     } else {
         const QString pagePath = QDir::fromNativeSeparators(m_htmlPage.trimmed());
         const QFileInfo pageInfo(pagePath);
