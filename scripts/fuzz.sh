@@ -68,7 +68,7 @@ for target in "${targets[@]}"; do
         tail -60 "$log"
         failed+=("$target")
     fi
-    execs=$(grep -aEo 'stat::number_of_executed_units: [0-9]+' "$log" | grep -Eo '[0-9]+$' || echo "?")
+    execs=$(grep -aEo 'stat::number_of_executed_units: [0-9]+' "$log" | grep -Eo '[0-9]+$' | tail -1 || echo "?")
     cov=$(grep -aEo 'cov: [0-9]+ ft: [0-9]+' "$log" | tail -1 || true)
     echo "$target: ${execs} executions, ${cov:-no coverage line}, corpus $(ls "$corpus" | wc -l) files" >>"$summary"
 done
