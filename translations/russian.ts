@@ -312,6 +312,61 @@
     </message>
 </context>
 <context>
+    <name>GalleryCommand</name>
+    <message>
+        <source>Add pictures</source>
+        <translation>Добавить изображения</translation>
+    </message>
+    <message>
+        <source>Remove pictures</source>
+        <translation>Удалить изображения</translation>
+    </message>
+    <message>
+        <source>Move pictures</source>
+        <translation>Переместить изображения</translation>
+    </message>
+    <message>
+        <source>Sort pictures</source>
+        <translation>Сортировать изображения</translation>
+    </message>
+    <message>
+        <source>Rotate right</source>
+        <translation>Повернуть вправо</translation>
+    </message>
+    <message>
+        <source>Rotate left</source>
+        <translation>Повернуть влево</translation>
+    </message>
+    <message>
+        <source>Edit headline</source>
+        <translation>Изменить заголовок</translation>
+    </message>
+    <message>
+        <source>Edit description</source>
+        <translation>Изменить описание</translation>
+    </message>
+    <message>
+        <source>Change effect</source>
+        <translation>Изменить эффект</translation>
+    </message>
+    <message>
+        <source>Change segments</source>
+        <translation>Изменить число сегментов</translation>
+    </message>
+    <message>
+        <source>Change link target</source>
+        <translation>Изменить цель ссылки</translation>
+    </message>
+    <message>
+        <source>Edit link</source>
+        <translation>Изменить ссылку</translation>
+    </message>
+    <message>
+        <source>Change properties</source>
+        <translation>Изменить свойства</translation>
+    </message>
+</context>
+<context>
     <name>GalleryExport</name>
     <message>
         <source>The gallery property %1 must be a whole number, not &quot;%2&quot;.</source>
@@ -616,140 +671,28 @@
         <translation>Сегменты:</translation>
     </message>
     <message>
-        <source>New</source>
-        <translation>Создать</translation>
-    </message>
-    <message>
-        <source>Open...</source>
-        <translation>Открыть...</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>Save as...</source>
-        <translation>Сохранить как...</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Выход</translation>
-    </message>
-    <message>
-        <source>Properties</source>
-        <translation>Свойства</translation>
-    </message>
-    <message>
-        <source>Publish</source>
-        <translation>Опубликовать</translation>
-    </message>
-    <message>
         <source>Publish Gallery</source>
         <translation>Опубликовать галерею</translation>
-    </message>
-    <message>
-        <source>Add images...</source>
-        <translation>Добавить изображения...</translation>
     </message>
     <message>
         <source>Add images to gallery</source>
         <translation>Добавить изображения в галерею</translation>
     </message>
     <message>
-        <source>Add images from folder...</source>
-        <translation>Добавить изображения из папки...</translation>
-    </message>
-    <message>
-        <source>Add images from Flickr...</source>
-        <translation>Добавить изображения из Flickr...</translation>
-    </message>
-    <message>
-        <source>Add images from Photobucket...</source>
-        <translation>Добавить изображения из Photobucket...</translation>
-    </message>
-    <message>
-        <source>Add images from Picasa...</source>
-        <translation>Добавить изображения из Picasa...</translation>
-    </message>
-    <message>
         <source>Add images from Picasa</source>
         <translation>Добавить изображения из Picasa</translation>
-    </message>
-    <message>
-        <source>Delete selected</source>
-        <translation>Удалить выбранные</translation>
     </message>
     <message>
         <source>Delete selected images</source>
         <translation>Удалить выбранные изображения</translation>
     </message>
     <message>
-        <source>Move up</source>
-        <translation>Вверх</translation>
-    </message>
-    <message>
         <source>Move up selected images</source>
         <translation>Переместить выбранные изображения вверх</translation>
     </message>
     <message>
-        <source>Move down</source>
-        <translation>Вниз</translation>
-    </message>
-    <message>
         <source>Move down selected images</source>
         <translation>Переместить выбранные изображения вниз</translation>
-    </message>
-    <message>
-        <source>Rotate right</source>
-        <translation>Повернуть вправо</translation>
-    </message>
-    <message>
-        <source>Rotate left</source>
-        <translation>Повернуть влево</translation>
-    </message>
-    <message>
-        <source>Caption</source>
-        <translation>Заголовок</translation>
-    </message>
-    <message>
-        <source>File name</source>
-        <translation>Имя файла</translation>
-    </message>
-    <message>
-        <source>File size</source>
-        <translation>Размер файла</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Дата</translation>
-    </message>
-    <message>
-        <source>Ascending</source>
-        <translation>По возрастанию</translation>
-    </message>
-    <message>
-        <source>Descending</source>
-        <translation>По убыванию</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Справка</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>О программе</translation>
-    </message>
-    <message>
-        <source>About Qt</source>
-        <translation>О Qt</translation>
-    </message>
-    <message>
-        <source>Gallery</source>
-        <translation>Галерея</translation>
-    </message>
-    <message>
-        <source>Open recent</source>
-        <translation>Недавние</translation>
     </message>
     <message>
         <source>Images</source>
@@ -760,24 +703,12 @@
         <translation>Сортировать по</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Параметры</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Язык</translation>
-    </message>
-    <message>
         <source>Select one or more images to open</source>
         <translation>Выберите одно или несколько изображений</translation>
     </message>
     <message>
         <source>Select folder with images</source>
         <translation>Выберите папку с изображениями</translation>
-    </message>
-    <message>
-        <source>Do you want to save the project?</source>
-        <translation>Сохранить проект?</translation>
     </message>
     <message>
         <source>Open Gallery</source>
@@ -910,6 +841,166 @@ Publish the gallery without them this time? They stay in the project. Otherwise 
     <message>
         <source>Publishing was cancelled. The files written before that stay in %1, but the gallery there is incomplete: publish it again or remove them.</source>
         <translation>Публикация отменена. Уже записанные файлы остаются в %1, но галерея там неполная: опубликуйте её снова или удалите их.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Отменить</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Повторить</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Создать</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Открыть...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>Со&amp;хранить</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Сохранить &amp;как...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>В&amp;ыход</translation>
+    </message>
+    <message>
+        <source>Propert&amp;ies</source>
+        <translation>С&amp;войства</translation>
+    </message>
+    <message>
+        <source>&amp;Publish</source>
+        <translation>О&amp;публиковать</translation>
+    </message>
+    <message>
+        <source>&amp;Add images...</source>
+        <translation>&amp;Добавить изображения...</translation>
+    </message>
+    <message>
+        <source>Add images from &amp;folder...</source>
+        <translation>Добавить &amp;изображения из папки...</translation>
+    </message>
+    <message>
+        <source>Add images from Fl&amp;ickr...</source>
+        <translation>Добавить изображения из &amp;Flickr...</translation>
+    </message>
+    <message>
+        <source>Add images from Photo&amp;bucket...</source>
+        <translation>Добавить изображения из &amp;Photobucket...</translation>
+    </message>
+    <message>
+        <source>Add images from Pi&amp;casa...</source>
+        <translation>Д&amp;обавить изображения из Picasa...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete selected</source>
+        <translation>&amp;Удалить выбранные</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>Вв&amp;ерх</translation>
+    </message>
+    <message>
+        <source>Move do&amp;wn</source>
+        <translation>В&amp;низ</translation>
+    </message>
+    <message>
+        <source>Rotate &amp;right</source>
+        <translation>&amp;Повернуть вправо</translation>
+    </message>
+    <message>
+        <source>Rotate &amp;left</source>
+        <translation>Повернуть &amp;влево</translation>
+    </message>
+    <message>
+        <source>&amp;Caption</source>
+        <translation>&amp;Заголовок</translation>
+    </message>
+    <message>
+        <source>File &amp;name</source>
+        <translation>&amp;Имя файла</translation>
+    </message>
+    <message>
+        <source>File &amp;size</source>
+        <translation>&amp;Размер файла</translation>
+    </message>
+    <message>
+        <source>&amp;Date</source>
+        <translation>&amp;Дата</translation>
+    </message>
+    <message>
+        <source>&amp;Ascending</source>
+        <translation>&amp;По возрастанию</translation>
+    </message>
+    <message>
+        <source>D&amp;escending</source>
+        <translation>По &amp;убыванию</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <translation>О &amp;программе</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>&amp;О Qt</translation>
+    </message>
+    <message>
+        <source>&amp;Gallery</source>
+        <translation>&amp;Галерея</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Правка</translation>
+    </message>
+    <message>
+        <source>Open &amp;recent</source>
+        <translation>&amp;Недавние</translation>
+    </message>
+    <message>
+        <source>&amp;Images</source>
+        <translation>&amp;Изображения</translation>
+    </message>
+    <message>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Сортировать по</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>П&amp;араметры</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Язык</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the gallery</source>
+        <translation>
+            <numerusform>%n уже в галерее</numerusform>
+            <numerusform>%n уже в галерее</numerusform>
+            <numerusform>%n уже в галерее</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before closing?</source>
+        <translation>Сохранить изменения в %1 перед закрытием?</translation>
+    </message>
+    <message>
+        <source>picture %1 of %2</source>
+        <translation>изображение %1 из %2</translation>
+    </message>
+    <message>
+        <source>The gallery was published to %1.</source>
+        <translation>Галерея опубликована в %1.</translation>
     </message>
 </context>
 <context>

@@ -312,6 +312,61 @@
     </message>
 </context>
 <context>
+    <name>GalleryCommand</name>
+    <message>
+        <source>Add pictures</source>
+        <translation>Add pictures</translation>
+    </message>
+    <message>
+        <source>Remove pictures</source>
+        <translation>Remove pictures</translation>
+    </message>
+    <message>
+        <source>Move pictures</source>
+        <translation>Move pictures</translation>
+    </message>
+    <message>
+        <source>Sort pictures</source>
+        <translation>Sort pictures</translation>
+    </message>
+    <message>
+        <source>Rotate right</source>
+        <translation>Rotate right</translation>
+    </message>
+    <message>
+        <source>Rotate left</source>
+        <translation>Rotate left</translation>
+    </message>
+    <message>
+        <source>Edit headline</source>
+        <translation>Edit headline</translation>
+    </message>
+    <message>
+        <source>Edit description</source>
+        <translation>Edit description</translation>
+    </message>
+    <message>
+        <source>Change effect</source>
+        <translation>Change effect</translation>
+    </message>
+    <message>
+        <source>Change segments</source>
+        <translation>Change segments</translation>
+    </message>
+    <message>
+        <source>Change link target</source>
+        <translation>Change link target</translation>
+    </message>
+    <message>
+        <source>Edit link</source>
+        <translation>Edit link</translation>
+    </message>
+    <message>
+        <source>Change properties</source>
+        <translation>Change properties</translation>
+    </message>
+</context>
+<context>
     <name>GalleryExport</name>
     <message>
         <source>The gallery property %1 must be a whole number, not &quot;%2&quot;.</source>
@@ -616,140 +671,28 @@
         <translation>Segments:</translation>
     </message>
     <message>
-        <source>New</source>
-        <translation>New</translation>
-    </message>
-    <message>
-        <source>Open...</source>
-        <translation>Open...</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Save as...</source>
-        <translation>Save as...</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
-        <source>Properties</source>
-        <translation>Properties</translation>
-    </message>
-    <message>
-        <source>Publish</source>
-        <translation>Publish</translation>
-    </message>
-    <message>
         <source>Publish Gallery</source>
         <translation>Publish Gallery</translation>
-    </message>
-    <message>
-        <source>Add images...</source>
-        <translation>Add images...</translation>
     </message>
     <message>
         <source>Add images to gallery</source>
         <translation>Add images to gallery</translation>
     </message>
     <message>
-        <source>Add images from folder...</source>
-        <translation>Add images from folder...</translation>
-    </message>
-    <message>
-        <source>Add images from Flickr...</source>
-        <translation>Add images from Flickr...</translation>
-    </message>
-    <message>
-        <source>Add images from Photobucket...</source>
-        <translation>Add images from Photobucket...</translation>
-    </message>
-    <message>
-        <source>Add images from Picasa...</source>
-        <translation>Add images from Picasa...</translation>
-    </message>
-    <message>
         <source>Add images from Picasa</source>
         <translation>Add images from Picasa</translation>
-    </message>
-    <message>
-        <source>Delete selected</source>
-        <translation>Delete selected</translation>
     </message>
     <message>
         <source>Delete selected images</source>
         <translation>Delete selected images</translation>
     </message>
     <message>
-        <source>Move up</source>
-        <translation>Move up</translation>
-    </message>
-    <message>
         <source>Move up selected images</source>
         <translation>Move up selected images</translation>
     </message>
     <message>
-        <source>Move down</source>
-        <translation>Move down</translation>
-    </message>
-    <message>
         <source>Move down selected images</source>
         <translation>Move down selected images</translation>
-    </message>
-    <message>
-        <source>Rotate right</source>
-        <translation>Rotate right</translation>
-    </message>
-    <message>
-        <source>Rotate left</source>
-        <translation>Rotate left</translation>
-    </message>
-    <message>
-        <source>Caption</source>
-        <translation>Caption</translation>
-    </message>
-    <message>
-        <source>File name</source>
-        <translation>File name</translation>
-    </message>
-    <message>
-        <source>File size</source>
-        <translation>File size</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Ascending</source>
-        <translation>Ascending</translation>
-    </message>
-    <message>
-        <source>Descending</source>
-        <translation>Descending</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>About</translation>
-    </message>
-    <message>
-        <source>About Qt</source>
-        <translation>About Qt</translation>
-    </message>
-    <message>
-        <source>Gallery</source>
-        <translation>Gallery</translation>
-    </message>
-    <message>
-        <source>Open recent</source>
-        <translation>Open recent</translation>
     </message>
     <message>
         <source>Images</source>
@@ -760,24 +703,12 @@
         <translation>Sort by</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Options</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Language</translation>
-    </message>
-    <message>
         <source>Select one or more images to open</source>
         <translation>Select one or more images to open</translation>
     </message>
     <message>
         <source>Select folder with images</source>
         <translation>Select folder with images</translation>
-    </message>
-    <message>
-        <source>Do you want to save the project?</source>
-        <translation>Do you want to save the project?</translation>
     </message>
     <message>
         <source>Open Gallery</source>
@@ -906,6 +837,165 @@ Publish the gallery without them this time? They stay in the project. Otherwise 
     <message>
         <source>Publishing was cancelled. The files written before that stay in %1, but the gallery there is incomplete: publish it again or remove them.</source>
         <translation>Publishing was cancelled. The files written before that stay in %1, but the gallery there is incomplete: publish it again or remove them.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Redo</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;New</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Open...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Save &amp;as...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>E&amp;xit</translation>
+    </message>
+    <message>
+        <source>Propert&amp;ies</source>
+        <translation>Propert&amp;ies</translation>
+    </message>
+    <message>
+        <source>&amp;Publish</source>
+        <translation>&amp;Publish</translation>
+    </message>
+    <message>
+        <source>&amp;Add images...</source>
+        <translation>&amp;Add images...</translation>
+    </message>
+    <message>
+        <source>Add images from &amp;folder...</source>
+        <translation>Add images from &amp;folder...</translation>
+    </message>
+    <message>
+        <source>Add images from Fl&amp;ickr...</source>
+        <translation>Add images from Fl&amp;ickr...</translation>
+    </message>
+    <message>
+        <source>Add images from Photo&amp;bucket...</source>
+        <translation>Add images from Photo&amp;bucket...</translation>
+    </message>
+    <message>
+        <source>Add images from Pi&amp;casa...</source>
+        <translation>Add images from Pi&amp;casa...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete selected</source>
+        <translation>&amp;Delete selected</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>Move &amp;up</translation>
+    </message>
+    <message>
+        <source>Move do&amp;wn</source>
+        <translation>Move do&amp;wn</translation>
+    </message>
+    <message>
+        <source>Rotate &amp;right</source>
+        <translation>Rotate &amp;right</translation>
+    </message>
+    <message>
+        <source>Rotate &amp;left</source>
+        <translation>Rotate &amp;left</translation>
+    </message>
+    <message>
+        <source>&amp;Caption</source>
+        <translation>&amp;Caption</translation>
+    </message>
+    <message>
+        <source>File &amp;name</source>
+        <translation>File &amp;name</translation>
+    </message>
+    <message>
+        <source>File &amp;size</source>
+        <translation>File &amp;size</translation>
+    </message>
+    <message>
+        <source>&amp;Date</source>
+        <translation>&amp;Date</translation>
+    </message>
+    <message>
+        <source>&amp;Ascending</source>
+        <translation>&amp;Ascending</translation>
+    </message>
+    <message>
+        <source>D&amp;escending</source>
+        <translation>D&amp;escending</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <translation>A&amp;bout</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>About &amp;Qt</translation>
+    </message>
+    <message>
+        <source>&amp;Gallery</source>
+        <translation>&amp;Gallery</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>Open &amp;recent</source>
+        <translation>Open &amp;recent</translation>
+    </message>
+    <message>
+        <source>&amp;Images</source>
+        <translation>&amp;Images</translation>
+    </message>
+    <message>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Sort by</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Language</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the gallery</source>
+        <translation>
+            <numerusform>%n already in the gallery</numerusform>
+            <numerusform>%n already in the gallery</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before closing?</source>
+        <translation>Save changes to %1 before closing?</translation>
+    </message>
+    <message>
+        <source>picture %1 of %2</source>
+        <translation>picture %1 of %2</translation>
+    </message>
+    <message>
+        <source>The gallery was published to %1.</source>
+        <translation>The gallery was published to %1.</translation>
     </message>
 </context>
 <context>

@@ -312,6 +312,61 @@
     </message>
 </context>
 <context>
+    <name>GalleryCommand</name>
+    <message>
+        <source>Add pictures</source>
+        <translation>Ajouter des images</translation>
+    </message>
+    <message>
+        <source>Remove pictures</source>
+        <translation>Retirer des images</translation>
+    </message>
+    <message>
+        <source>Move pictures</source>
+        <translation>Déplacer les images</translation>
+    </message>
+    <message>
+        <source>Sort pictures</source>
+        <translation>Trier les images</translation>
+    </message>
+    <message>
+        <source>Rotate right</source>
+        <translation>Tourner à droite</translation>
+    </message>
+    <message>
+        <source>Rotate left</source>
+        <translation>Tourner à gauche</translation>
+    </message>
+    <message>
+        <source>Edit headline</source>
+        <translation>Modifier le titre</translation>
+    </message>
+    <message>
+        <source>Edit description</source>
+        <translation>Modifier la description</translation>
+    </message>
+    <message>
+        <source>Change effect</source>
+        <translation>Changer l’effet</translation>
+    </message>
+    <message>
+        <source>Change segments</source>
+        <translation>Changer les segments</translation>
+    </message>
+    <message>
+        <source>Change link target</source>
+        <translation>Changer la cible du lien</translation>
+    </message>
+    <message>
+        <source>Edit link</source>
+        <translation>Modifier le lien</translation>
+    </message>
+    <message>
+        <source>Change properties</source>
+        <translation>Changer les propriétés</translation>
+    </message>
+</context>
+<context>
     <name>GalleryExport</name>
     <message>
         <source>The gallery property %1 must be a whole number, not &quot;%2&quot;.</source>
@@ -616,140 +671,28 @@
         <translation>Segments :</translation>
     </message>
     <message>
-        <source>New</source>
-        <translation>Nouveau</translation>
-    </message>
-    <message>
-        <source>Open...</source>
-        <translation>Ouvrir...</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Enregistrer</translation>
-    </message>
-    <message>
-        <source>Save as...</source>
-        <translation>Enregistrer sous...</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Quitter</translation>
-    </message>
-    <message>
-        <source>Properties</source>
-        <translation>Propriétés</translation>
-    </message>
-    <message>
-        <source>Publish</source>
-        <translation>Publier</translation>
-    </message>
-    <message>
         <source>Publish Gallery</source>
         <translation>Publier la galerie</translation>
-    </message>
-    <message>
-        <source>Add images...</source>
-        <translation>Ajouter des images...</translation>
     </message>
     <message>
         <source>Add images to gallery</source>
         <translation>Ajouter des images à la galerie</translation>
     </message>
     <message>
-        <source>Add images from folder...</source>
-        <translation>Ajouter les images d’un dossier...</translation>
-    </message>
-    <message>
-        <source>Add images from Flickr...</source>
-        <translation>Ajouter des images de Flickr...</translation>
-    </message>
-    <message>
-        <source>Add images from Photobucket...</source>
-        <translation>Ajouter des images de Photobucket...</translation>
-    </message>
-    <message>
-        <source>Add images from Picasa...</source>
-        <translation>Ajouter des images de Picasa...</translation>
-    </message>
-    <message>
         <source>Add images from Picasa</source>
         <translation>Ajouter des images de Picasa</translation>
-    </message>
-    <message>
-        <source>Delete selected</source>
-        <translation>Supprimer la sélection</translation>
     </message>
     <message>
         <source>Delete selected images</source>
         <translation>Supprimer les images sélectionnées</translation>
     </message>
     <message>
-        <source>Move up</source>
-        <translation>Monter</translation>
-    </message>
-    <message>
         <source>Move up selected images</source>
         <translation>Monter les images sélectionnées</translation>
     </message>
     <message>
-        <source>Move down</source>
-        <translation>Descendre</translation>
-    </message>
-    <message>
         <source>Move down selected images</source>
         <translation>Descendre les images sélectionnées</translation>
-    </message>
-    <message>
-        <source>Rotate right</source>
-        <translation>Tourner à droite</translation>
-    </message>
-    <message>
-        <source>Rotate left</source>
-        <translation>Tourner à gauche</translation>
-    </message>
-    <message>
-        <source>Caption</source>
-        <translation>Titre</translation>
-    </message>
-    <message>
-        <source>File name</source>
-        <translation>Nom de fichier</translation>
-    </message>
-    <message>
-        <source>File size</source>
-        <translation>Taille du fichier</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Date</translation>
-    </message>
-    <message>
-        <source>Ascending</source>
-        <translation>Croissant</translation>
-    </message>
-    <message>
-        <source>Descending</source>
-        <translation>Décroissant</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Aide</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>À propos</translation>
-    </message>
-    <message>
-        <source>About Qt</source>
-        <translation>À propos de Qt</translation>
-    </message>
-    <message>
-        <source>Gallery</source>
-        <translation>Galerie</translation>
-    </message>
-    <message>
-        <source>Open recent</source>
-        <translation>Fichiers récents</translation>
     </message>
     <message>
         <source>Images</source>
@@ -760,24 +703,12 @@
         <translation>Trier par</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Options</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Langue</translation>
-    </message>
-    <message>
         <source>Select one or more images to open</source>
         <translation>Choisir une ou plusieurs images à ouvrir</translation>
     </message>
     <message>
         <source>Select folder with images</source>
         <translation>Choisir un dossier d’images</translation>
-    </message>
-    <message>
-        <source>Do you want to save the project?</source>
-        <translation>Voulez-vous enregistrer le projet ?</translation>
     </message>
     <message>
         <source>Open Gallery</source>
@@ -906,6 +837,165 @@ Publier la galerie sans elles cette fois-ci ? Elles restent dans le projet. Sino
     <message>
         <source>Publishing was cancelled. The files written before that stay in %1, but the gallery there is incomplete: publish it again or remove them.</source>
         <translation>La publication a été annulée. Les fichiers écrits jusque-là restent dans %1, mais la galerie y est incomplète : publiez-la à nouveau ou supprimez-les.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Propert&amp;ies</source>
+        <translation>&amp;Propriétés</translation>
+    </message>
+    <message>
+        <source>&amp;Publish</source>
+        <translation>P&amp;ublier</translation>
+    </message>
+    <message>
+        <source>&amp;Add images...</source>
+        <translation>&amp;Ajouter des images...</translation>
+    </message>
+    <message>
+        <source>Add images from &amp;folder...</source>
+        <translation>Ajouter &amp;les images d’un dossier...</translation>
+    </message>
+    <message>
+        <source>Add images from Fl&amp;ickr...</source>
+        <translation>Ajouter &amp;des images de Flickr...</translation>
+    </message>
+    <message>
+        <source>Add images from Photo&amp;bucket...</source>
+        <translation>Ajouter des &amp;images de Photobucket...</translation>
+    </message>
+    <message>
+        <source>Add images from Pi&amp;casa...</source>
+        <translation>Ajouter des images de &amp;Picasa...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete selected</source>
+        <translation>&amp;Supprimer la sélection</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>&amp;Monter</translation>
+    </message>
+    <message>
+        <source>Move do&amp;wn</source>
+        <translation>D&amp;escendre</translation>
+    </message>
+    <message>
+        <source>Rotate &amp;right</source>
+        <translation>&amp;Tourner à droite</translation>
+    </message>
+    <message>
+        <source>Rotate &amp;left</source>
+        <translation>Tourner &amp;à gauche</translation>
+    </message>
+    <message>
+        <source>&amp;Caption</source>
+        <translation>&amp;Titre</translation>
+    </message>
+    <message>
+        <source>File &amp;name</source>
+        <translation>&amp;Nom de fichier</translation>
+    </message>
+    <message>
+        <source>File &amp;size</source>
+        <translation>Taille &amp;du fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Date</source>
+        <translation>D&amp;ate</translation>
+    </message>
+    <message>
+        <source>&amp;Ascending</source>
+        <translation>&amp;Croissant</translation>
+    </message>
+    <message>
+        <source>D&amp;escending</source>
+        <translation>D&amp;écroissant</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>&amp;À propos de Qt</translation>
+    </message>
+    <message>
+        <source>&amp;Gallery</source>
+        <translation>&amp;Galerie</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Édition</translation>
+    </message>
+    <message>
+        <source>Open &amp;recent</source>
+        <translation>&amp;Fichiers récents</translation>
+    </message>
+    <message>
+        <source>&amp;Images</source>
+        <translation>&amp;Images</translation>
+    </message>
+    <message>
+        <source>&amp;Sort by</source>
+        <translation>T&amp;rier par</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Langue</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the gallery</source>
+        <translation>
+            <numerusform>%n déjà dans la galerie</numerusform>
+            <numerusform>%n déjà dans la galerie</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before closing?</source>
+        <translation>Enregistrer les modifications de %1 avant de fermer ?</translation>
+    </message>
+    <message>
+        <source>picture %1 of %2</source>
+        <translation>image %1 sur %2</translation>
+    </message>
+    <message>
+        <source>The gallery was published to %1.</source>
+        <translation>La galerie a été publiée sur %1.</translation>
     </message>
 </context>
 <context>

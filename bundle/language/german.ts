@@ -312,6 +312,61 @@
     </message>
 </context>
 <context>
+    <name>GalleryCommand</name>
+    <message>
+        <source>Add pictures</source>
+        <translation>Bilder hinzufügen</translation>
+    </message>
+    <message>
+        <source>Remove pictures</source>
+        <translation>Bilder entfernen</translation>
+    </message>
+    <message>
+        <source>Move pictures</source>
+        <translation>Bilder verschieben</translation>
+    </message>
+    <message>
+        <source>Sort pictures</source>
+        <translation>Bilder sortieren</translation>
+    </message>
+    <message>
+        <source>Rotate right</source>
+        <translation>Nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Rotate left</source>
+        <translation>Nach links drehen</translation>
+    </message>
+    <message>
+        <source>Edit headline</source>
+        <translation>Überschrift bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit description</source>
+        <translation>Beschreibung bearbeiten</translation>
+    </message>
+    <message>
+        <source>Change effect</source>
+        <translation>Effekt ändern</translation>
+    </message>
+    <message>
+        <source>Change segments</source>
+        <translation>Segmente ändern</translation>
+    </message>
+    <message>
+        <source>Change link target</source>
+        <translation>Linkziel ändern</translation>
+    </message>
+    <message>
+        <source>Edit link</source>
+        <translation>Link bearbeiten</translation>
+    </message>
+    <message>
+        <source>Change properties</source>
+        <translation>Eigenschaften ändern</translation>
+    </message>
+</context>
+<context>
     <name>GalleryExport</name>
     <message>
         <source>The gallery property %1 must be a whole number, not &quot;%2&quot;.</source>
@@ -616,140 +671,28 @@
         <translation>Segmente:</translation>
     </message>
     <message>
-        <source>New</source>
-        <translation>Neu</translation>
-    </message>
-    <message>
-        <source>Open...</source>
-        <translation>Öffnen...</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Speichern</translation>
-    </message>
-    <message>
-        <source>Save as...</source>
-        <translation>Speichern unter...</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Beenden</translation>
-    </message>
-    <message>
-        <source>Properties</source>
-        <translation>Eigenschaften</translation>
-    </message>
-    <message>
-        <source>Publish</source>
-        <translation>Veröffentlichen</translation>
-    </message>
-    <message>
         <source>Publish Gallery</source>
         <translation>Galerie veröffentlichen</translation>
-    </message>
-    <message>
-        <source>Add images...</source>
-        <translation>Bilder hinzufügen...</translation>
     </message>
     <message>
         <source>Add images to gallery</source>
         <translation>Bilder zur Galerie hinzufügen</translation>
     </message>
     <message>
-        <source>Add images from folder...</source>
-        <translation>Bilder aus Ordner hinzufügen...</translation>
-    </message>
-    <message>
-        <source>Add images from Flickr...</source>
-        <translation>Bilder von Flickr hinzufügen...</translation>
-    </message>
-    <message>
-        <source>Add images from Photobucket...</source>
-        <translation>Bilder von Photobucket hinzufügen...</translation>
-    </message>
-    <message>
-        <source>Add images from Picasa...</source>
-        <translation>Bilder von Picasa hinzufügen...</translation>
-    </message>
-    <message>
         <source>Add images from Picasa</source>
         <translation>Bilder von Picasa hinzufügen</translation>
-    </message>
-    <message>
-        <source>Delete selected</source>
-        <translation>Auswahl löschen</translation>
     </message>
     <message>
         <source>Delete selected images</source>
         <translation>Ausgewählte Bilder löschen</translation>
     </message>
     <message>
-        <source>Move up</source>
-        <translation>Nach oben</translation>
-    </message>
-    <message>
         <source>Move up selected images</source>
         <translation>Ausgewählte Bilder nach oben schieben</translation>
     </message>
     <message>
-        <source>Move down</source>
-        <translation>Nach unten</translation>
-    </message>
-    <message>
         <source>Move down selected images</source>
         <translation>Ausgewählte Bilder nach unten schieben</translation>
-    </message>
-    <message>
-        <source>Rotate right</source>
-        <translation>Nach rechts drehen</translation>
-    </message>
-    <message>
-        <source>Rotate left</source>
-        <translation>Nach links drehen</translation>
-    </message>
-    <message>
-        <source>Caption</source>
-        <translation>Überschrift</translation>
-    </message>
-    <message>
-        <source>File name</source>
-        <translation>Dateiname</translation>
-    </message>
-    <message>
-        <source>File size</source>
-        <translation>Dateigröße</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Datum</translation>
-    </message>
-    <message>
-        <source>Ascending</source>
-        <translation>Aufsteigend</translation>
-    </message>
-    <message>
-        <source>Descending</source>
-        <translation>Absteigend</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Über</translation>
-    </message>
-    <message>
-        <source>About Qt</source>
-        <translation>Über Qt</translation>
-    </message>
-    <message>
-        <source>Gallery</source>
-        <translation>Galerie</translation>
-    </message>
-    <message>
-        <source>Open recent</source>
-        <translation>Zuletzt geöffnet</translation>
     </message>
     <message>
         <source>Images</source>
@@ -760,24 +703,12 @@
         <translation>Sortieren nach</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Optionen</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Sprache</translation>
-    </message>
-    <message>
         <source>Select one or more images to open</source>
         <translation>Ein oder mehrere Bilder zum Öffnen wählen</translation>
     </message>
     <message>
         <source>Select folder with images</source>
         <translation>Ordner mit Bildern wählen</translation>
-    </message>
-    <message>
-        <source>Do you want to save the project?</source>
-        <translation>Möchten Sie das Projekt speichern?</translation>
     </message>
     <message>
         <source>Open Gallery</source>
@@ -906,6 +837,165 @@ Die Galerie diesmal ohne sie veröffentlichen? Sie bleiben im Projekt. Andernfal
     <message>
         <source>Publishing was cancelled. The files written before that stay in %1, but the gallery there is incomplete: publish it again or remove them.</source>
         <translation>Die Veröffentlichung wurde abgebrochen. Die bis dahin geschriebenen Dateien bleiben in %1, aber die Galerie dort ist unvollständig: Veröffentlichen Sie sie erneut oder entfernen Sie die Dateien.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Öffnen...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Propert&amp;ies</source>
+        <translation>&amp;Eigenschaften</translation>
+    </message>
+    <message>
+        <source>&amp;Publish</source>
+        <translation>&amp;Veröffentlichen</translation>
+    </message>
+    <message>
+        <source>&amp;Add images...</source>
+        <translation>&amp;Bilder hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Add images from &amp;folder...</source>
+        <translation>Bilder &amp;aus Ordner hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Add images from Fl&amp;ickr...</source>
+        <translation>Bilder &amp;von Flickr hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Add images from Photo&amp;bucket...</source>
+        <translation>Bilder von &amp;Photobucket hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Add images from Pi&amp;casa...</source>
+        <translation>Bilder von Picasa &amp;hinzufügen...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete selected</source>
+        <translation>Auswahl &amp;löschen</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move do&amp;wn</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>Rotate &amp;right</source>
+        <translation>&amp;Nach rechts drehen</translation>
+    </message>
+    <message>
+        <source>Rotate &amp;left</source>
+        <translation>Nach links &amp;drehen</translation>
+    </message>
+    <message>
+        <source>&amp;Caption</source>
+        <translation>&amp;Überschrift</translation>
+    </message>
+    <message>
+        <source>File &amp;name</source>
+        <translation>&amp;Dateiname</translation>
+    </message>
+    <message>
+        <source>File &amp;size</source>
+        <translation>D&amp;ateigröße</translation>
+    </message>
+    <message>
+        <source>&amp;Date</source>
+        <translation>Da&amp;tum</translation>
+    </message>
+    <message>
+        <source>&amp;Ascending</source>
+        <translation>A&amp;ufsteigend</translation>
+    </message>
+    <message>
+        <source>D&amp;escending</source>
+        <translation>A&amp;bsteigend</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <translation>Ü&amp;ber</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>&amp;Über Qt</translation>
+    </message>
+    <message>
+        <source>&amp;Gallery</source>
+        <translation>&amp;Galerie</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Open &amp;recent</source>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;Images</source>
+        <translation>B&amp;ilder</translation>
+    </message>
+    <message>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Sortieren nach</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the gallery</source>
+        <translation>
+            <numerusform>%n schon in der Galerie</numerusform>
+            <numerusform>%n schon in der Galerie</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before closing?</source>
+        <translation>Änderungen an %1 vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>picture %1 of %2</source>
+        <translation>Bild %1 von %2</translation>
+    </message>
+    <message>
+        <source>The gallery was published to %1.</source>
+        <translation>Die Galerie wurde nach %1 veröffentlicht.</translation>
     </message>
 </context>
 <context>

@@ -312,6 +312,61 @@
     </message>
 </context>
 <context>
+    <name>GalleryCommand</name>
+    <message>
+        <source>Add pictures</source>
+        <translation>Añadir imágenes</translation>
+    </message>
+    <message>
+        <source>Remove pictures</source>
+        <translation>Quitar imágenes</translation>
+    </message>
+    <message>
+        <source>Move pictures</source>
+        <translation>Mover imágenes</translation>
+    </message>
+    <message>
+        <source>Sort pictures</source>
+        <translation>Ordenar imágenes</translation>
+    </message>
+    <message>
+        <source>Rotate right</source>
+        <translation>Girar a la derecha</translation>
+    </message>
+    <message>
+        <source>Rotate left</source>
+        <translation>Girar a la izquierda</translation>
+    </message>
+    <message>
+        <source>Edit headline</source>
+        <translation>Editar titular</translation>
+    </message>
+    <message>
+        <source>Edit description</source>
+        <translation>Editar descripción</translation>
+    </message>
+    <message>
+        <source>Change effect</source>
+        <translation>Cambiar efecto</translation>
+    </message>
+    <message>
+        <source>Change segments</source>
+        <translation>Cambiar segmentos</translation>
+    </message>
+    <message>
+        <source>Change link target</source>
+        <translation>Cambiar destino del enlace</translation>
+    </message>
+    <message>
+        <source>Edit link</source>
+        <translation>Editar enlace</translation>
+    </message>
+    <message>
+        <source>Change properties</source>
+        <translation>Cambiar propiedades</translation>
+    </message>
+</context>
+<context>
     <name>GalleryExport</name>
     <message>
         <source>The gallery property %1 must be a whole number, not &quot;%2&quot;.</source>
@@ -616,140 +671,28 @@
         <translation>Segmentos:</translation>
     </message>
     <message>
-        <source>New</source>
-        <translation>Nuevo</translation>
-    </message>
-    <message>
-        <source>Open...</source>
-        <translation>Abrir...</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Guardar</translation>
-    </message>
-    <message>
-        <source>Save as...</source>
-        <translation>Guardar como...</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Salir</translation>
-    </message>
-    <message>
-        <source>Properties</source>
-        <translation>Propiedades</translation>
-    </message>
-    <message>
-        <source>Publish</source>
-        <translation>Publicar</translation>
-    </message>
-    <message>
         <source>Publish Gallery</source>
         <translation>Publicar la galería</translation>
-    </message>
-    <message>
-        <source>Add images...</source>
-        <translation>Añadir imágenes...</translation>
     </message>
     <message>
         <source>Add images to gallery</source>
         <translation>Añadir imágenes a la galería</translation>
     </message>
     <message>
-        <source>Add images from folder...</source>
-        <translation>Añadir imágenes de una carpeta...</translation>
-    </message>
-    <message>
-        <source>Add images from Flickr...</source>
-        <translation>Añadir imágenes de Flickr...</translation>
-    </message>
-    <message>
-        <source>Add images from Photobucket...</source>
-        <translation>Añadir imágenes de Photobucket...</translation>
-    </message>
-    <message>
-        <source>Add images from Picasa...</source>
-        <translation>Añadir imágenes de Picasa...</translation>
-    </message>
-    <message>
         <source>Add images from Picasa</source>
         <translation>Añadir imágenes de Picasa</translation>
-    </message>
-    <message>
-        <source>Delete selected</source>
-        <translation>Eliminar selección</translation>
     </message>
     <message>
         <source>Delete selected images</source>
         <translation>Eliminar las imágenes seleccionadas</translation>
     </message>
     <message>
-        <source>Move up</source>
-        <translation>Subir</translation>
-    </message>
-    <message>
         <source>Move up selected images</source>
         <translation>Subir las imágenes seleccionadas</translation>
     </message>
     <message>
-        <source>Move down</source>
-        <translation>Bajar</translation>
-    </message>
-    <message>
         <source>Move down selected images</source>
         <translation>Bajar las imágenes seleccionadas</translation>
-    </message>
-    <message>
-        <source>Rotate right</source>
-        <translation>Girar a la derecha</translation>
-    </message>
-    <message>
-        <source>Rotate left</source>
-        <translation>Girar a la izquierda</translation>
-    </message>
-    <message>
-        <source>Caption</source>
-        <translation>Titular</translation>
-    </message>
-    <message>
-        <source>File name</source>
-        <translation>Nombre de archivo</translation>
-    </message>
-    <message>
-        <source>File size</source>
-        <translation>Tamaño del archivo</translation>
-    </message>
-    <message>
-        <source>Date</source>
-        <translation>Fecha</translation>
-    </message>
-    <message>
-        <source>Ascending</source>
-        <translation>Ascendente</translation>
-    </message>
-    <message>
-        <source>Descending</source>
-        <translation>Descendente</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>Acerca de</translation>
-    </message>
-    <message>
-        <source>About Qt</source>
-        <translation>Acerca de Qt</translation>
-    </message>
-    <message>
-        <source>Gallery</source>
-        <translation>Galería</translation>
-    </message>
-    <message>
-        <source>Open recent</source>
-        <translation>Abrir reciente</translation>
     </message>
     <message>
         <source>Images</source>
@@ -760,24 +703,12 @@
         <translation>Ordenar por</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Opciones</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Idioma</translation>
-    </message>
-    <message>
         <source>Select one or more images to open</source>
         <translation>Seleccione una o más imágenes</translation>
     </message>
     <message>
         <source>Select folder with images</source>
         <translation>Seleccione una carpeta con imágenes</translation>
-    </message>
-    <message>
-        <source>Do you want to save the project?</source>
-        <translation>¿Desea guardar el proyecto?</translation>
     </message>
     <message>
         <source>Open Gallery</source>
@@ -906,6 +837,165 @@ Publish the gallery without them this time? They stay in the project. Otherwise 
     <message>
         <source>Publishing was cancelled. The files written before that stay in %1, but the gallery there is incomplete: publish it again or remove them.</source>
         <translation>Se ha cancelado la publicación. Los archivos escritos hasta entonces siguen en %1, pero la galería allí está incompleta: vuelva a publicarla o elimínelos.</translation>
+    </message>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Deshacer</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rehacer</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Open...</source>
+        <translation>&amp;Abrir...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>Save &amp;as...</source>
+        <translation>Guardar &amp;como...</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Propert&amp;ies</source>
+        <translation>&amp;Propiedades</translation>
+    </message>
+    <message>
+        <source>&amp;Publish</source>
+        <translation>P&amp;ublicar</translation>
+    </message>
+    <message>
+        <source>&amp;Add images...</source>
+        <translation>&amp;Añadir imágenes...</translation>
+    </message>
+    <message>
+        <source>Add images from &amp;folder...</source>
+        <translation>Añadir &amp;imágenes de una carpeta...</translation>
+    </message>
+    <message>
+        <source>Add images from Fl&amp;ickr...</source>
+        <translation>Añadir imágenes &amp;de Flickr...</translation>
+    </message>
+    <message>
+        <source>Add images from Photo&amp;bucket...</source>
+        <translation>Añadir imágenes de &amp;Photobucket...</translation>
+    </message>
+    <message>
+        <source>Add images from Pi&amp;casa...</source>
+        <translation>A&amp;ñadir imágenes de Picasa...</translation>
+    </message>
+    <message>
+        <source>&amp;Delete selected</source>
+        <translation>&amp;Eliminar selección</translation>
+    </message>
+    <message>
+        <source>Move &amp;up</source>
+        <translation>&amp;Subir</translation>
+    </message>
+    <message>
+        <source>Move do&amp;wn</source>
+        <translation>&amp;Bajar</translation>
+    </message>
+    <message>
+        <source>Rotate &amp;right</source>
+        <translation>&amp;Girar a la derecha</translation>
+    </message>
+    <message>
+        <source>Rotate &amp;left</source>
+        <translation>Girar a &amp;la izquierda</translation>
+    </message>
+    <message>
+        <source>&amp;Caption</source>
+        <translation>&amp;Titular</translation>
+    </message>
+    <message>
+        <source>File &amp;name</source>
+        <translation>&amp;Nombre de archivo</translation>
+    </message>
+    <message>
+        <source>File &amp;size</source>
+        <translation>Tamaño &amp;del archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Date</source>
+        <translation>&amp;Fecha</translation>
+    </message>
+    <message>
+        <source>&amp;Ascending</source>
+        <translation>&amp;Ascendente</translation>
+    </message>
+    <message>
+        <source>D&amp;escending</source>
+        <translation>D&amp;escendente</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ayuda</translation>
+    </message>
+    <message>
+        <source>A&amp;bout</source>
+        <translation>A&amp;cerca de</translation>
+    </message>
+    <message>
+        <source>About &amp;Qt</source>
+        <translation>Acerca &amp;de Qt</translation>
+    </message>
+    <message>
+        <source>&amp;Gallery</source>
+        <translation>&amp;Galería</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>Open &amp;recent</source>
+        <translation>Abrir &amp;reciente</translation>
+    </message>
+    <message>
+        <source>&amp;Images</source>
+        <translation>&amp;Imágenes</translation>
+    </message>
+    <message>
+        <source>&amp;Sort by</source>
+        <translation>&amp;Ordenar por</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>&amp;Idioma</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the gallery</source>
+        <translation>
+            <numerusform>%n ya en la galería</numerusform>
+            <numerusform>%n ya en la galería</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before closing?</source>
+        <translation>¿Guardar los cambios de %1 antes de cerrar?</translation>
+    </message>
+    <message>
+        <source>picture %1 of %2</source>
+        <translation>imagen %1 de %2</translation>
+    </message>
+    <message>
+        <source>The gallery was published to %1.</source>
+        <translation>La galería se publicó en %1.</translation>
     </message>
 </context>
 <context>

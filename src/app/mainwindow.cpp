@@ -22,6 +22,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QSet>
 #include <QSettings>
 #include <QSpinBox>
 #include <QSplitter>
@@ -48,6 +49,7 @@
 #include "qplaintexteditex.h"
 #include "settingskeys.h"
 #include "translator.h"
+#include "undocommands.h"
 #include "updatethread.h"
 #include "widgethelpers.h"
 
@@ -249,6 +251,20 @@ void MainWindow::setupUi()
             &MainWindow::selectionChanged);
     connect(videoListView, &ImageView::topItemChanged, this, &MainWindow::topItemChanged);
     connect(videoListView, &ImageView::doubleClicked, this, &MainWindow::itemDoubleClicked);
+    connect(videoListView, &ImageView::itemsMoved, this,
+            [this](const QList<QSharedPointer<ImageItem>>& before) {
+                m_gallery.undoStack()->push(new MoveImagesCommand(&m_gallery, before));
+            });
+    connect(&m_gallery, &Gallery::modificationChanged, this, &QWidget::setWindowModified);
+    // Undo and redo of the properties: the window shows what the sets now say.
+    connect(&m_gallery, &Gallery::settingsReplaced, this, [this] {
+        followAutoOrient();
+        updateProperties();
+        setEffectList();
+    });
+    connect(m_gallery.undoStack(), &QUndoStack::indexChanged, this, &MainWindow::updateToolbar);
+    // A headline reached by Tab is there to be replaced, as in a line edit.
+    pteTitle->installEventFilter(this);
     connect(videoListView->selectionModel(), &QItemSelectionModel::currentRowChanged, mapper,
             &QDataWidgetMapper::setCurrentModelIndex);
     // Rows that come and go change the counts and what the move actions may do.
@@ -281,10 +297,13 @@ void MainWindow::createActions()
     actSaveGallery = make("actSaveGallery", QStringLiteral(":/toolbar/save_48.png"));
     actSaveGallery->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
     actSaveAsGallery = make("actSaveAsGallery", QString());
+    actSaveAsGallery->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     actExit = make("actExit", QString());
     actExit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
     actProp = make("actProp", QStringLiteral(":/toolbar/prop_48.png"));
+    actProp->setShortcut(QKeySequence(QStringLiteral("Alt+Return")));
     actPublish = make("actPublish", QStringLiteral(":/toolbar/publish_48.png"));
+    actPublish->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
     actAddImages = make("actAddImages", QStringLiteral(":/toolbar/add_48.png"));
     actAddImagesFolder = make("actAddImagesFolder", QStringLiteral(":/toolbar/add_folder_16.png"));
     actAddImagesFlickr = make("actAddImagesFlickr", QStringLiteral(":/toolbar/add_flickr_16.png"));
@@ -292,10 +311,15 @@ void MainWindow::createActions()
         make("actAddImagesPhotobucket", QStringLiteral(":/toolbar/add_photobucket_16.png"));
     actAddImagesPicasa = make("actAddImagesPicasa", QStringLiteral(":/toolbar/add_picasa.png"));
     actDeleteImages = make("actDeleteImages", QStringLiteral(":/toolbar/delete_48.png"));
+    actDeleteImages->setShortcut(QKeySequence(QKeySequence::Delete));
     actMoveUp = make("actMoveUp", QStringLiteral(":/toolbar/up_48.png"));
+    actMoveUp->setShortcut(QKeySequence(QStringLiteral("Ctrl+Up")));
     actMoveDown = make("actMoveDown", QStringLiteral(":/toolbar/down_48.png"));
+    actMoveDown->setShortcut(QKeySequence(QStringLiteral("Ctrl+Down")));
     actRotateCW = make("actRotateCW", QStringLiteral(":/toolbar/rotate_cw_48.png"));
+    actRotateCW->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
     actRotateCCW = make("actRotateCCW", QStringLiteral(":/toolbar/rotate_ccw_48.png"));
+    actRotateCCW->setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
     actSortByCaption = make("actSortByCaption", QString());
     actSortByFilename = make("actSortByFilename", QString());
     actSortByFileSize = make("actSortByFileSize", QString());
@@ -322,7 +346,7 @@ void MainWindow::createActions()
         recentFileActions << action;
     }
 
-    onlineImport = new OnlineImport(this, m_gallery.images());
+    onlineImport = new OnlineImport(this, &m_gallery);
     downloadFlow = new DownloadFlow(this);
     connect(actAddImagesFlickr, &QAction::triggered, onlineImport, &OnlineImport::addImagesFlickr);
     connect(actAddImagesPhotobucket, &QAction::triggered, onlineImport, &OnlineImport::addImagesPhotobucket);
@@ -373,6 +397,11 @@ void MainWindow::createMenus()
     menuGallery->addAction(actPublish);
     menuGallery->addSeparator();
     menuGallery->addAction(actExit);
+
+    menuEdit = menuBar()->addMenu(QString());
+    menuEdit->setObjectName(QStringLiteral("menuEdit"));
+    // A text typed into a field and not yet taken is part of what Undo should see.
+    connect(menuEdit, &QMenu::aboutToShow, mapper, &QDataWidgetMapper::submit);
 
     menuImages = menuBar()->addMenu(QString());
     menuImages->setObjectName(QStringLiteral("menuImages"));
@@ -440,6 +469,22 @@ void MainWindow::createToolBar()
     toolBar->addActions({actRotateCCW, actRotateCW});
 }
 
+void MainWindow::createUndoActions()
+{
+    // The stack's actions keep the prefix they were made with: a new language needs new ones.
+    delete actUndo;
+    delete actRedo;
+    actUndo = m_gallery.undoStack()->createUndoAction(this, tr("&Undo"));
+    actUndo->setObjectName(QStringLiteral("actUndo"));
+    actUndo->setShortcut(QKeySequence(QKeySequence::Undo));
+    actRedo = m_gallery.undoStack()->createRedoAction(this, tr("&Redo"));
+    actRedo->setObjectName(QStringLiteral("actRedo"));
+    actRedo->setShortcuts(
+        {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
+    menuEdit->addAction(actUndo);
+    menuEdit->addAction(actRedo);
+}
+
 void MainWindow::retranslateUi()
 {
     itemInfoPanel->setTitle(tr("Description"));
@@ -454,46 +499,48 @@ void MainWindow::retranslateUi()
     lblTarget->setText(tr("target"));
     lblSegments->setText(tr("Segments:"));
 
-    actNewGallery->setText(tr("New"));
-    actLoadGallery->setText(tr("Open..."));
-    actSaveGallery->setText(tr("Save"));
-    actSaveAsGallery->setText(tr("Save as..."));
-    actExit->setText(tr("Exit"));
-    actProp->setText(tr("Properties"));
-    actPublish->setText(tr("Publish"));
+    actNewGallery->setText(tr("&New"));
+    actLoadGallery->setText(tr("&Open..."));
+    actSaveGallery->setText(tr("&Save"));
+    actSaveAsGallery->setText(tr("Save &as..."));
+    actExit->setText(tr("E&xit"));
+    actProp->setText(tr("Propert&ies"));
+    actPublish->setText(tr("&Publish"));
     actPublish->setToolTip(tr("Publish Gallery"));
-    actAddImages->setText(tr("Add images..."));
+    actAddImages->setText(tr("&Add images..."));
     actAddImages->setToolTip(tr("Add images to gallery"));
-    actAddImagesFolder->setText(tr("Add images from folder..."));
-    actAddImagesFlickr->setText(tr("Add images from Flickr..."));
-    actAddImagesPhotobucket->setText(tr("Add images from Photobucket..."));
-    actAddImagesPicasa->setText(tr("Add images from Picasa..."));
+    actAddImagesFolder->setText(tr("Add images from &folder..."));
+    actAddImagesFlickr->setText(tr("Add images from Fl&ickr..."));
+    actAddImagesPhotobucket->setText(tr("Add images from Photo&bucket..."));
+    actAddImagesPicasa->setText(tr("Add images from Pi&casa..."));
     actAddImagesPicasa->setToolTip(tr("Add images from Picasa"));
-    actDeleteImages->setText(tr("Delete selected"));
+    actDeleteImages->setText(tr("&Delete selected"));
     actDeleteImages->setToolTip(tr("Delete selected images"));
-    actMoveUp->setText(tr("Move up"));
+    actMoveUp->setText(tr("Move &up"));
     actMoveUp->setToolTip(tr("Move up selected images"));
-    actMoveDown->setText(tr("Move down"));
+    actMoveDown->setText(tr("Move do&wn"));
     actMoveDown->setToolTip(tr("Move down selected images"));
-    actRotateCW->setText(tr("Rotate right"));
-    actRotateCCW->setText(tr("Rotate left"));
-    actSortByCaption->setText(tr("Caption"));
-    actSortByFilename->setText(tr("File name"));
-    actSortByFileSize->setText(tr("File size"));
-    actSortByDate->setText(tr("Date"));
-    actSortAsc->setText(tr("Ascending"));
-    actSortDesc->setText(tr("Descending"));
-    actHelp->setText(tr("Help"));
-    actAbout->setText(tr("About"));
-    actAboutQt->setText(tr("About Qt"));
+    actRotateCW->setText(tr("Rotate &right"));
+    actRotateCCW->setText(tr("Rotate &left"));
+    actSortByCaption->setText(tr("&Caption"));
+    actSortByFilename->setText(tr("File &name"));
+    actSortByFileSize->setText(tr("File &size"));
+    actSortByDate->setText(tr("&Date"));
+    actSortAsc->setText(tr("&Ascending"));
+    actSortDesc->setText(tr("D&escending"));
+    actHelp->setText(tr("&Help"));
+    actAbout->setText(tr("A&bout"));
+    actAboutQt->setText(tr("About &Qt"));
 
-    menuGallery->setTitle(tr("Gallery"));
-    menuRecent->setTitle(tr("Open recent"));
-    menuImages->setTitle(tr("Images"));
-    menuSortBy->setTitle(tr("Sort by"));
-    menuOptions->setTitle(tr("Options"));
-    menuLanguage->setTitle(tr("Language"));
-    menuHelp->setTitle(tr("Help"));
+    createUndoActions();
+    menuGallery->setTitle(tr("&Gallery"));
+    menuEdit->setTitle(tr("&Edit"));
+    menuRecent->setTitle(tr("Open &recent"));
+    menuImages->setTitle(tr("&Images"));
+    menuSortBy->setTitle(tr("&Sort by"));
+    menuOptions->setTitle(tr("&Options"));
+    menuLanguage->setTitle(tr("&Language"));
+    menuHelp->setTitle(tr("&Help"));
     btnSortBy->setText(tr("Sort by"));
     btnSortBy->setToolTip(tr("Sort by"));
 
@@ -562,6 +609,11 @@ void MainWindow::saveAppSettings()
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == pteTitle && event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            pteTitle->selectAll();
+    }
     if (event->type() == QEvent::FileOpen) {
         const QString path = static_cast<QFileOpenEvent*>(event)->file();
         if (QFileInfo(path).suffix().toLower() == projectSuffix && closeQuery()) {
@@ -601,15 +653,24 @@ void MainWindow::addImages()
 void MainWindow::addImages(const QStringList& paths)
 {
     QList<QSharedPointer<ImageItem>> added;
-    ImageListModel* model = m_gallery.images();
+    QSet<QString> addedPaths;
+    const ImageListModel* model = m_gallery.images();
+    int skipped = 0;
     for (const QString& path : paths) {
-        if (model->findItemByFilename(path) >= 0)
+        if (model->findItemByFilename(path) >= 0 || addedPaths.contains(path)) {
+            ++skipped;
             continue;
+        }
+        addedPaths.insert(path);
         QSharedPointer<ImageItem> item(new LocalImage(path));
         item->setTitle(QFileInfo(path).completeBaseName());
-        model->insert(item);
         added << item;
     }
+    if (!added.isEmpty())
+        m_gallery.undoStack()->push(new AddImagesCommand(&m_gallery, added));
+    // Said in passing: the pictures are there already, nothing went wrong.
+    if (skipped > 0)
+        statusBar()->showMessage(tr("%n already in the gallery", "", skipped), 5000);
     queueThumbnails(added);
     updateToolbar();
 }
@@ -757,48 +818,39 @@ void MainWindow::deleteSelected()
     QList<int> rows;
     for (const QModelIndex& index : selectedRows())
         rows << index.row();
-    std::sort(rows.begin(), rows.end(), std::greater<int>());
-    int i = 0;
-    while (i < rows.size()) {
-        int j = i;
-        while (j + 1 < rows.size() && rows.at(j + 1) == rows.at(j) - 1)
-            ++j;
-        m_gallery.images()->removeRows(rows.at(j), j - i + 1);
-        i = j + 1;
-    }
+    if (rows.isEmpty())
+        return;
+    m_gallery.undoStack()->push(new RemoveImagesCommand(&m_gallery, rows));
     updateToolbar();
-    m_gallery.setChanged(true);
+}
+
+void MainWindow::moveSelected(int delta)
+{
+    const QList<QSharedPointer<ImageItem>> before = m_gallery.images()->allItems();
+    if (m_gallery.images()->move(selectedRows(), delta)) {
+        m_gallery.undoStack()->push(new MoveImagesCommand(&m_gallery, before));
+        updateToolbar();
+    }
 }
 
 void MainWindow::moveUp()
 {
-    if (m_gallery.images()->move(selectedRows(), -1)) {
-        m_gallery.setChanged(true);
-        updateToolbar();
-    }
+    moveSelected(-1);
 }
 
 void MainWindow::moveDown()
 {
-    if (m_gallery.images()->move(selectedRows(), 1)) {
-        m_gallery.setChanged(true);
-        updateToolbar();
-    }
+    moveSelected(1);
 }
 
 void MainWindow::rotateSelected(bool clockwise)
 {
-    for (const QModelIndex& index : selectedRows()) {
-        const QSharedPointer<ImageItem> item = m_gallery.images()->item(index.row());
-        Rotate angle = item->rotate();
-        if (clockwise)
-            angle.rotateCW(1);
-        else
-            angle.rotateCCW(1);
-        item->setRotate(angle);
-        m_gallery.images()->itemChanged(item);
-    }
-    m_gallery.setChanged(true);
+    QList<QSharedPointer<ImageItem>> items;
+    for (const QModelIndex& index : selectedRows())
+        items << m_gallery.images()->item(index.row());
+    if (items.isEmpty())
+        return;
+    m_gallery.undoStack()->push(new RotateImagesCommand(&m_gallery, items, clockwise));
     updateToolbar();
 }
 
@@ -814,7 +866,10 @@ void MainWindow::rotateCCW()
 
 void MainWindow::sortImages(int key)
 {
+    const QList<QSharedPointer<ImageItem>> before = m_gallery.images()->allItems();
     m_gallery.images()->sort(key, actSortAsc->isChecked() ? Qt::AscendingOrder : Qt::DescendingOrder);
+    if (m_gallery.images()->allItems() != before)
+        m_gallery.undoStack()->push(new SortImagesCommand(&m_gallery, before));
 }
 
 void MainWindow::itemDoubleClicked(const QModelIndex& index)
@@ -830,12 +885,13 @@ bool MainWindow::closeQuery()
     applyProperties();
     if (!m_gallery.hasChanges())
         return true;
-    switch (MessageBox::question(this, QString(), tr("Do you want to save the project?"),
-                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
-    case QMessageBox::Yes:
+    switch (MessageBox::question(this, QString(), tr("Save changes to %1 before closing?").arg(projectName()),
+                                 QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                                 QMessageBox::Save)) {
+    case QMessageBox::Save:
         // A save that failed or was abandoned must not let the unsaved project go.
         return save();
-    case QMessageBox::No:
+    case QMessageBox::Discard:
         return true;
     default:
         return false;
@@ -856,6 +912,7 @@ void MainWindow::newGallery()
         return;
     updateContext.clearUpdates();
     m_gallery.reset();
+    notePropertiesBefore();
     m_currentFile.clear();
     followAutoOrient();
     updateToolbar();
@@ -906,6 +963,7 @@ void MainWindow::loadGallery(const QString& path)
     m_currentFile = path;
     setCurrentFile(path);
     m_gallery.setChanged(false);
+    notePropertiesBefore();
     updateMainWindowTitle();
     updateToolbar();
     updateProperties();
@@ -941,6 +999,8 @@ bool MainWindow::save()
         return false;
     }
     m_gallery.setChanged(false);
+    // What the open properties dialog changed so far is saved now, not an edit still to record.
+    notePropertiesBefore();
     setCurrentFile(m_currentFile);
     return true;
 }
@@ -1017,12 +1077,17 @@ QString MainWindow::strippedName(const QString& path)
     return QFileInfo(path).fileName();
 }
 
+QString MainWindow::projectName() const
+{
+    return m_currentFile.isEmpty() ? tr("New gallery") : QFileInfo(m_currentFile).completeBaseName();
+}
+
 void MainWindow::updateMainWindowTitle()
 {
-    const QString name =
-        m_currentFile.isEmpty() ? tr("New gallery") : QFileInfo(m_currentFile).completeBaseName();
+    const QString name = projectName();
     setWindowTitle(
-        QStringLiteral("%1 %2 - %3").arg(AppInfo::applicationName, AppInfo::applicationVersion, name));
+        QStringLiteral("%1 %2 - %3[*]").arg(AppInfo::applicationName, AppInfo::applicationVersion, name));
+    setWindowModified(m_gallery.hasChanges());
 }
 
 // ---- status
@@ -1149,15 +1214,38 @@ void MainWindow::ensurePropDlgCreated()
     connect(propDlg, &QDialog::finished, this, &MainWindow::propDlgFinished);
 }
 
+void MainWindow::notePropertiesBefore()
+{
+    propertiesBefore = {m_gallery.settings()->values(), m_gallery.scriptSettings()->values(),
+                        m_gallery.settings()->isModified(), m_gallery.scriptSettings()->isModified()};
+}
+
+void MainWindow::recordPropertyChanges()
+{
+    const QSharedPointer<Properties> settings = m_gallery.settings();
+    const QSharedPointer<Properties> script = m_gallery.scriptSettings();
+    if (settings->values() == propertiesBefore.settings && script->values() == propertiesBefore.script)
+        return;
+    m_gallery.undoStack()->push(
+        new ChangePropertiesCommand(&m_gallery, propertiesBefore.settings, propertiesBefore.script));
+    // The stack now answers for these changes; a flag left set would outlive their undo.
+    settings->setModified(propertiesBefore.settingsModified);
+    script->setModified(propertiesBefore.scriptModified);
+    m_gallery.reportModification();
+    notePropertiesBefore();
+}
+
 void MainWindow::showProp()
 {
     ensurePropDlgCreated();
+    notePropertiesBefore();
     propDlg->open(&m_gallery, PropDlg::General, m_gallery.images()->rowCount() > 0 ? 1 : 0);
 }
 
 void MainWindow::publishGallery()
 {
     ensurePropDlgCreated();
+    notePropertiesBefore();
     propDlg->open(&m_gallery, PropDlg::Publish, m_gallery.images()->rowCount());
 }
 
@@ -1175,6 +1263,7 @@ void MainWindow::applyProperties()
 
 void MainWindow::propDlgFinished(int result)
 {
+    recordPropertyChanges();
     followAutoOrient();
     if (result == PropDlg::PublishResult)
         publish();
@@ -1334,6 +1423,11 @@ void MainWindow::publish()
     connect(&exporter, &GalleryExport::exportProgress, progress->progressBar(), &QProgressBar::setValue);
     connect(&exporter, &GalleryExport::exportStep, progress->stepLabel(), &QLabel::setText);
     connect(&exporter, &GalleryExport::processItem, progress->itemLabel(), &QLabel::setText);
+    connect(&exporter, &GalleryExport::processPicture, progress->itemLabel(),
+            [label = progress->itemLabel()](int number, int count, const QString& file) {
+                label->setText(tr("picture %1 of %2").arg(number).arg(count) + QLatin1Char('\n') +
+                               QDir::toNativeSeparators(file));
+            });
     connect(progress->cancelButton(), &QPushButton::pressed, &exporter, &GalleryExport::cancel);
     connect(&exporter, &QThread::finished, progress.data(), &QDialog::accept);
     exporter.publish(leaveOut.isEmpty() ? &m_gallery : &partial);
@@ -1358,18 +1452,20 @@ void MainWindow::publish()
     } else {
         if (!warnings.isEmpty())
             MessageBox::information(this, QString(), warnings, QMessageBox::Ok);
-        if (exporter.completed())
+        if (exporter.completed()) {
+            // A server shows nothing by itself: the user learns that the run went through, and where.
+            if (settings->value(QStringLiteral("PublishType")).toString() == QLatin1String("ftp"))
+                MessageBox::information(this, QString(),
+                                        tr("The gallery was published to %1.").arg(publishTarget()));
             openPublishedPage();
-        else
+        } else
             reportCancelledPublish();
     }
     runUpdateImages();
 }
 
-void MainWindow::reportCancelledPublish()
+QString MainWindow::publishTarget() const
 {
-    // The files written before the cancel stay; the user must know that the gallery there is not
-    // whole before someone visits it.
     const QSharedPointer<Properties> settings = m_gallery.settings();
     QString target = settings->value(QStringLiteral("PublishPath")).toString();
     if (settings->value(QStringLiteral("PublishType")).toString() == QLatin1String("ftp")) {
@@ -1380,10 +1476,17 @@ void MainWindow::reportCancelledPublish()
     } else {
         target = QDir::toNativeSeparators(QFileInfo(target).absoluteFilePath());
     }
+    return target;
+}
+
+void MainWindow::reportCancelledPublish()
+{
+    // The files written before the cancel stay; the user must know that the gallery there is not
+    // whole before someone visits it.
     MessageBox::information(this, QString(),
                             tr("Publishing was cancelled. The files written before that stay in %1, but the "
                                "gallery there is incomplete: publish it again or remove them.")
-                                .arg(target));
+                                .arg(publishTarget()));
 }
 
 void MainWindow::showHelp()

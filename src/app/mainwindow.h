@@ -113,6 +113,12 @@ private:
     void setCurrentFile(const QString& path);
     void updateRecentFileActions();
     void updateMainWindowTitle();
+    // The project's file name without folder and suffix, or "New gallery".
+    QString projectName() const;
+    void createUndoActions();
+    // The properties as the dialog opens, so that what it changed becomes one undo command.
+    void notePropertiesBefore();
+    void recordPropertyChanges();
     void updateToolbar();
     void setEffectList();
     void ensurePropDlgCreated();
@@ -127,10 +133,13 @@ private:
     void followAutoOrient();
     void queueThumbnails(const QList<QSharedPointer<ImageItem>>& items);
     void rotateSelected(bool clockwise);
+    void moveSelected(int delta);
     void publish();
     // False, after naming them, when pictures of the gallery are missing on disk and the user
     // does not choose to publish without them; leaveOut then receives those pictures.
     bool picturesPresent(QList<QSharedPointer<ImageItem>>* leaveOut);
+    // Where the gallery is published: the folder, or the ftp:// address of the server's folder.
+    QString publishTarget() const;
     // Says that a cancelled run left an incomplete gallery, and where.
     void reportCancelledPublish();
     // False when the user cancelled the download of pictures that have no local file yet.
@@ -176,6 +185,17 @@ private:
     QImageListItemDelegate* viewDelegate = nullptr;
     QImageListItemDelegate* mapperDelegate = nullptr;
 
+    struct PropertiesSnapshot
+    {
+        QVariantMap settings;
+        QVariantMap script;
+        bool settingsModified = false;
+        bool scriptModified = false;
+    };
+    PropertiesSnapshot propertiesBefore;
+
+    QPointer<QAction> actUndo;
+    QPointer<QAction> actRedo;
     QAction* actNewGallery = nullptr;
     QAction* actLoadGallery = nullptr;
     QAction* actSaveGallery = nullptr;
@@ -206,6 +226,7 @@ private:
 
     QMenu* menuGallery = nullptr;
     QMenu* menuRecent = nullptr;
+    QMenu* menuEdit = nullptr;
     QMenu* menuImages = nullptr;
     QMenu* menuSortBy = nullptr;
     QMenu* menuOptions = nullptr;
