@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>AddPicturesFlow</name>
+    <message>
+        <source>Images</source>
+        <translation>Изображения</translation>
+    </message>
+    <message>
+        <source>Select one or more images to open</source>
+        <translation>Выберите одно или несколько изображений</translation>
+    </message>
+    <message>
+        <source>Select folder with images</source>
+        <translation>Выберите папку с изображениями</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the gallery</source>
+        <translation>
+            <numerusform>%n уже в галерее</numerusform>
+            <numerusform>%n уже в галерее</numerusform>
+            <numerusform>%n уже в галерее</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>AddUrlDlg</name>
     <message>
         <source>Add images from URL</source>
@@ -695,46 +718,12 @@
         <translation>Переместить выбранные изображения вниз</translation>
     </message>
     <message>
-        <source>Images</source>
-        <translation>Изображения</translation>
-    </message>
-    <message>
         <source>Sort by</source>
         <translation>Сортировать по</translation>
     </message>
     <message>
-        <source>Select one or more images to open</source>
-        <translation>Выберите одно или несколько изображений</translation>
-    </message>
-    <message>
-        <source>Select folder with images</source>
-        <translation>Выберите папку с изображениями</translation>
-    </message>
-    <message>
-        <source>Open Gallery</source>
-        <translation>Открыть галерею</translation>
-    </message>
-    <message>
-        <source>Image gallery (*.%1)</source>
-        <translation>Галерея изображений (*.%1)</translation>
-    </message>
-    <message>
-        <source>Can&apos;t save the gallery to %1
-%2</source>
-        <translation>Не удаётся сохранить галерею в %1
-%2</translation>
-    </message>
-    <message>
-        <source>Save Gallery as...</source>
-        <translation>Сохранить галерею как...</translation>
-    </message>
-    <message>
         <source>&amp;%1 %2</source>
         <translation>&amp;%1 %2</translation>
-    </message>
-    <message>
-        <source>New gallery</source>
-        <translation>Новая галерея</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n items selected</source>
@@ -795,32 +784,6 @@
     <message>
         <source>About %1</source>
         <translation>О программе %1</translation>
-    </message>
-    <message>
-        <source>Can&apos;t open the gallery %1
-%2</source>
-        <translation>Не удаётся открыть галерею %1
-%2</translation>
-    </message>
-    <message>
-        <source>The gallery %1 could not be read completely
-%2</source>
-        <translation>Галерею %1 не удалось прочитать полностью
-%2</translation>
-    </message>
-    <message numerus="yes">
-        <source>... and %n more</source>
-        <translation>
-            <numerusform>... и ещё %n</numerusform>
-            <numerusform>... и ещё %n</numerusform>
-            <numerusform>... и ещё %n</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>These pictures of the gallery are missing on disk. They stay in the list with their texts, but the gallery cannot be published until they are found again or removed:
-%1</source>
-        <translation>Этих изображений галереи нет на диске. Они остаются в списке со своими текстами, но галерею нельзя опубликовать, пока они не найдены или не удалены:
-%1</translation>
     </message>
     <message>
         <source>These pictures are missing on disk, so nothing was published. Find them again or remove them from the gallery:
@@ -982,18 +945,6 @@ Publish the gallery without them this time? They stay in the project. Otherwise 
         <source>&amp;Language</source>
         <translation>&amp;Язык</translation>
     </message>
-    <message numerus="yes">
-        <source>%n already in the gallery</source>
-        <translation>
-            <numerusform>%n уже в галерее</numerusform>
-            <numerusform>%n уже в галерее</numerusform>
-            <numerusform>%n уже в галерее</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Save changes to %1 before closing?</source>
-        <translation>Сохранить изменения в %1 перед закрытием?</translation>
-    </message>
     <message>
         <source>picture %1 of %2</source>
         <translation>изображение %1 из %2</translation>
@@ -1105,6 +1056,61 @@ For example, %1</source>
     <message>
         <source>Progress</source>
         <translation>Ход выполнения</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFlow</name>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... и ещё %n</numerusform>
+            <numerusform>... и ещё %n</numerusform>
+            <numerusform>... и ещё %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New gallery</source>
+        <translation>Новая галерея</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before closing?</source>
+        <translation>Сохранить изменения в %1 перед закрытием?</translation>
+    </message>
+    <message>
+        <source>Open Gallery</source>
+        <translation>Открыть галерею</translation>
+    </message>
+    <message>
+        <source>Image gallery (*.%1)</source>
+        <translation>Галерея изображений (*.%1)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the gallery %1
+%2</source>
+        <translation>Не удаётся открыть галерею %1
+%2</translation>
+    </message>
+    <message>
+        <source>The gallery %1 could not be read completely
+%2</source>
+        <translation>Галерею %1 не удалось прочитать полностью
+%2</translation>
+    </message>
+    <message>
+        <source>These pictures of the gallery are missing on disk. They stay in the list with their texts, but the gallery cannot be published until they are found again or removed:
+%1</source>
+        <translation>Этих изображений галереи нет на диске. Они остаются в списке со своими текстами, но галерею нельзя опубликовать, пока они не найдены или не удалены:
+%1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the gallery to %1
+%2</source>
+        <translation>Не удаётся сохранить галерею в %1
+%2</translation>
+    </message>
+    <message>
+        <source>Save Gallery as...</source>
+        <translation>Сохранить галерею как...</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,28 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>AddPicturesFlow</name>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Select one or more images to open</source>
+        <translation>Select one or more images to open</translation>
+    </message>
+    <message>
+        <source>Select folder with images</source>
+        <translation>Select folder with images</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the gallery</source>
+        <translation>
+            <numerusform>%n already in the gallery</numerusform>
+            <numerusform>%n already in the gallery</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>AddUrlDlg</name>
     <message>
         <source>Add images from URL</source>
@@ -695,46 +717,12 @@
         <translation>Move down selected images</translation>
     </message>
     <message>
-        <source>Images</source>
-        <translation>Images</translation>
-    </message>
-    <message>
         <source>Sort by</source>
         <translation>Sort by</translation>
     </message>
     <message>
-        <source>Select one or more images to open</source>
-        <translation>Select one or more images to open</translation>
-    </message>
-    <message>
-        <source>Select folder with images</source>
-        <translation>Select folder with images</translation>
-    </message>
-    <message>
-        <source>Open Gallery</source>
-        <translation>Open Gallery</translation>
-    </message>
-    <message>
-        <source>Image gallery (*.%1)</source>
-        <translation>Image gallery (*.%1)</translation>
-    </message>
-    <message>
-        <source>Can&apos;t save the gallery to %1
-%2</source>
-        <translation>Can&apos;t save the gallery to %1
-%2</translation>
-    </message>
-    <message>
-        <source>Save Gallery as...</source>
-        <translation>Save Gallery as...</translation>
-    </message>
-    <message>
         <source>&amp;%1 %2</source>
         <translation>&amp;%1 %2</translation>
-    </message>
-    <message>
-        <source>New gallery</source>
-        <translation>New gallery</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n items selected</source>
@@ -792,31 +780,6 @@
     <message>
         <source>About %1</source>
         <translation>About %1</translation>
-    </message>
-    <message>
-        <source>Can&apos;t open the gallery %1
-%2</source>
-        <translation>Can&apos;t open the gallery %1
-%2</translation>
-    </message>
-    <message>
-        <source>The gallery %1 could not be read completely
-%2</source>
-        <translation>The gallery %1 could not be read completely
-%2</translation>
-    </message>
-    <message numerus="yes">
-        <source>... and %n more</source>
-        <translation>
-            <numerusform>... and %n more</numerusform>
-            <numerusform>... and %n more</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>These pictures of the gallery are missing on disk. They stay in the list with their texts, but the gallery cannot be published until they are found again or removed:
-%1</source>
-        <translation>These pictures of the gallery are missing on disk. They stay in the list with their texts, but the gallery cannot be published until they are found again or removed:
-%1</translation>
     </message>
     <message>
         <source>These pictures are missing on disk, so nothing was published. Find them again or remove them from the gallery:
@@ -978,17 +941,6 @@ Publish the gallery without them this time? They stay in the project. Otherwise 
         <source>&amp;Language</source>
         <translation>&amp;Language</translation>
     </message>
-    <message numerus="yes">
-        <source>%n already in the gallery</source>
-        <translation>
-            <numerusform>%n already in the gallery</numerusform>
-            <numerusform>%n already in the gallery</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Save changes to %1 before closing?</source>
-        <translation>Save changes to %1 before closing?</translation>
-    </message>
     <message>
         <source>picture %1 of %2</source>
         <translation>picture %1 of %2</translation>
@@ -1100,6 +1052,60 @@ For example, %1</translation>
     <message>
         <source>Progress</source>
         <translation>Progress</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFlow</name>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... and %n more</numerusform>
+            <numerusform>... and %n more</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New gallery</source>
+        <translation>New gallery</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before closing?</source>
+        <translation>Save changes to %1 before closing?</translation>
+    </message>
+    <message>
+        <source>Open Gallery</source>
+        <translation>Open Gallery</translation>
+    </message>
+    <message>
+        <source>Image gallery (*.%1)</source>
+        <translation>Image gallery (*.%1)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the gallery %1
+%2</source>
+        <translation>Can&apos;t open the gallery %1
+%2</translation>
+    </message>
+    <message>
+        <source>The gallery %1 could not be read completely
+%2</source>
+        <translation>The gallery %1 could not be read completely
+%2</translation>
+    </message>
+    <message>
+        <source>These pictures of the gallery are missing on disk. They stay in the list with their texts, but the gallery cannot be published until they are found again or removed:
+%1</source>
+        <translation>These pictures of the gallery are missing on disk. They stay in the list with their texts, but the gallery cannot be published until they are found again or removed:
+%1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the gallery to %1
+%2</source>
+        <translation>Can&apos;t save the gallery to %1
+%2</translation>
+    </message>
+    <message>
+        <source>Save Gallery as...</source>
+        <translation>Save Gallery as...</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,28 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>AddPicturesFlow</name>
+    <message>
+        <source>Images</source>
+        <translation>Images</translation>
+    </message>
+    <message>
+        <source>Select one or more images to open</source>
+        <translation>Choisir une ou plusieurs images à ouvrir</translation>
+    </message>
+    <message>
+        <source>Select folder with images</source>
+        <translation>Choisir un dossier d’images</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the gallery</source>
+        <translation>
+            <numerusform>%n déjà dans la galerie</numerusform>
+            <numerusform>%n déjà dans la galerie</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>AddUrlDlg</name>
     <message>
         <source>Add images from URL</source>
@@ -695,46 +717,12 @@
         <translation>Descendre les images sélectionnées</translation>
     </message>
     <message>
-        <source>Images</source>
-        <translation>Images</translation>
-    </message>
-    <message>
         <source>Sort by</source>
         <translation>Trier par</translation>
     </message>
     <message>
-        <source>Select one or more images to open</source>
-        <translation>Choisir une ou plusieurs images à ouvrir</translation>
-    </message>
-    <message>
-        <source>Select folder with images</source>
-        <translation>Choisir un dossier d’images</translation>
-    </message>
-    <message>
-        <source>Open Gallery</source>
-        <translation>Ouvrir une galerie</translation>
-    </message>
-    <message>
-        <source>Image gallery (*.%1)</source>
-        <translation>Galerie d’images (*.%1)</translation>
-    </message>
-    <message>
-        <source>Can&apos;t save the gallery to %1
-%2</source>
-        <translation>Impossible d’enregistrer la galerie dans %1
-%2</translation>
-    </message>
-    <message>
-        <source>Save Gallery as...</source>
-        <translation>Enregistrer la galerie sous...</translation>
-    </message>
-    <message>
         <source>&amp;%1 %2</source>
         <translation>&amp;%1 %2</translation>
-    </message>
-    <message>
-        <source>New gallery</source>
-        <translation>Nouvelle galerie</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n items selected</source>
@@ -792,31 +780,6 @@
     <message>
         <source>About %1</source>
         <translation>À propos de %1</translation>
-    </message>
-    <message>
-        <source>Can&apos;t open the gallery %1
-%2</source>
-        <translation>Impossible d’ouvrir la galerie %1
-%2</translation>
-    </message>
-    <message>
-        <source>The gallery %1 could not be read completely
-%2</source>
-        <translation>La galerie %1 n’a pas pu être lue entièrement
-%2</translation>
-    </message>
-    <message numerus="yes">
-        <source>... and %n more</source>
-        <translation>
-            <numerusform>... et %n autre</numerusform>
-            <numerusform>... et %n autres</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>These pictures of the gallery are missing on disk. They stay in the list with their texts, but the gallery cannot be published until they are found again or removed:
-%1</source>
-        <translation>Ces images de la galerie sont introuvables sur le disque. Elles restent dans la liste avec leurs textes, mais la galerie ne pourra être publiée qu’une fois retrouvées ou retirées :
-%1</translation>
     </message>
     <message>
         <source>These pictures are missing on disk, so nothing was published. Find them again or remove them from the gallery:
@@ -978,17 +941,6 @@ Publier la galerie sans elles cette fois-ci ? Elles restent dans le projet. Sino
         <source>&amp;Language</source>
         <translation>&amp;Langue</translation>
     </message>
-    <message numerus="yes">
-        <source>%n already in the gallery</source>
-        <translation>
-            <numerusform>%n déjà dans la galerie</numerusform>
-            <numerusform>%n déjà dans la galerie</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Save changes to %1 before closing?</source>
-        <translation>Enregistrer les modifications de %1 avant de fermer ?</translation>
-    </message>
     <message>
         <source>picture %1 of %2</source>
         <translation>image %1 sur %2</translation>
@@ -1100,6 +1052,60 @@ Par exemple : %1</translation>
     <message>
         <source>Progress</source>
         <translation>Progression</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFlow</name>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... et %n autre</numerusform>
+            <numerusform>... et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New gallery</source>
+        <translation>Nouvelle galerie</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before closing?</source>
+        <translation>Enregistrer les modifications de %1 avant de fermer ?</translation>
+    </message>
+    <message>
+        <source>Open Gallery</source>
+        <translation>Ouvrir une galerie</translation>
+    </message>
+    <message>
+        <source>Image gallery (*.%1)</source>
+        <translation>Galerie d’images (*.%1)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the gallery %1
+%2</source>
+        <translation>Impossible d’ouvrir la galerie %1
+%2</translation>
+    </message>
+    <message>
+        <source>The gallery %1 could not be read completely
+%2</source>
+        <translation>La galerie %1 n’a pas pu être lue entièrement
+%2</translation>
+    </message>
+    <message>
+        <source>These pictures of the gallery are missing on disk. They stay in the list with their texts, but the gallery cannot be published until they are found again or removed:
+%1</source>
+        <translation>Ces images de la galerie sont introuvables sur le disque. Elles restent dans la liste avec leurs textes, mais la galerie ne pourra être publiée qu’une fois retrouvées ou retirées :
+%1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the gallery to %1
+%2</source>
+        <translation>Impossible d’enregistrer la galerie dans %1
+%2</translation>
+    </message>
+    <message>
+        <source>Save Gallery as...</source>
+        <translation>Enregistrer la galerie sous...</translation>
     </message>
 </context>
 <context>

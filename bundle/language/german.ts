@@ -2,6 +2,28 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>AddPicturesFlow</name>
+    <message>
+        <source>Images</source>
+        <translation>Bilder</translation>
+    </message>
+    <message>
+        <source>Select one or more images to open</source>
+        <translation>Ein oder mehrere Bilder zum Öffnen wählen</translation>
+    </message>
+    <message>
+        <source>Select folder with images</source>
+        <translation>Ordner mit Bildern wählen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the gallery</source>
+        <translation>
+            <numerusform>%n schon in der Galerie</numerusform>
+            <numerusform>%n schon in der Galerie</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>AddUrlDlg</name>
     <message>
         <source>Add images from URL</source>
@@ -695,46 +717,12 @@
         <translation>Ausgewählte Bilder nach unten schieben</translation>
     </message>
     <message>
-        <source>Images</source>
-        <translation>Bilder</translation>
-    </message>
-    <message>
         <source>Sort by</source>
         <translation>Sortieren nach</translation>
     </message>
     <message>
-        <source>Select one or more images to open</source>
-        <translation>Ein oder mehrere Bilder zum Öffnen wählen</translation>
-    </message>
-    <message>
-        <source>Select folder with images</source>
-        <translation>Ordner mit Bildern wählen</translation>
-    </message>
-    <message>
-        <source>Open Gallery</source>
-        <translation>Galerie öffnen</translation>
-    </message>
-    <message>
-        <source>Image gallery (*.%1)</source>
-        <translation>Bildergalerie (*.%1)</translation>
-    </message>
-    <message>
-        <source>Can&apos;t save the gallery to %1
-%2</source>
-        <translation>Die Galerie kann nicht unter %1 gespeichert werden
-%2</translation>
-    </message>
-    <message>
-        <source>Save Gallery as...</source>
-        <translation>Galerie speichern unter...</translation>
-    </message>
-    <message>
         <source>&amp;%1 %2</source>
         <translation>&amp;%1 %2</translation>
-    </message>
-    <message>
-        <source>New gallery</source>
-        <translation>Neue Galerie</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n items selected</source>
@@ -792,31 +780,6 @@
     <message>
         <source>About %1</source>
         <translation>Über %1</translation>
-    </message>
-    <message>
-        <source>Can&apos;t open the gallery %1
-%2</source>
-        <translation>Die Galerie %1 kann nicht geöffnet werden
-%2</translation>
-    </message>
-    <message>
-        <source>The gallery %1 could not be read completely
-%2</source>
-        <translation>Die Galerie %1 konnte nicht vollständig gelesen werden
-%2</translation>
-    </message>
-    <message numerus="yes">
-        <source>... and %n more</source>
-        <translation>
-            <numerusform>... und %n weiteres</numerusform>
-            <numerusform>... und %n weitere</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>These pictures of the gallery are missing on disk. They stay in the list with their texts, but the gallery cannot be published until they are found again or removed:
-%1</source>
-        <translation>Diese Bilder der Galerie fehlen auf dem Datenträger. Sie bleiben mit ihren Texten in der Liste, aber die Galerie kann erst veröffentlicht werden, wenn sie wiedergefunden oder entfernt sind:
-%1</translation>
     </message>
     <message>
         <source>These pictures are missing on disk, so nothing was published. Find them again or remove them from the gallery:
@@ -978,17 +941,6 @@ Die Galerie diesmal ohne sie veröffentlichen? Sie bleiben im Projekt. Andernfal
         <source>&amp;Language</source>
         <translation>&amp;Sprache</translation>
     </message>
-    <message numerus="yes">
-        <source>%n already in the gallery</source>
-        <translation>
-            <numerusform>%n schon in der Galerie</numerusform>
-            <numerusform>%n schon in der Galerie</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Save changes to %1 before closing?</source>
-        <translation>Änderungen an %1 vor dem Schließen speichern?</translation>
-    </message>
     <message>
         <source>picture %1 of %2</source>
         <translation>Bild %1 von %2</translation>
@@ -1100,6 +1052,60 @@ Zum Beispiel: %1</translation>
     <message>
         <source>Progress</source>
         <translation>Fortschritt</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFlow</name>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... und %n weiteres</numerusform>
+            <numerusform>... und %n weitere</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New gallery</source>
+        <translation>Neue Galerie</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before closing?</source>
+        <translation>Änderungen an %1 vor dem Schließen speichern?</translation>
+    </message>
+    <message>
+        <source>Open Gallery</source>
+        <translation>Galerie öffnen</translation>
+    </message>
+    <message>
+        <source>Image gallery (*.%1)</source>
+        <translation>Bildergalerie (*.%1)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the gallery %1
+%2</source>
+        <translation>Die Galerie %1 kann nicht geöffnet werden
+%2</translation>
+    </message>
+    <message>
+        <source>The gallery %1 could not be read completely
+%2</source>
+        <translation>Die Galerie %1 konnte nicht vollständig gelesen werden
+%2</translation>
+    </message>
+    <message>
+        <source>These pictures of the gallery are missing on disk. They stay in the list with their texts, but the gallery cannot be published until they are found again or removed:
+%1</source>
+        <translation>Diese Bilder der Galerie fehlen auf dem Datenträger. Sie bleiben mit ihren Texten in der Liste, aber die Galerie kann erst veröffentlicht werden, wenn sie wiedergefunden oder entfernt sind:
+%1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the gallery to %1
+%2</source>
+        <translation>Die Galerie kann nicht unter %1 gespeichert werden
+%2</translation>
+    </message>
+    <message>
+        <source>Save Gallery as...</source>
+        <translation>Galerie speichern unter...</translation>
     </message>
 </context>
 <context>

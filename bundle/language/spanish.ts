@@ -2,6 +2,28 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>AddPicturesFlow</name>
+    <message>
+        <source>Images</source>
+        <translation>Imágenes</translation>
+    </message>
+    <message>
+        <source>Select one or more images to open</source>
+        <translation>Seleccione una o más imágenes</translation>
+    </message>
+    <message>
+        <source>Select folder with images</source>
+        <translation>Seleccione una carpeta con imágenes</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n already in the gallery</source>
+        <translation>
+            <numerusform>%n ya en la galería</numerusform>
+            <numerusform>%n ya en la galería</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>AddUrlDlg</name>
     <message>
         <source>Add images from URL</source>
@@ -695,46 +717,12 @@
         <translation>Bajar las imágenes seleccionadas</translation>
     </message>
     <message>
-        <source>Images</source>
-        <translation>Imágenes</translation>
-    </message>
-    <message>
         <source>Sort by</source>
         <translation>Ordenar por</translation>
     </message>
     <message>
-        <source>Select one or more images to open</source>
-        <translation>Seleccione una o más imágenes</translation>
-    </message>
-    <message>
-        <source>Select folder with images</source>
-        <translation>Seleccione una carpeta con imágenes</translation>
-    </message>
-    <message>
-        <source>Open Gallery</source>
-        <translation>Abrir galería</translation>
-    </message>
-    <message>
-        <source>Image gallery (*.%1)</source>
-        <translation>Galería de imágenes (*.%1)</translation>
-    </message>
-    <message>
-        <source>Can&apos;t save the gallery to %1
-%2</source>
-        <translation>No se puede guardar la galería en %1
-%2</translation>
-    </message>
-    <message>
-        <source>Save Gallery as...</source>
-        <translation>Guardar galería como...</translation>
-    </message>
-    <message>
         <source>&amp;%1 %2</source>
         <translation>&amp;%1 %2</translation>
-    </message>
-    <message>
-        <source>New gallery</source>
-        <translation>Nueva galería</translation>
     </message>
     <message numerus="yes">
         <source>%1 of %n items selected</source>
@@ -792,31 +780,6 @@
     <message>
         <source>About %1</source>
         <translation>Acerca de %1</translation>
-    </message>
-    <message>
-        <source>Can&apos;t open the gallery %1
-%2</source>
-        <translation>No se puede abrir la galería %1
-%2</translation>
-    </message>
-    <message>
-        <source>The gallery %1 could not be read completely
-%2</source>
-        <translation>No se pudo leer completa la galería %1
-%2</translation>
-    </message>
-    <message numerus="yes">
-        <source>... and %n more</source>
-        <translation>
-            <numerusform>... y %n más</numerusform>
-            <numerusform>... y %n más</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>These pictures of the gallery are missing on disk. They stay in the list with their texts, but the gallery cannot be published until they are found again or removed:
-%1</source>
-        <translation>Estas imágenes de la galería no están en el disco. Siguen en la lista con sus textos, pero la galería no se podrá publicar hasta que se encuentren de nuevo o se quiten:
-%1</translation>
     </message>
     <message>
         <source>These pictures are missing on disk, so nothing was published. Find them again or remove them from the gallery:
@@ -978,17 +941,6 @@ Publish the gallery without them this time? They stay in the project. Otherwise 
         <source>&amp;Language</source>
         <translation>&amp;Idioma</translation>
     </message>
-    <message numerus="yes">
-        <source>%n already in the gallery</source>
-        <translation>
-            <numerusform>%n ya en la galería</numerusform>
-            <numerusform>%n ya en la galería</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Save changes to %1 before closing?</source>
-        <translation>¿Guardar los cambios de %1 antes de cerrar?</translation>
-    </message>
     <message>
         <source>picture %1 of %2</source>
         <translation>imagen %1 de %2</translation>
@@ -1100,6 +1052,60 @@ Por ejemplo, %1</translation>
     <message>
         <source>Progress</source>
         <translation>Progreso</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFlow</name>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <translation>
+            <numerusform>... y %n más</numerusform>
+            <numerusform>... y %n más</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New gallery</source>
+        <translation>Nueva galería</translation>
+    </message>
+    <message>
+        <source>Save changes to %1 before closing?</source>
+        <translation>¿Guardar los cambios de %1 antes de cerrar?</translation>
+    </message>
+    <message>
+        <source>Open Gallery</source>
+        <translation>Abrir galería</translation>
+    </message>
+    <message>
+        <source>Image gallery (*.%1)</source>
+        <translation>Galería de imágenes (*.%1)</translation>
+    </message>
+    <message>
+        <source>Can&apos;t open the gallery %1
+%2</source>
+        <translation>No se puede abrir la galería %1
+%2</translation>
+    </message>
+    <message>
+        <source>The gallery %1 could not be read completely
+%2</source>
+        <translation>No se pudo leer completa la galería %1
+%2</translation>
+    </message>
+    <message>
+        <source>These pictures of the gallery are missing on disk. They stay in the list with their texts, but the gallery cannot be published until they are found again or removed:
+%1</source>
+        <translation>Estas imágenes de la galería no están en el disco. Siguen en la lista con sus textos, pero la galería no se podrá publicar hasta que se encuentren de nuevo o se quiten:
+%1</translation>
+    </message>
+    <message>
+        <source>Can&apos;t save the gallery to %1
+%2</source>
+        <translation>No se puede guardar la galería en %1
+%2</translation>
+    </message>
+    <message>
+        <source>Save Gallery as...</source>
+        <translation>Guardar galería como...</translation>
     </message>
 </context>
 <context>

@@ -32,6 +32,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "addpicturesflow.h"
 #include "appinfo.h"
 #include "downloadflow.h"
 #include "expgallerydlg.h"
@@ -43,6 +44,7 @@
 #include "osimage.h"
 #include "platform.h"
 #include "progressdlg.h"
+#include "projectflow.h"
 #include "propdlg.h"
 #include "qimagelistitemdelegate.h"
 #include "qlineeditex.h"
@@ -89,30 +91,17 @@ QPixmap missingPicture(const QPixmap& placeholder)
     return pixmap;
 }
 
-// The paths of the items, one a line; a long list is cut short so that its box fits the screen.
-QString pathList(const QList<QSharedPointer<ImageItem>>& items)
-{
-    constexpr int shown = 10;
-    QStringList lines;
-    for (int i = 0; i < items.size() && i < shown; ++i)
-        lines << QDir::toNativeSeparators(items.at(i)->getName());
-    if (items.size() > shown)
-        lines << MainWindow::tr("... and %n more", "", int(items.size() - shown));
-    return lines.join(QLatin1Char('\n'));
-}
-
 } // namespace
 
 MainWindow::MainWindow(const QStringList& arguments, QWidget* parent) : QMainWindow(parent)
 {
-    imageFilters = OSImage::imageDecodersFilters();
     setupUi();
     loadLanguages();
     loadAppSettings();
     updateRecentFileActions();
     if (!m_language.isEmpty())
         setupLanguage(m_language);
-    newGallery();
+    project->newGallery();
 
     if (arguments.size() > 1) {
         const QString path = arguments.at(1);
@@ -357,15 +346,32 @@ void MainWindow::createActions()
                 updateToolbar();
             });
 
-    connect(actNewGallery, &QAction::triggered, this, &MainWindow::newGallery);
-    connect(actLoadGallery, &QAction::triggered, this, qOverload<>(&MainWindow::loadGallery));
-    connect(actSaveGallery, &QAction::triggered, this, &MainWindow::saveGallery);
-    connect(actSaveAsGallery, &QAction::triggered, this, &MainWindow::saveAsGallery);
+    project = new ProjectFlow(this, &m_gallery);
+    connect(actNewGallery, &QAction::triggered, project, &ProjectFlow::newGallery);
+    connect(actLoadGallery, &QAction::triggered, project, &ProjectFlow::open);
+    connect(actSaveGallery, &QAction::triggered, project, &ProjectFlow::save);
+    connect(actSaveAsGallery, &QAction::triggered, project, &ProjectFlow::saveAs);
+    connect(project, &ProjectFlow::aboutToSave, this, &MainWindow::applyProperties);
+    connect(project, &ProjectFlow::aboutToReplace, this, [this] { updateContext.clearUpdates(); });
+    connect(project, &ProjectFlow::replaced, this, &MainWindow::galleryReplaced);
+    // What the open properties dialog changed so far is saved now, not an edit still to record.
+    connect(project, &ProjectFlow::saved, this, &MainWindow::notePropertiesBefore);
+    connect(project, &ProjectFlow::galleryNamed, this, &MainWindow::updateProperties);
+    connect(project, &ProjectFlow::currentFileChanged, this, &MainWindow::updateMainWindowTitle);
+    connect(project, &ProjectFlow::recentFilesChanged, this, &MainWindow::updateRecentFileActions);
     connect(actExit, &QAction::triggered, this, &MainWindow::close);
     connect(actPublish, &QAction::triggered, this, &MainWindow::publishGallery);
     connect(actProp, &QAction::triggered, this, &MainWindow::showProp);
-    connect(actAddImages, &QAction::triggered, this, qOverload<>(&MainWindow::addImages));
-    connect(actAddImagesFolder, &QAction::triggered, this, &MainWindow::addImagesFolder);
+    addPictures = new AddPicturesFlow(this, &m_gallery);
+    connect(actAddImages, &QAction::triggered, addPictures, &AddPicturesFlow::chooseFiles);
+    connect(actAddImagesFolder, &QAction::triggered, addPictures, &AddPicturesFlow::chooseFolder);
+    connect(addPictures, &AddPicturesFlow::imagesAdded, this,
+            [this](const QList<QSharedPointer<ImageItem>>& items) {
+                queueThumbnails(items);
+                updateToolbar();
+            });
+    connect(addPictures, &AddPicturesFlow::note, this,
+            [this](const QString& text) { statusBar()->showMessage(text, 5000); });
     connect(actDeleteImages, &QAction::triggered, this, &MainWindow::deleteSelected);
     connect(actMoveUp, &QAction::triggered, this, &MainWindow::moveUp);
     connect(actMoveDown, &QAction::triggered, this, &MainWindow::moveDown);
@@ -571,21 +577,24 @@ void MainWindow::loadAppSettings()
     if (settings.contains(SettingsKey::MainWindowSplitter))
         splitter->restoreState(settings.value(SettingsKey::MainWindowSplitter).toByteArray());
 
-    m_recentFiles.clear();
+    QStringList recentFiles;
     settings.beginGroup(SettingsKey::RecentFilesGroup);
     for (int i = 0; i < SettingsKey::RecentFilesMax; ++i) {
         const QString path = settings.value(QString::number(i)).toString();
         if (!path.isEmpty())
-            m_recentFiles << path;
+            recentFiles << path;
     }
     settings.endGroup();
+    project->setRecentFiles(recentFiles);
 
-    m_lastImagesPath = settings.value(SettingsKey::LastImagesPath).toString();
-    if (m_lastImagesPath.isEmpty())
-        m_lastImagesPath = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    m_lastProjectPath = settings.value(SettingsKey::LastProjectPath).toString();
-    if (m_lastProjectPath.isEmpty())
-        m_lastProjectPath = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString lastImagesPath = settings.value(SettingsKey::LastImagesPath).toString();
+    if (lastImagesPath.isEmpty())
+        lastImagesPath = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    addPictures->setLastImagesPath(lastImagesPath);
+    QString lastProjectPath = settings.value(SettingsKey::LastProjectPath).toString();
+    if (lastProjectPath.isEmpty())
+        lastProjectPath = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    project->setLastProjectPath(lastProjectPath);
     if (m_language.isEmpty())
         m_language = SettingsKey::DefaultLanguage;
 }
@@ -600,11 +609,12 @@ void MainWindow::saveAppSettings()
     settings.setValue(SettingsKey::MainWindowMaximized, isMaximized() ? 1 : 0);
     settings.setValue(SettingsKey::MainWindowSplitter, splitter->saveState());
     settings.beginGroup(SettingsKey::RecentFilesGroup);
-    for (int i = 0; i < m_recentFiles.size(); ++i)
-        settings.setValue(QString::number(i), m_recentFiles.at(i));
+    const QStringList recentFiles = project->recentFiles();
+    for (int i = 0; i < recentFiles.size(); ++i)
+        settings.setValue(QString::number(i), recentFiles.at(i));
     settings.endGroup();
-    settings.setValue(SettingsKey::LastImagesPath, m_lastImagesPath);
-    settings.setValue(SettingsKey::LastProjectPath, m_lastProjectPath);
+    settings.setValue(SettingsKey::LastImagesPath, addPictures->lastImagesPath());
+    settings.setValue(SettingsKey::LastProjectPath, project->lastProjectPath());
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
@@ -639,63 +649,19 @@ QModelIndexList MainWindow::selectedRows() const
 
 // ---- adding pictures
 
-void MainWindow::addImages()
-{
-    const QString filter = QStringLiteral("%1 (%2)").arg(tr("Images"), imageFilters.join(QLatin1Char(' ')));
-    const QStringList files =
-        FileDialog::getOpenFileNames(this, tr("Select one or more images to open"), m_lastImagesPath, filter);
-    if (files.isEmpty())
-        return;
-    addImages(files);
-    m_lastImagesPath = QFileInfo(files.first()).absolutePath();
-}
-
 void MainWindow::addImages(const QStringList& paths)
 {
-    QList<QSharedPointer<ImageItem>> added;
-    QSet<QString> addedPaths;
-    const ImageListModel* model = m_gallery.images();
-    int skipped = 0;
-    for (const QString& path : paths) {
-        if (model->findItemByFilename(path) >= 0 || addedPaths.contains(path)) {
-            ++skipped;
-            continue;
-        }
-        addedPaths.insert(path);
-        QSharedPointer<ImageItem> item(new LocalImage(path));
-        item->setTitle(QFileInfo(path).completeBaseName());
-        added << item;
-    }
-    if (!added.isEmpty())
-        m_gallery.undoStack()->push(new AddImagesCommand(&m_gallery, added));
-    // Said in passing: the pictures are there already, nothing went wrong.
-    if (skipped > 0)
-        statusBar()->showMessage(tr("%n already in the gallery", "", skipped), 5000);
-    queueThumbnails(added);
-    updateToolbar();
-}
-
-void MainWindow::addImagesFolder()
-{
-    const QString folder =
-        FileDialog::getExistingDirectory(this, tr("Select folder with images"), m_lastImagesPath);
-    if (folder.isEmpty())
-        return;
-    addImagesFromPath(folder);
-    m_lastImagesPath = folder;
+    addPictures->addImages(paths);
 }
 
 void MainWindow::addImagesFromPath(const QString& folder)
 {
-    QDir dir(folder);
-    dir.setNameFilters(imageFilters);
-    dir.setFilter(QDir::Files);
-    dir.setSorting(QDir::Name | QDir::IgnoreCase);
-    QStringList paths;
-    const QStringList names = dir.entryList();
-    for (const QString& name : names)
-        paths << dir.path() + QLatin1Char('/') + name;
-    addImages(paths);
+    addPictures->addImagesFromPath(folder);
+}
+
+QString MainWindow::lastImagesPath() const
+{
+    return addPictures->lastImagesPath();
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event)
@@ -709,27 +675,9 @@ void MainWindow::dropEvent(QDropEvent* event)
     if (!event->mimeData()->hasUrls())
         return;
     event->acceptProposedAction();
-    QStringList files;
-    const QList<QUrl> urls = event->mimeData()->urls();
-    for (const QUrl& url : urls) {
-        if (url.scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) != 0)
-            continue;
-        const QString path = url.toLocalFile();
-        const QFileInfo info(path);
-        if (info.isDir()) {
-            addImagesFromPath(path);
-            continue;
-        }
-        const QString suffix = info.suffix().toLower();
-        if (suffix == projectSuffix) {
-            if (closeQuery())
-                loadGallery(path);
-            return;
-        }
-        if (imageFilters.contains(QStringLiteral("*.") + suffix))
-            files << path;
-    }
-    addImages(files);
+    const QString project = addPictures->drop(event->mimeData());
+    if (!project.isEmpty() && closeQuery())
+        loadGallery(project);
 }
 
 // ---- thumbnails
@@ -880,22 +828,34 @@ void MainWindow::itemDoubleClicked(const QModelIndex& index)
 
 // ---- projects
 
+QString MainWindow::currentFile() const
+{
+    return project->currentFile();
+}
+
+QStringList MainWindow::recentFiles() const
+{
+    return project->recentFiles();
+}
+
+QString MainWindow::lastProjectPath() const
+{
+    return project->lastProjectPath();
+}
+
 bool MainWindow::closeQuery()
 {
-    applyProperties();
-    if (!m_gallery.hasChanges())
-        return true;
-    switch (MessageBox::question(this, QString(), tr("Save changes to %1 before closing?").arg(projectName()),
-                                 QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                                 QMessageBox::Save)) {
-    case QMessageBox::Save:
-        // A save that failed or was abandoned must not let the unsaved project go.
-        return save();
-    case QMessageBox::Discard:
-        return true;
-    default:
-        return false;
-    }
+    return project->closeQuery();
+}
+
+void MainWindow::loadGallery(const QString& path)
+{
+    project->load(path);
+}
+
+QString MainWindow::strippedName(const QString& path)
+{
+    return ProjectFlow::strippedName(path);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -906,156 +866,36 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
-void MainWindow::newGallery()
+void MainWindow::galleryReplaced(bool loaded)
 {
-    if (!closeQuery())
-        return;
-    updateContext.clearUpdates();
-    m_gallery.reset();
-    notePropertiesBefore();
-    m_currentFile.clear();
-    followAutoOrient();
-    updateToolbar();
-    updateMainWindowTitle();
-    updateProperties();
-    setEffectList();
-}
-
-void MainWindow::loadGallery()
-{
-    const QString path = FileDialog::getOpenFileName(this, tr("Open Gallery"), m_lastProjectPath,
-                                                     tr("Image gallery (*.%1)").arg(projectSuffix));
-    if (path.isEmpty() || !closeQuery())
-        return;
-    loadGallery(path);
-}
-
-void MainWindow::loadGallery(const QString& path)
-{
-    if (path.isEmpty())
-        return;
-    if (!m_gallery.load(path)) {
-        MessageBox::information(
-            this, QString(),
-            tr("Can't open the gallery %1\n%2").arg(QDir::toNativeSeparators(path), m_gallery.errorString()));
-        m_gallery.setChanged(false);
-        updateContext.clearUpdates();
-        m_gallery.reset();
-        m_currentFile.clear();
-        updateToolbar();
-        updateMainWindowTitle();
-        updateProperties();
-        setEffectList();
-        return;
-    }
-    // What could be read stays; the user learns that the rest is missing.
-    if (!m_gallery.errorString().isEmpty())
-        MessageBox::information(this, QString(),
-                                tr("The gallery %1 could not be read completely\n%2")
-                                    .arg(QDir::toNativeSeparators(path), m_gallery.errorString()));
-    const QList<QSharedPointer<ImageItem>> missing = m_gallery.missingImages();
-    if (!missing.isEmpty())
-        MessageBox::information(this, QString(),
-                                tr("These pictures of the gallery are missing on disk. They stay in the list "
-                                   "with their texts, but the gallery cannot be published until they are "
-                                   "found again or removed:\n%1")
-                                    .arg(pathList(missing)));
-    m_currentFile = path;
-    setCurrentFile(path);
-    m_gallery.setChanged(false);
     notePropertiesBefore();
     updateMainWindowTitle();
     updateToolbar();
     updateProperties();
-
     followAutoOrient();
-    {
-        QMutexLocker lock(&updateContext.mutex);
-        updateContext.queue.clear();
-        for (const auto& item : m_gallery.images()->allItems()) {
-            if (item->thumb().isNull())
-                updateContext.queue << item;
+    if (loaded) {
+        {
+            QMutexLocker lock(&updateContext.mutex);
+            updateContext.queue.clear();
+            for (const auto& item : m_gallery.images()->allItems()) {
+                if (item->thumb().isNull())
+                    updateContext.queue << item;
+            }
         }
+        runUpdateImages();
     }
-    runUpdateImages();
-    m_lastProjectPath = QFileInfo(path).absolutePath();
     setEffectList();
-}
-
-void MainWindow::saveGallery()
-{
-    save();
-}
-
-bool MainWindow::save()
-{
-    if (m_currentFile.isEmpty())
-        return saveAs();
-    applyProperties();
-    if (!m_gallery.save(m_currentFile)) {
-        MessageBox::information(this, QString(),
-                                tr("Can't save the gallery to %1\n%2")
-                                    .arg(QDir::toNativeSeparators(m_currentFile), m_gallery.errorString()));
-        return false;
-    }
-    m_gallery.setChanged(false);
-    // What the open properties dialog changed so far is saved now, not an edit still to record.
-    notePropertiesBefore();
-    setCurrentFile(m_currentFile);
-    return true;
-}
-
-void MainWindow::saveAsGallery()
-{
-    saveAs();
-}
-
-bool MainWindow::saveAs()
-{
-    const QString start = m_currentFile.isEmpty() ? m_lastProjectPath : m_currentFile;
-    QString path = FileDialog::getSaveFileName(this, tr("Save Gallery as..."), start,
-                                               tr("Image gallery (*.%1)").arg(projectSuffix));
-    if (path.isEmpty())
-        return false;
-    if (!path.endsWith(projectSuffix, Qt::CaseInsensitive))
-        path += QLatin1Char('.') + projectSuffix;
-    const QString previousFile = m_currentFile;
-    m_currentFile = path;
-    // The open properties dialog first, so that the name given below is not overwritten by its empty field.
-    applyProperties();
-    QSharedPointer<Properties> settings = m_gallery.settings();
-    if (settings->value(QStringLiteral("GalleryName")).toString().isEmpty()) {
-        settings->setProperty(QStringLiteral("GalleryName"), QFileInfo(path).baseName());
-        updateProperties();
-    }
-    const bool saved = save();
-    // A name that could not be written does not become the project's file.
-    if (!saved)
-        m_currentFile = previousFile;
-    updateMainWindowTitle();
-    m_lastProjectPath = QFileInfo(path).absolutePath();
-    return saved;
-}
-
-void MainWindow::setCurrentFile(const QString& given)
-{
-    // A path as typed on the command line would not open from another working folder.
-    const QString path = QFileInfo(given).absoluteFilePath();
-    m_recentFiles.removeAll(path);
-    m_recentFiles.prepend(path);
-    while (m_recentFiles.size() > SettingsKey::RecentFilesMax)
-        m_recentFiles.removeLast();
-    updateRecentFileActions();
 }
 
 void MainWindow::updateRecentFileActions()
 {
-    const int count = qMin(int(SettingsKey::RecentFilesMax), int(m_recentFiles.size()));
+    const QStringList files = project ? project->recentFiles() : QStringList();
+    const int count = qMin(int(SettingsKey::RecentFilesMax), int(files.size()));
     for (int i = 0; i < recentFileActions.size(); ++i) {
         QAction* action = recentFileActions.at(i);
         if (i < count) {
-            action->setText(tr("&%1 %2").arg(i + 1).arg(strippedName(m_recentFiles.at(i))));
-            action->setData(m_recentFiles.at(i));
+            action->setText(tr("&%1 %2").arg(i + 1).arg(strippedName(files.at(i))));
+            action->setData(files.at(i));
             action->setVisible(true);
         } else {
             action->setVisible(false);
@@ -1072,21 +912,10 @@ void MainWindow::openRecentFile()
         loadGallery(action->data().toString());
 }
 
-QString MainWindow::strippedName(const QString& path)
-{
-    return QFileInfo(path).fileName();
-}
-
-QString MainWindow::projectName() const
-{
-    return m_currentFile.isEmpty() ? tr("New gallery") : QFileInfo(m_currentFile).completeBaseName();
-}
-
 void MainWindow::updateMainWindowTitle()
 {
-    const QString name = projectName();
-    setWindowTitle(
-        QStringLiteral("%1 %2 - %3[*]").arg(AppInfo::applicationName, AppInfo::applicationVersion, name));
+    setWindowTitle(QStringLiteral("%1 %2 - %3[*]")
+                       .arg(AppInfo::applicationName, AppInfo::applicationVersion, project->projectName()));
     setWindowModified(m_gallery.hasChanges());
 }
 

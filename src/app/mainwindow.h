@@ -24,6 +24,8 @@ class QLineEditEx;
 class QPlainTextEditEx;
 class QActionGroup;
 class QTranslator;
+class AddPicturesFlow;
+class ProjectFlow;
 class DownloadFlow;
 class OnlineImport;
 class PropDlg;
@@ -42,10 +44,10 @@ public:
 
     Gallery* gallery() { return &m_gallery; }
     ImageView* imageView() const { return videoListView; }
-    QString currentFile() const { return m_currentFile; }
-    QStringList recentFiles() const { return m_recentFiles; }
-    QString lastImagesPath() const { return m_lastImagesPath; }
-    QString lastProjectPath() const { return m_lastProjectPath; }
+    QString currentFile() const;
+    QStringList recentFiles() const;
+    QString lastImagesPath() const;
+    QString lastProjectPath() const;
     QString language() const { return m_language; }
 
     bool closeQuery();
@@ -76,15 +78,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private slots:
-    void addImages();
-    void addImagesFolder();
     void deleteSelected();
     void moveUp();
     void moveDown();
-    void newGallery();
-    void loadGallery();
-    void saveGallery();
-    void saveAsGallery();
     void publishGallery();
     void openRecentFile();
     void showAbout();
@@ -107,14 +103,10 @@ private:
     void retranslateUi();
     void loadAppSettings();
     void saveAppSettings();
-    // Saves to currentFile, or through "Save as" when there is none; false when nothing was saved.
-    bool save();
-    bool saveAs();
-    void setCurrentFile(const QString& path);
+    // A new or loaded gallery is in place: everything the window shows of it is made again.
+    void galleryReplaced(bool loaded);
     void updateRecentFileActions();
     void updateMainWindowTitle();
-    // The project's file name without folder and suffix, or "New gallery".
-    QString projectName() const;
     void createUndoActions();
     // The properties as the dialog opens, so that what it changed becomes one undo command.
     void notePropertiesBefore();
@@ -147,16 +139,13 @@ private:
     QModelIndexList selectedRows() const;
 
     Gallery m_gallery;
-    QString m_currentFile;
-    QStringList m_recentFiles;
-    QString m_lastImagesPath;
-    QString m_lastProjectPath;
     QString m_language;
-    QStringList imageFilters;
     UpdateThreadContext updateContext;
     QPointer<PropDlg> propDlg;
     OnlineImport* onlineImport = nullptr;
     DownloadFlow* downloadFlow = nullptr;
+    AddPicturesFlow* addPictures = nullptr;
+    ProjectFlow* project = nullptr;
     Translator* m_translator = nullptr;
     QTranslator* m_qmTranslator = nullptr;
     QActionGroup* languageGroup = nullptr;

@@ -28,8 +28,11 @@
 
 #include "../taggedjpeg.h"
 #include "appinfo.h"
+#include "crypt.h"
 #include "filedialog.h"
 #include "fixtures.h"
+#include "ftplocation.h"
+#include "ftptestserver.h"
 #include "imageview.h"
 #include "mainwindow.h"
 #include "messagebox.h"
@@ -53,17 +56,21 @@ public slots:
     void open(const QUrl& url) { urls << url; }
 };
 
-// Notes the step text of every progress window as it opens.
+// Notes the step text of every progress window as it opens, and its item text as it closes.
 class ProgressWatcher : public QObject
 {
 public:
     QStringList opened;
+    QStringList lastItems;
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Show) {
             if (auto* dlg = qobject_cast<ProgressDlg*>(watched))
                 opened << dlg->stepLabel()->text();
+        } else if (event->type() == QEvent::Hide) {
+            if (auto* dlg = qobject_cast<ProgressDlg*>(watched))
+                lastItems << dlg->itemLabel()->text();
         }
         return false;
     }
@@ -126,6 +133,7 @@ private slots:
 
     void publishToFolder();
     void publishCancel();
+    void publishToFtpSaysWhere();
     void publishError();
     void publishKeepsUsersPage_data();
     void publishKeepsUsersPage();
@@ -1417,9 +1425,36 @@ void TestMainWindow::publishToFolder()
     QVERIFY(!steps.isEmpty());
     // Every picture has its file: no download step, only the export's progress window.
     QCOMPARE(progress.opened.size(), 1);
+    // It named the last picture by its place and its file.
+    const QString last = window->gallery()->images()->item(2)->url();
+    QCOMPARE(progress.lastItems, QStringList{QStringLiteral("picture 3 of 3\n") + last});
     // The workers were started again: a picture added now gets its thumbnail.
     window->addImages(pictures(4).mid(3));
     waitForThumbnails();
+}
+
+void TestMainWindow::publishToFtpSaysWhere()
+{
+    FtpTestServer server;
+    QVERIFY2(server.start(), qPrintable(server.errorString()));
+    // A stored location, as the FTP manager keeps it: the password enciphered inside the address.
+    FtpLocation location;
+    location.name = QStringLiteral("test server");
+    location.url = server.url();
+    location.url.setPassword(encrypt(FtpTestServer::password()));
+    writeFtpLocations({location});
+    window = makeWindow();
+    window->addImages(pictures(2));
+    QSharedPointer<Properties> settings = window->gallery()->settings();
+    settings->setProperty(QStringLiteral("PublishType"), QStringLiteral("ftp"));
+    settings->setProperty(QStringLiteral("FtpIndex"), 0);
+    settings->setProperty(QStringLiteral("PublishPath"), QStringLiteral("gallery"));
+
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    publishFromDialog();
+    QVERIFY(QFile::exists(server.root() + QStringLiteral("/gallery/index.html")));
+    QCOMPARE(MessageBox::answeredTexts(),
+             QStringList{QStringLiteral("The gallery was published to ftp://127.0.0.1/gallery.")});
 }
 
 void TestMainWindow::publishCancel()
