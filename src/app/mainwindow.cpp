@@ -774,11 +774,10 @@ void MainWindow::deleteSelected()
 
 void MainWindow::moveSelected(int delta)
 {
-    const QList<QSharedPointer<ImageItem>> before = m_gallery.images()->allItems();
-    if (m_gallery.images()->move(selectedRows(), delta)) {
-        m_gallery.undoStack()->push(new MoveImagesCommand(&m_gallery, before));
-        updateToolbar();
-    }
+    const QModelIndexList rows = selectedRows();
+    m_gallery.undoStack()->push(
+        new MoveImagesCommand(&m_gallery, [this, rows, delta] { m_gallery.images()->move(rows, delta); }));
+    updateToolbar();
 }
 
 void MainWindow::moveUp()
@@ -814,10 +813,9 @@ void MainWindow::rotateCCW()
 
 void MainWindow::sortImages(int key)
 {
-    const QList<QSharedPointer<ImageItem>> before = m_gallery.images()->allItems();
-    m_gallery.images()->sort(key, actSortAsc->isChecked() ? Qt::AscendingOrder : Qt::DescendingOrder);
-    if (m_gallery.images()->allItems() != before)
-        m_gallery.undoStack()->push(new SortImagesCommand(&m_gallery, before));
+    const Qt::SortOrder order = actSortAsc->isChecked() ? Qt::AscendingOrder : Qt::DescendingOrder;
+    m_gallery.undoStack()->push(
+        new SortImagesCommand(&m_gallery, [this, key, order] { m_gallery.images()->sort(key, order); }));
 }
 
 void MainWindow::itemDoubleClicked(const QModelIndex& index)

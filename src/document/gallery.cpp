@@ -19,8 +19,7 @@
 Gallery::Gallery(QObject* parent)
     : QObject(parent), m_settings(new Properties), m_scriptSettings(new Properties)
 {
-    // Not layoutChanged: the window records each new order as a command of the stack, made after the
-    // model moved, so the stack alone knows whether the order differs from the saved one.
+    connect(&m_images, &ImageListModel::layoutChanged, this, &Gallery::changed);
     connect(&m_images, &ImageListModel::rowsInserted, this, &Gallery::rowsChanged);
     connect(&m_images, &ImageListModel::rowsRemoved, this, &Gallery::rowsChanged);
     connect(&m_images, qOverload<const QModelIndex&>(&ImageListModel::itemChanged), this,
@@ -31,8 +30,11 @@ Gallery::Gallery(QObject* parent)
         if (applyingCommand > 0)
             return false;
         const QVariant old = m_images.data(index, Qt::EditRole);
-        if (old == value)
+        // The same value again is no step to take back, but still an edit of the project.
+        if (old == value) {
+            markModified();
             return true;
+        }
         m_undoStack.push(
             new EditImageFieldCommand(this, m_images.item(index.row()), index.column(), old, value));
         return true;

@@ -85,8 +85,20 @@ ReorderCommand::ReorderCommand(Gallery* gallery, const QString& text,
     : GalleryCommand(gallery, text), before(before), after(gallery->images()->allItems())
 {}
 
+ReorderCommand::ReorderCommand(Gallery* gallery, const QString& text, std::function<void()> change)
+    : GalleryCommand(gallery, text), change(std::move(change)), before(gallery->images()->allItems())
+{}
+
 void ReorderCommand::apply()
 {
+    if (change) {
+        change();
+        change = nullptr;
+        after = gallery->images()->allItems();
+        if (after == before)
+            setObsolete(true);
+        return;
+    }
     gallery->images()->setOrder(after);
 }
 
@@ -99,8 +111,12 @@ MoveImagesCommand::MoveImagesCommand(Gallery* gallery, const QList<QSharedPointe
     : ReorderCommand(gallery, GalleryCommand::tr("Move pictures"), before)
 {}
 
-SortImagesCommand::SortImagesCommand(Gallery* gallery, const QList<QSharedPointer<ImageItem>>& before)
-    : ReorderCommand(gallery, GalleryCommand::tr("Sort pictures"), before)
+MoveImagesCommand::MoveImagesCommand(Gallery* gallery, std::function<void()> change)
+    : ReorderCommand(gallery, GalleryCommand::tr("Move pictures"), std::move(change))
+{}
+
+SortImagesCommand::SortImagesCommand(Gallery* gallery, std::function<void()> change)
+    : ReorderCommand(gallery, GalleryCommand::tr("Sort pictures"), std::move(change))
 {}
 
 // ---- rotate

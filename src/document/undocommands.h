@@ -7,6 +7,8 @@
 #include <QVariant>
 #include <QVariantMap>
 
+#include <functional>
+
 class Gallery;
 class ImageItem;
 
@@ -64,10 +66,14 @@ class ReorderCommand : public GalleryCommand
 {
 protected:
     ReorderCommand(Gallery* gallery, const QString& text, const QList<QSharedPointer<ImageItem>>& before);
+    // The first redo runs change (a move or sort of the model) and keeps the order it made; a change
+    // that moved nothing leaves the command obsolete, so the stack drops it.
+    ReorderCommand(Gallery* gallery, const QString& text, std::function<void()> change);
     void apply() override;
     void revert() override;
 
 private:
+    std::function<void()> change;
     QList<QSharedPointer<ImageItem>> before;
     QList<QSharedPointer<ImageItem>> after;
 };
@@ -77,13 +83,14 @@ class MoveImagesCommand : public ReorderCommand
 {
 public:
     MoveImagesCommand(Gallery* gallery, const QList<QSharedPointer<ImageItem>>& before);
+    MoveImagesCommand(Gallery* gallery, std::function<void()> change);
 };
 
 // The pictures sorted by one key.
 class SortImagesCommand : public ReorderCommand
 {
 public:
-    SortImagesCommand(Gallery* gallery, const QList<QSharedPointer<ImageItem>>& before);
+    SortImagesCommand(Gallery* gallery, std::function<void()> change);
 };
 
 // Pictures turned by a quarter.
