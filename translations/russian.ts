@@ -986,6 +986,154 @@ Publish the gallery without them this time? They stay in the project. Otherwise 
             <source>Select one picture to describe it.</source>
             <translation>Выберите одно изображение, чтобы добавить описание.</translation>
         </message>
+        <message>
+            <source>&amp;Undo</source>
+            <translation>&amp;Отменить</translation>
+        </message>
+        <message>
+            <source>&amp;Redo</source>
+            <translation>&amp;Повторить</translation>
+        </message>
+        <message>
+            <source>&amp;New</source>
+            <translation>&amp;Создать</translation>
+        </message>
+        <message>
+            <source>&amp;Open...</source>
+            <translation>&amp;Открыть...</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>Со&amp;хранить</translation>
+        </message>
+        <message>
+            <source>Save &amp;as...</source>
+            <translation>Сохранить &amp;как...</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <translation>В&amp;ыход</translation>
+        </message>
+        <message>
+            <source>Propert&amp;ies</source>
+            <translation>С&amp;войства</translation>
+        </message>
+        <message>
+            <source>&amp;Publish</source>
+            <translation>О&amp;публиковать</translation>
+        </message>
+        <message>
+            <source>&amp;Add images...</source>
+            <translation>&amp;Добавить изображения...</translation>
+        </message>
+        <message>
+            <source>Add images from &amp;folder...</source>
+            <translation>Добавить &amp;изображения из папки...</translation>
+        </message>
+        <message>
+            <source>Add images from Fl&amp;ickr...</source>
+            <translation>Добавить изображения из &amp;Flickr...</translation>
+        </message>
+        <message>
+            <source>Add images from Photo&amp;bucket...</source>
+            <translation>Добавить изображения из &amp;Photobucket...</translation>
+        </message>
+        <message>
+            <source>Add images from Pi&amp;casa...</source>
+            <translation>Д&amp;обавить изображения из Picasa...</translation>
+        </message>
+        <message>
+            <source>&amp;Delete selected</source>
+            <translation>&amp;Удалить выбранные</translation>
+        </message>
+        <message>
+            <source>Move &amp;up</source>
+            <translation>Вв&amp;ерх</translation>
+        </message>
+        <message>
+            <source>Move do&amp;wn</source>
+            <translation>В&amp;низ</translation>
+        </message>
+        <message>
+            <source>Rotate &amp;right</source>
+            <translation>&amp;Повернуть вправо</translation>
+        </message>
+        <message>
+            <source>Rotate &amp;left</source>
+            <translation>Повернуть &amp;влево</translation>
+        </message>
+        <message>
+            <source>&amp;Caption</source>
+            <translation>&amp;Заголовок</translation>
+        </message>
+        <message>
+            <source>File &amp;name</source>
+            <translation>&amp;Имя файла</translation>
+        </message>
+        <message>
+            <source>File &amp;size</source>
+            <translation>&amp;Размер файла</translation>
+        </message>
+        <message>
+            <source>&amp;Date</source>
+            <translation>&amp;Дата</translation>
+        </message>
+        <message>
+            <source>&amp;Ascending</source>
+            <translation>&amp;По возрастанию</translation>
+        </message>
+        <message>
+            <source>D&amp;escending</source>
+            <translation>По &amp;убыванию</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Справка</translation>
+        </message>
+        <message>
+            <source>A&amp;bout</source>
+            <translation>О &amp;программе</translation>
+        </message>
+        <message>
+            <source>About &amp;Qt</source>
+            <translation>&amp;О Qt</translation>
+        </message>
+        <message>
+            <source>&amp;Gallery</source>
+            <translation>&amp;Галерея</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Правка</translation>
+        </message>
+        <message>
+            <source>Open &amp;recent</source>
+            <translation>&amp;Недавние</translation>
+        </message>
+        <message>
+            <source>&amp;Images</source>
+            <translation>&amp;Изображения</translation>
+        </message>
+        <message>
+            <source>&amp;Sort by</source>
+            <translation>&amp;Сортировать по</translation>
+        </message>
+        <message>
+            <source>&amp;Options</source>
+            <translation>П&amp;араметры</translation>
+        </message>
+        <message>
+            <source>&amp;Language</source>
+            <translation>&amp;Язык</translation>
+        </message>
+        <message>
+            <source>picture %1 of %2</source>
+            <translation>изображение %1 из %2</translation>
+        </message>
+        <message>
+            <source>The gallery was published to %1.</source>
+            <translation>Галерея опубликована в %1.</translation>
+        </message>
     </context>
     <context>
         <name>NetworkFetch</name>
@@ -1639,6 +1787,139 @@ It is now %2 %3. Someone may be listening in between; publishing stopped.</sourc
         <message>
             <source>The file is too large</source>
             <translation>Файл слишком велик</translation>
+        </message>
+    </context>
+    <context>
+        <name>AddPicturesFlow</name>
+        <message>
+            <source>Images</source>
+            <translation>Изображения</translation>
+        </message>
+        <message>
+            <source>Select one or more images to open</source>
+            <translation>Выберите одно или несколько изображений</translation>
+        </message>
+        <message>
+            <source>Select folder with images</source>
+            <translation>Выберите папку с изображениями</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n already in the gallery</source>
+            <translation>
+                <numerusform>%n уже в галерее</numerusform>
+                <numerusform>%n уже в галерее</numerusform>
+                <numerusform>%n уже в галерее</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>GalleryCommand</name>
+        <message>
+            <source>Add pictures</source>
+            <translation>Добавить изображения</translation>
+        </message>
+        <message>
+            <source>Remove pictures</source>
+            <translation>Удалить изображения</translation>
+        </message>
+        <message>
+            <source>Move pictures</source>
+            <translation>Переместить изображения</translation>
+        </message>
+        <message>
+            <source>Sort pictures</source>
+            <translation>Сортировать изображения</translation>
+        </message>
+        <message>
+            <source>Rotate right</source>
+            <translation>Повернуть вправо</translation>
+        </message>
+        <message>
+            <source>Rotate left</source>
+            <translation>Повернуть влево</translation>
+        </message>
+        <message>
+            <source>Edit headline</source>
+            <translation>Изменить заголовок</translation>
+        </message>
+        <message>
+            <source>Edit description</source>
+            <translation>Изменить описание</translation>
+        </message>
+        <message>
+            <source>Change effect</source>
+            <translation>Изменить эффект</translation>
+        </message>
+        <message>
+            <source>Change segments</source>
+            <translation>Изменить число сегментов</translation>
+        </message>
+        <message>
+            <source>Change link target</source>
+            <translation>Изменить цель ссылки</translation>
+        </message>
+        <message>
+            <source>Edit link</source>
+            <translation>Изменить ссылку</translation>
+        </message>
+        <message>
+            <source>Change properties</source>
+            <translation>Изменить свойства</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectFlow</name>
+        <message numerus="yes">
+            <source>... and %n more</source>
+            <translation>
+                <numerusform>... и ещё %n</numerusform>
+                <numerusform>... и ещё %n</numerusform>
+                <numerusform>... и ещё %n</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>New gallery</source>
+            <translation>Новая галерея</translation>
+        </message>
+        <message>
+            <source>Save changes to %1 before closing?</source>
+            <translation>Сохранить изменения в %1 перед закрытием?</translation>
+        </message>
+        <message>
+            <source>Open Gallery</source>
+            <translation>Открыть галерею</translation>
+        </message>
+        <message>
+            <source>Image gallery (*.%1)</source>
+            <translation>Галерея изображений (*.%1)</translation>
+        </message>
+        <message>
+            <source>Can't open the gallery %1
+%2</source>
+            <translation>Не удаётся открыть галерею %1
+%2</translation>
+        </message>
+        <message>
+            <source>The gallery %1 could not be read completely
+%2</source>
+            <translation>Галерею %1 не удалось прочитать полностью
+%2</translation>
+        </message>
+        <message>
+            <source>These pictures of the gallery are missing on disk. They stay in the list with their texts, but the gallery cannot be published until they are found again or removed:
+%1</source>
+            <translation>Этих изображений галереи нет на диске. Они остаются в списке со своими текстами, но галерею нельзя опубликовать, пока они не найдены или не удалены:
+%1</translation>
+        </message>
+        <message>
+            <source>Can't save the gallery to %1
+%2</source>
+            <translation>Не удаётся сохранить галерею в %1
+%2</translation>
+        </message>
+        <message>
+            <source>Save Gallery as...</source>
+            <translation>Сохранить галерею как...</translation>
         </message>
     </context>
 </TS>

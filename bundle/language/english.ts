@@ -982,6 +982,154 @@ Publish the gallery without them this time? They stay in the project. Otherwise 
             <source>Select one picture to describe it.</source>
             <translation>Select one picture to describe it.</translation>
         </message>
+        <message>
+            <source>&amp;Undo</source>
+            <translation>&amp;Undo</translation>
+        </message>
+        <message>
+            <source>&amp;Redo</source>
+            <translation>&amp;Redo</translation>
+        </message>
+        <message>
+            <source>&amp;New</source>
+            <translation>&amp;New</translation>
+        </message>
+        <message>
+            <source>&amp;Open...</source>
+            <translation>&amp;Open...</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;Save</translation>
+        </message>
+        <message>
+            <source>Save &amp;as...</source>
+            <translation>Save &amp;as...</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <translation>E&amp;xit</translation>
+        </message>
+        <message>
+            <source>Propert&amp;ies</source>
+            <translation>Propert&amp;ies</translation>
+        </message>
+        <message>
+            <source>&amp;Publish</source>
+            <translation>&amp;Publish</translation>
+        </message>
+        <message>
+            <source>&amp;Add images...</source>
+            <translation>&amp;Add images...</translation>
+        </message>
+        <message>
+            <source>Add images from &amp;folder...</source>
+            <translation>Add images from &amp;folder...</translation>
+        </message>
+        <message>
+            <source>Add images from Fl&amp;ickr...</source>
+            <translation>Add images from Fl&amp;ickr...</translation>
+        </message>
+        <message>
+            <source>Add images from Photo&amp;bucket...</source>
+            <translation>Add images from Photo&amp;bucket...</translation>
+        </message>
+        <message>
+            <source>Add images from Pi&amp;casa...</source>
+            <translation>Add images from Pi&amp;casa...</translation>
+        </message>
+        <message>
+            <source>&amp;Delete selected</source>
+            <translation>&amp;Delete selected</translation>
+        </message>
+        <message>
+            <source>Move &amp;up</source>
+            <translation>Move &amp;up</translation>
+        </message>
+        <message>
+            <source>Move do&amp;wn</source>
+            <translation>Move do&amp;wn</translation>
+        </message>
+        <message>
+            <source>Rotate &amp;right</source>
+            <translation>Rotate &amp;right</translation>
+        </message>
+        <message>
+            <source>Rotate &amp;left</source>
+            <translation>Rotate &amp;left</translation>
+        </message>
+        <message>
+            <source>&amp;Caption</source>
+            <translation>&amp;Caption</translation>
+        </message>
+        <message>
+            <source>File &amp;name</source>
+            <translation>File &amp;name</translation>
+        </message>
+        <message>
+            <source>File &amp;size</source>
+            <translation>File &amp;size</translation>
+        </message>
+        <message>
+            <source>&amp;Date</source>
+            <translation>&amp;Date</translation>
+        </message>
+        <message>
+            <source>&amp;Ascending</source>
+            <translation>&amp;Ascending</translation>
+        </message>
+        <message>
+            <source>D&amp;escending</source>
+            <translation>D&amp;escending</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Help</translation>
+        </message>
+        <message>
+            <source>A&amp;bout</source>
+            <translation>A&amp;bout</translation>
+        </message>
+        <message>
+            <source>About &amp;Qt</source>
+            <translation>About &amp;Qt</translation>
+        </message>
+        <message>
+            <source>&amp;Gallery</source>
+            <translation>&amp;Gallery</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Edit</translation>
+        </message>
+        <message>
+            <source>Open &amp;recent</source>
+            <translation>Open &amp;recent</translation>
+        </message>
+        <message>
+            <source>&amp;Images</source>
+            <translation>&amp;Images</translation>
+        </message>
+        <message>
+            <source>&amp;Sort by</source>
+            <translation>&amp;Sort by</translation>
+        </message>
+        <message>
+            <source>&amp;Options</source>
+            <translation>&amp;Options</translation>
+        </message>
+        <message>
+            <source>&amp;Language</source>
+            <translation>&amp;Language</translation>
+        </message>
+        <message>
+            <source>picture %1 of %2</source>
+            <translation>picture %1 of %2</translation>
+        </message>
+        <message>
+            <source>The gallery was published to %1.</source>
+            <translation>The gallery was published to %1.</translation>
+        </message>
     </context>
     <context>
         <name>NetworkFetch</name>
@@ -1635,6 +1783,137 @@ It is now %2 %3. Someone may be listening in between; publishing stopped.</trans
         <message>
             <source>The file is too large</source>
             <translation>The file is too large</translation>
+        </message>
+    </context>
+    <context>
+        <name>AddPicturesFlow</name>
+        <message>
+            <source>Images</source>
+            <translation>Images</translation>
+        </message>
+        <message>
+            <source>Select one or more images to open</source>
+            <translation>Select one or more images to open</translation>
+        </message>
+        <message>
+            <source>Select folder with images</source>
+            <translation>Select folder with images</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n already in the gallery</source>
+            <translation>
+                <numerusform>%n already in the gallery</numerusform>
+                <numerusform>%n already in the gallery</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>GalleryCommand</name>
+        <message>
+            <source>Add pictures</source>
+            <translation>Add pictures</translation>
+        </message>
+        <message>
+            <source>Remove pictures</source>
+            <translation>Remove pictures</translation>
+        </message>
+        <message>
+            <source>Move pictures</source>
+            <translation>Move pictures</translation>
+        </message>
+        <message>
+            <source>Sort pictures</source>
+            <translation>Sort pictures</translation>
+        </message>
+        <message>
+            <source>Rotate right</source>
+            <translation>Rotate right</translation>
+        </message>
+        <message>
+            <source>Rotate left</source>
+            <translation>Rotate left</translation>
+        </message>
+        <message>
+            <source>Edit headline</source>
+            <translation>Edit headline</translation>
+        </message>
+        <message>
+            <source>Edit description</source>
+            <translation>Edit description</translation>
+        </message>
+        <message>
+            <source>Change effect</source>
+            <translation>Change effect</translation>
+        </message>
+        <message>
+            <source>Change segments</source>
+            <translation>Change segments</translation>
+        </message>
+        <message>
+            <source>Change link target</source>
+            <translation>Change link target</translation>
+        </message>
+        <message>
+            <source>Edit link</source>
+            <translation>Edit link</translation>
+        </message>
+        <message>
+            <source>Change properties</source>
+            <translation>Change properties</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectFlow</name>
+        <message numerus="yes">
+            <source>... and %n more</source>
+            <translation>
+                <numerusform>... and %n more</numerusform>
+                <numerusform>... and %n more</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>New gallery</source>
+            <translation>New gallery</translation>
+        </message>
+        <message>
+            <source>Save changes to %1 before closing?</source>
+            <translation>Save changes to %1 before closing?</translation>
+        </message>
+        <message>
+            <source>Open Gallery</source>
+            <translation>Open Gallery</translation>
+        </message>
+        <message>
+            <source>Image gallery (*.%1)</source>
+            <translation>Image gallery (*.%1)</translation>
+        </message>
+        <message>
+            <source>Can't open the gallery %1
+%2</source>
+            <translation>Can't open the gallery %1
+%2</translation>
+        </message>
+        <message>
+            <source>The gallery %1 could not be read completely
+%2</source>
+            <translation>The gallery %1 could not be read completely
+%2</translation>
+        </message>
+        <message>
+            <source>These pictures of the gallery are missing on disk. They stay in the list with their texts, but the gallery cannot be published until they are found again or removed:
+%1</source>
+            <translation>These pictures of the gallery are missing on disk. They stay in the list with their texts, but the gallery cannot be published until they are found again or removed:
+%1</translation>
+        </message>
+        <message>
+            <source>Can't save the gallery to %1
+%2</source>
+            <translation>Can't save the gallery to %1
+%2</translation>
+        </message>
+        <message>
+            <source>Save Gallery as...</source>
+            <translation>Save Gallery as...</translation>
         </message>
     </context>
 </TS>

@@ -982,6 +982,154 @@ Publier la galerie sans elles cette fois-ci ? Elles restent dans le projet. Sino
             <source>Select one picture to describe it.</source>
             <translation>Sélectionnez une image pour la décrire.</translation>
         </message>
+        <message>
+            <source>&amp;Undo</source>
+            <translation>&amp;Annuler</translation>
+        </message>
+        <message>
+            <source>&amp;Redo</source>
+            <translation>&amp;Rétablir</translation>
+        </message>
+        <message>
+            <source>&amp;New</source>
+            <translation>&amp;Nouveau</translation>
+        </message>
+        <message>
+            <source>&amp;Open...</source>
+            <translation>&amp;Ouvrir...</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;Enregistrer</translation>
+        </message>
+        <message>
+            <source>Save &amp;as...</source>
+            <translation>Enregistrer &amp;sous...</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <translation>&amp;Quitter</translation>
+        </message>
+        <message>
+            <source>Propert&amp;ies</source>
+            <translation>&amp;Propriétés</translation>
+        </message>
+        <message>
+            <source>&amp;Publish</source>
+            <translation>P&amp;ublier</translation>
+        </message>
+        <message>
+            <source>&amp;Add images...</source>
+            <translation>&amp;Ajouter des images...</translation>
+        </message>
+        <message>
+            <source>Add images from &amp;folder...</source>
+            <translation>Ajouter &amp;les images d’un dossier...</translation>
+        </message>
+        <message>
+            <source>Add images from Fl&amp;ickr...</source>
+            <translation>Ajouter &amp;des images de Flickr...</translation>
+        </message>
+        <message>
+            <source>Add images from Photo&amp;bucket...</source>
+            <translation>Ajouter des &amp;images de Photobucket...</translation>
+        </message>
+        <message>
+            <source>Add images from Pi&amp;casa...</source>
+            <translation>Ajouter des images de &amp;Picasa...</translation>
+        </message>
+        <message>
+            <source>&amp;Delete selected</source>
+            <translation>&amp;Supprimer la sélection</translation>
+        </message>
+        <message>
+            <source>Move &amp;up</source>
+            <translation>&amp;Monter</translation>
+        </message>
+        <message>
+            <source>Move do&amp;wn</source>
+            <translation>D&amp;escendre</translation>
+        </message>
+        <message>
+            <source>Rotate &amp;right</source>
+            <translation>&amp;Tourner à droite</translation>
+        </message>
+        <message>
+            <source>Rotate &amp;left</source>
+            <translation>Tourner &amp;à gauche</translation>
+        </message>
+        <message>
+            <source>&amp;Caption</source>
+            <translation>&amp;Titre</translation>
+        </message>
+        <message>
+            <source>File &amp;name</source>
+            <translation>&amp;Nom de fichier</translation>
+        </message>
+        <message>
+            <source>File &amp;size</source>
+            <translation>Taille &amp;du fichier</translation>
+        </message>
+        <message>
+            <source>&amp;Date</source>
+            <translation>D&amp;ate</translation>
+        </message>
+        <message>
+            <source>&amp;Ascending</source>
+            <translation>&amp;Croissant</translation>
+        </message>
+        <message>
+            <source>D&amp;escending</source>
+            <translation>D&amp;écroissant</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Aide</translation>
+        </message>
+        <message>
+            <source>A&amp;bout</source>
+            <translation>À &amp;propos</translation>
+        </message>
+        <message>
+            <source>About &amp;Qt</source>
+            <translation>&amp;À propos de Qt</translation>
+        </message>
+        <message>
+            <source>&amp;Gallery</source>
+            <translation>&amp;Galerie</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Édition</translation>
+        </message>
+        <message>
+            <source>Open &amp;recent</source>
+            <translation>&amp;Fichiers récents</translation>
+        </message>
+        <message>
+            <source>&amp;Images</source>
+            <translation>&amp;Images</translation>
+        </message>
+        <message>
+            <source>&amp;Sort by</source>
+            <translation>T&amp;rier par</translation>
+        </message>
+        <message>
+            <source>&amp;Options</source>
+            <translation>&amp;Options</translation>
+        </message>
+        <message>
+            <source>&amp;Language</source>
+            <translation>&amp;Langue</translation>
+        </message>
+        <message>
+            <source>picture %1 of %2</source>
+            <translation>image %1 sur %2</translation>
+        </message>
+        <message>
+            <source>The gallery was published to %1.</source>
+            <translation>La galerie a été publiée sur %1.</translation>
+        </message>
     </context>
     <context>
         <name>NetworkFetch</name>
@@ -1635,6 +1783,137 @@ Elle est maintenant %2 %3. Quelqu’un écoute peut-être entre les deux ; la pu
         <message>
             <source>The file is too large</source>
             <translation>Le fichier est trop volumineux</translation>
+        </message>
+    </context>
+    <context>
+        <name>AddPicturesFlow</name>
+        <message>
+            <source>Images</source>
+            <translation>Images</translation>
+        </message>
+        <message>
+            <source>Select one or more images to open</source>
+            <translation>Choisir une ou plusieurs images à ouvrir</translation>
+        </message>
+        <message>
+            <source>Select folder with images</source>
+            <translation>Choisir un dossier d’images</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n already in the gallery</source>
+            <translation>
+                <numerusform>%n déjà dans la galerie</numerusform>
+                <numerusform>%n déjà dans la galerie</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>GalleryCommand</name>
+        <message>
+            <source>Add pictures</source>
+            <translation>Ajouter des images</translation>
+        </message>
+        <message>
+            <source>Remove pictures</source>
+            <translation>Retirer des images</translation>
+        </message>
+        <message>
+            <source>Move pictures</source>
+            <translation>Déplacer les images</translation>
+        </message>
+        <message>
+            <source>Sort pictures</source>
+            <translation>Trier les images</translation>
+        </message>
+        <message>
+            <source>Rotate right</source>
+            <translation>Tourner à droite</translation>
+        </message>
+        <message>
+            <source>Rotate left</source>
+            <translation>Tourner à gauche</translation>
+        </message>
+        <message>
+            <source>Edit headline</source>
+            <translation>Modifier le titre</translation>
+        </message>
+        <message>
+            <source>Edit description</source>
+            <translation>Modifier la description</translation>
+        </message>
+        <message>
+            <source>Change effect</source>
+            <translation>Changer l’effet</translation>
+        </message>
+        <message>
+            <source>Change segments</source>
+            <translation>Changer les segments</translation>
+        </message>
+        <message>
+            <source>Change link target</source>
+            <translation>Changer la cible du lien</translation>
+        </message>
+        <message>
+            <source>Edit link</source>
+            <translation>Modifier le lien</translation>
+        </message>
+        <message>
+            <source>Change properties</source>
+            <translation>Changer les propriétés</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectFlow</name>
+        <message numerus="yes">
+            <source>... and %n more</source>
+            <translation>
+                <numerusform>... et %n autre</numerusform>
+                <numerusform>... et %n autres</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>New gallery</source>
+            <translation>Nouvelle galerie</translation>
+        </message>
+        <message>
+            <source>Save changes to %1 before closing?</source>
+            <translation>Enregistrer les modifications de %1 avant de fermer ?</translation>
+        </message>
+        <message>
+            <source>Open Gallery</source>
+            <translation>Ouvrir une galerie</translation>
+        </message>
+        <message>
+            <source>Image gallery (*.%1)</source>
+            <translation>Galerie d’images (*.%1)</translation>
+        </message>
+        <message>
+            <source>Can't open the gallery %1
+%2</source>
+            <translation>Impossible d’ouvrir la galerie %1
+%2</translation>
+        </message>
+        <message>
+            <source>The gallery %1 could not be read completely
+%2</source>
+            <translation>La galerie %1 n’a pas pu être lue entièrement
+%2</translation>
+        </message>
+        <message>
+            <source>These pictures of the gallery are missing on disk. They stay in the list with their texts, but the gallery cannot be published until they are found again or removed:
+%1</source>
+            <translation>Ces images de la galerie sont introuvables sur le disque. Elles restent dans la liste avec leurs textes, mais la galerie ne pourra être publiée qu’une fois retrouvées ou retirées :
+%1</translation>
+        </message>
+        <message>
+            <source>Can't save the gallery to %1
+%2</source>
+            <translation>Impossible d’enregistrer la galerie dans %1
+%2</translation>
+        </message>
+        <message>
+            <source>Save Gallery as...</source>
+            <translation>Enregistrer la galerie sous...</translation>
         </message>
     </context>
 </TS>

@@ -982,6 +982,154 @@ Die Galerie diesmal ohne sie veröffentlichen? Sie bleiben im Projekt. Andernfal
             <source>Select one picture to describe it.</source>
             <translation>Wählen Sie ein Bild aus, um es zu beschreiben.</translation>
         </message>
+        <message>
+            <source>&amp;Undo</source>
+            <translation>&amp;Rückgängig</translation>
+        </message>
+        <message>
+            <source>&amp;Redo</source>
+            <translation>&amp;Wiederherstellen</translation>
+        </message>
+        <message>
+            <source>&amp;New</source>
+            <translation>&amp;Neu</translation>
+        </message>
+        <message>
+            <source>&amp;Open...</source>
+            <translation>&amp;Öffnen...</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;Speichern</translation>
+        </message>
+        <message>
+            <source>Save &amp;as...</source>
+            <translation>Speichern &amp;unter...</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <translation>&amp;Beenden</translation>
+        </message>
+        <message>
+            <source>Propert&amp;ies</source>
+            <translation>&amp;Eigenschaften</translation>
+        </message>
+        <message>
+            <source>&amp;Publish</source>
+            <translation>&amp;Veröffentlichen</translation>
+        </message>
+        <message>
+            <source>&amp;Add images...</source>
+            <translation>&amp;Bilder hinzufügen...</translation>
+        </message>
+        <message>
+            <source>Add images from &amp;folder...</source>
+            <translation>Bilder &amp;aus Ordner hinzufügen...</translation>
+        </message>
+        <message>
+            <source>Add images from Fl&amp;ickr...</source>
+            <translation>Bilder &amp;von Flickr hinzufügen...</translation>
+        </message>
+        <message>
+            <source>Add images from Photo&amp;bucket...</source>
+            <translation>Bilder von &amp;Photobucket hinzufügen...</translation>
+        </message>
+        <message>
+            <source>Add images from Pi&amp;casa...</source>
+            <translation>Bilder von Picasa &amp;hinzufügen...</translation>
+        </message>
+        <message>
+            <source>&amp;Delete selected</source>
+            <translation>Auswahl &amp;löschen</translation>
+        </message>
+        <message>
+            <source>Move &amp;up</source>
+            <translation>Nach &amp;oben</translation>
+        </message>
+        <message>
+            <source>Move do&amp;wn</source>
+            <translation>Nach &amp;unten</translation>
+        </message>
+        <message>
+            <source>Rotate &amp;right</source>
+            <translation>&amp;Nach rechts drehen</translation>
+        </message>
+        <message>
+            <source>Rotate &amp;left</source>
+            <translation>Nach links &amp;drehen</translation>
+        </message>
+        <message>
+            <source>&amp;Caption</source>
+            <translation>&amp;Überschrift</translation>
+        </message>
+        <message>
+            <source>File &amp;name</source>
+            <translation>&amp;Dateiname</translation>
+        </message>
+        <message>
+            <source>File &amp;size</source>
+            <translation>D&amp;ateigröße</translation>
+        </message>
+        <message>
+            <source>&amp;Date</source>
+            <translation>Da&amp;tum</translation>
+        </message>
+        <message>
+            <source>&amp;Ascending</source>
+            <translation>A&amp;ufsteigend</translation>
+        </message>
+        <message>
+            <source>D&amp;escending</source>
+            <translation>A&amp;bsteigend</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Hilfe</translation>
+        </message>
+        <message>
+            <source>A&amp;bout</source>
+            <translation>Ü&amp;ber</translation>
+        </message>
+        <message>
+            <source>About &amp;Qt</source>
+            <translation>&amp;Über Qt</translation>
+        </message>
+        <message>
+            <source>&amp;Gallery</source>
+            <translation>&amp;Galerie</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Bearbeiten</translation>
+        </message>
+        <message>
+            <source>Open &amp;recent</source>
+            <translation>&amp;Zuletzt geöffnet</translation>
+        </message>
+        <message>
+            <source>&amp;Images</source>
+            <translation>B&amp;ilder</translation>
+        </message>
+        <message>
+            <source>&amp;Sort by</source>
+            <translation>&amp;Sortieren nach</translation>
+        </message>
+        <message>
+            <source>&amp;Options</source>
+            <translation>&amp;Optionen</translation>
+        </message>
+        <message>
+            <source>&amp;Language</source>
+            <translation>&amp;Sprache</translation>
+        </message>
+        <message>
+            <source>picture %1 of %2</source>
+            <translation>Bild %1 von %2</translation>
+        </message>
+        <message>
+            <source>The gallery was published to %1.</source>
+            <translation>Die Galerie wurde nach %1 veröffentlicht.</translation>
+        </message>
     </context>
     <context>
         <name>NetworkFetch</name>
@@ -1635,6 +1783,137 @@ Er lautet jetzt %2 %3. Möglicherweise hört jemand dazwischen mit; die Veröffe
         <message>
             <source>The file is too large</source>
             <translation>Die Datei ist zu groß</translation>
+        </message>
+    </context>
+    <context>
+        <name>AddPicturesFlow</name>
+        <message>
+            <source>Images</source>
+            <translation>Bilder</translation>
+        </message>
+        <message>
+            <source>Select one or more images to open</source>
+            <translation>Ein oder mehrere Bilder zum Öffnen wählen</translation>
+        </message>
+        <message>
+            <source>Select folder with images</source>
+            <translation>Ordner mit Bildern wählen</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n already in the gallery</source>
+            <translation>
+                <numerusform>%n schon in der Galerie</numerusform>
+                <numerusform>%n schon in der Galerie</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>GalleryCommand</name>
+        <message>
+            <source>Add pictures</source>
+            <translation>Bilder hinzufügen</translation>
+        </message>
+        <message>
+            <source>Remove pictures</source>
+            <translation>Bilder entfernen</translation>
+        </message>
+        <message>
+            <source>Move pictures</source>
+            <translation>Bilder verschieben</translation>
+        </message>
+        <message>
+            <source>Sort pictures</source>
+            <translation>Bilder sortieren</translation>
+        </message>
+        <message>
+            <source>Rotate right</source>
+            <translation>Nach rechts drehen</translation>
+        </message>
+        <message>
+            <source>Rotate left</source>
+            <translation>Nach links drehen</translation>
+        </message>
+        <message>
+            <source>Edit headline</source>
+            <translation>Überschrift bearbeiten</translation>
+        </message>
+        <message>
+            <source>Edit description</source>
+            <translation>Beschreibung bearbeiten</translation>
+        </message>
+        <message>
+            <source>Change effect</source>
+            <translation>Effekt ändern</translation>
+        </message>
+        <message>
+            <source>Change segments</source>
+            <translation>Segmente ändern</translation>
+        </message>
+        <message>
+            <source>Change link target</source>
+            <translation>Linkziel ändern</translation>
+        </message>
+        <message>
+            <source>Edit link</source>
+            <translation>Link bearbeiten</translation>
+        </message>
+        <message>
+            <source>Change properties</source>
+            <translation>Eigenschaften ändern</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectFlow</name>
+        <message numerus="yes">
+            <source>... and %n more</source>
+            <translation>
+                <numerusform>... und %n weiteres</numerusform>
+                <numerusform>... und %n weitere</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>New gallery</source>
+            <translation>Neue Galerie</translation>
+        </message>
+        <message>
+            <source>Save changes to %1 before closing?</source>
+            <translation>Änderungen an %1 vor dem Schließen speichern?</translation>
+        </message>
+        <message>
+            <source>Open Gallery</source>
+            <translation>Galerie öffnen</translation>
+        </message>
+        <message>
+            <source>Image gallery (*.%1)</source>
+            <translation>Bildergalerie (*.%1)</translation>
+        </message>
+        <message>
+            <source>Can't open the gallery %1
+%2</source>
+            <translation>Die Galerie %1 kann nicht geöffnet werden
+%2</translation>
+        </message>
+        <message>
+            <source>The gallery %1 could not be read completely
+%2</source>
+            <translation>Die Galerie %1 konnte nicht vollständig gelesen werden
+%2</translation>
+        </message>
+        <message>
+            <source>These pictures of the gallery are missing on disk. They stay in the list with their texts, but the gallery cannot be published until they are found again or removed:
+%1</source>
+            <translation>Diese Bilder der Galerie fehlen auf dem Datenträger. Sie bleiben mit ihren Texten in der Liste, aber die Galerie kann erst veröffentlicht werden, wenn sie wiedergefunden oder entfernt sind:
+%1</translation>
+        </message>
+        <message>
+            <source>Can't save the gallery to %1
+%2</source>
+            <translation>Die Galerie kann nicht unter %1 gespeichert werden
+%2</translation>
+        </message>
+        <message>
+            <source>Save Gallery as...</source>
+            <translation>Galerie speichern unter...</translation>
         </message>
     </context>
 </TS>

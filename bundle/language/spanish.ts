@@ -982,6 +982,154 @@ Publish the gallery without them this time? They stay in the project. Otherwise 
             <source>Select one picture to describe it.</source>
             <translation>Seleccione una imagen para describirla.</translation>
         </message>
+        <message>
+            <source>&amp;Undo</source>
+            <translation>&amp;Deshacer</translation>
+        </message>
+        <message>
+            <source>&amp;Redo</source>
+            <translation>&amp;Rehacer</translation>
+        </message>
+        <message>
+            <source>&amp;New</source>
+            <translation>&amp;Nuevo</translation>
+        </message>
+        <message>
+            <source>&amp;Open...</source>
+            <translation>&amp;Abrir...</translation>
+        </message>
+        <message>
+            <source>&amp;Save</source>
+            <translation>&amp;Guardar</translation>
+        </message>
+        <message>
+            <source>Save &amp;as...</source>
+            <translation>Guardar &amp;como...</translation>
+        </message>
+        <message>
+            <source>E&amp;xit</source>
+            <translation>&amp;Salir</translation>
+        </message>
+        <message>
+            <source>Propert&amp;ies</source>
+            <translation>&amp;Propiedades</translation>
+        </message>
+        <message>
+            <source>&amp;Publish</source>
+            <translation>P&amp;ublicar</translation>
+        </message>
+        <message>
+            <source>&amp;Add images...</source>
+            <translation>&amp;Añadir imágenes...</translation>
+        </message>
+        <message>
+            <source>Add images from &amp;folder...</source>
+            <translation>Añadir &amp;imágenes de una carpeta...</translation>
+        </message>
+        <message>
+            <source>Add images from Fl&amp;ickr...</source>
+            <translation>Añadir imágenes &amp;de Flickr...</translation>
+        </message>
+        <message>
+            <source>Add images from Photo&amp;bucket...</source>
+            <translation>Añadir imágenes de &amp;Photobucket...</translation>
+        </message>
+        <message>
+            <source>Add images from Pi&amp;casa...</source>
+            <translation>A&amp;ñadir imágenes de Picasa...</translation>
+        </message>
+        <message>
+            <source>&amp;Delete selected</source>
+            <translation>&amp;Eliminar selección</translation>
+        </message>
+        <message>
+            <source>Move &amp;up</source>
+            <translation>&amp;Subir</translation>
+        </message>
+        <message>
+            <source>Move do&amp;wn</source>
+            <translation>&amp;Bajar</translation>
+        </message>
+        <message>
+            <source>Rotate &amp;right</source>
+            <translation>&amp;Girar a la derecha</translation>
+        </message>
+        <message>
+            <source>Rotate &amp;left</source>
+            <translation>Girar a &amp;la izquierda</translation>
+        </message>
+        <message>
+            <source>&amp;Caption</source>
+            <translation>&amp;Titular</translation>
+        </message>
+        <message>
+            <source>File &amp;name</source>
+            <translation>&amp;Nombre de archivo</translation>
+        </message>
+        <message>
+            <source>File &amp;size</source>
+            <translation>Tamaño &amp;del archivo</translation>
+        </message>
+        <message>
+            <source>&amp;Date</source>
+            <translation>&amp;Fecha</translation>
+        </message>
+        <message>
+            <source>&amp;Ascending</source>
+            <translation>&amp;Ascendente</translation>
+        </message>
+        <message>
+            <source>D&amp;escending</source>
+            <translation>D&amp;escendente</translation>
+        </message>
+        <message>
+            <source>&amp;Help</source>
+            <translation>&amp;Ayuda</translation>
+        </message>
+        <message>
+            <source>A&amp;bout</source>
+            <translation>A&amp;cerca de</translation>
+        </message>
+        <message>
+            <source>About &amp;Qt</source>
+            <translation>Acerca &amp;de Qt</translation>
+        </message>
+        <message>
+            <source>&amp;Gallery</source>
+            <translation>&amp;Galería</translation>
+        </message>
+        <message>
+            <source>&amp;Edit</source>
+            <translation>&amp;Editar</translation>
+        </message>
+        <message>
+            <source>Open &amp;recent</source>
+            <translation>Abrir &amp;reciente</translation>
+        </message>
+        <message>
+            <source>&amp;Images</source>
+            <translation>&amp;Imágenes</translation>
+        </message>
+        <message>
+            <source>&amp;Sort by</source>
+            <translation>&amp;Ordenar por</translation>
+        </message>
+        <message>
+            <source>&amp;Options</source>
+            <translation>&amp;Opciones</translation>
+        </message>
+        <message>
+            <source>&amp;Language</source>
+            <translation>&amp;Idioma</translation>
+        </message>
+        <message>
+            <source>picture %1 of %2</source>
+            <translation>imagen %1 de %2</translation>
+        </message>
+        <message>
+            <source>The gallery was published to %1.</source>
+            <translation>La galería se publicó en %1.</translation>
+        </message>
     </context>
     <context>
         <name>NetworkFetch</name>
@@ -1635,6 +1783,137 @@ Ahora es %2 %3. Puede que alguien esté escuchando en medio; la publicación se 
         <message>
             <source>The file is too large</source>
             <translation>El archivo es demasiado grande</translation>
+        </message>
+    </context>
+    <context>
+        <name>AddPicturesFlow</name>
+        <message>
+            <source>Images</source>
+            <translation>Imágenes</translation>
+        </message>
+        <message>
+            <source>Select one or more images to open</source>
+            <translation>Seleccione una o más imágenes</translation>
+        </message>
+        <message>
+            <source>Select folder with images</source>
+            <translation>Seleccione una carpeta con imágenes</translation>
+        </message>
+        <message numerus="yes">
+            <source>%n already in the gallery</source>
+            <translation>
+                <numerusform>%n ya en la galería</numerusform>
+                <numerusform>%n ya en la galería</numerusform>
+            </translation>
+        </message>
+    </context>
+    <context>
+        <name>GalleryCommand</name>
+        <message>
+            <source>Add pictures</source>
+            <translation>Añadir imágenes</translation>
+        </message>
+        <message>
+            <source>Remove pictures</source>
+            <translation>Quitar imágenes</translation>
+        </message>
+        <message>
+            <source>Move pictures</source>
+            <translation>Mover imágenes</translation>
+        </message>
+        <message>
+            <source>Sort pictures</source>
+            <translation>Ordenar imágenes</translation>
+        </message>
+        <message>
+            <source>Rotate right</source>
+            <translation>Girar a la derecha</translation>
+        </message>
+        <message>
+            <source>Rotate left</source>
+            <translation>Girar a la izquierda</translation>
+        </message>
+        <message>
+            <source>Edit headline</source>
+            <translation>Editar titular</translation>
+        </message>
+        <message>
+            <source>Edit description</source>
+            <translation>Editar descripción</translation>
+        </message>
+        <message>
+            <source>Change effect</source>
+            <translation>Cambiar efecto</translation>
+        </message>
+        <message>
+            <source>Change segments</source>
+            <translation>Cambiar segmentos</translation>
+        </message>
+        <message>
+            <source>Change link target</source>
+            <translation>Cambiar destino del enlace</translation>
+        </message>
+        <message>
+            <source>Edit link</source>
+            <translation>Editar enlace</translation>
+        </message>
+        <message>
+            <source>Change properties</source>
+            <translation>Cambiar propiedades</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectFlow</name>
+        <message numerus="yes">
+            <source>... and %n more</source>
+            <translation>
+                <numerusform>... y %n más</numerusform>
+                <numerusform>... y %n más</numerusform>
+            </translation>
+        </message>
+        <message>
+            <source>New gallery</source>
+            <translation>Nueva galería</translation>
+        </message>
+        <message>
+            <source>Save changes to %1 before closing?</source>
+            <translation>¿Guardar los cambios de %1 antes de cerrar?</translation>
+        </message>
+        <message>
+            <source>Open Gallery</source>
+            <translation>Abrir galería</translation>
+        </message>
+        <message>
+            <source>Image gallery (*.%1)</source>
+            <translation>Galería de imágenes (*.%1)</translation>
+        </message>
+        <message>
+            <source>Can't open the gallery %1
+%2</source>
+            <translation>No se puede abrir la galería %1
+%2</translation>
+        </message>
+        <message>
+            <source>The gallery %1 could not be read completely
+%2</source>
+            <translation>No se pudo leer completa la galería %1
+%2</translation>
+        </message>
+        <message>
+            <source>These pictures of the gallery are missing on disk. They stay in the list with their texts, but the gallery cannot be published until they are found again or removed:
+%1</source>
+            <translation>Estas imágenes de la galería no están en el disco. Siguen en la lista con sus textos, pero la galería no se podrá publicar hasta que se encuentren de nuevo o se quiten:
+%1</translation>
+        </message>
+        <message>
+            <source>Can't save the gallery to %1
+%2</source>
+            <translation>No se puede guardar la galería en %1
+%2</translation>
+        </message>
+        <message>
+            <source>Save Gallery as...</source>
+            <translation>Guardar galería como...</translation>
         </message>
     </context>
 </TS>

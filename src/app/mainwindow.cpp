@@ -36,6 +36,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "addpicturesflow.h"
 #include "appinfo.h"
 #include "downloadflow.h"
 #include "expgallerydlg.h"
@@ -48,6 +49,7 @@
 #include "passwordstore.h"
 #include "platform.h"
 #include "progressdlg.h"
+#include "projectflow.h"
 #include "propdlg.h"
 #include "qimagelistitemdelegate.h"
 #include "qlineeditex.h"
@@ -56,6 +58,7 @@
 #include "translator.h"
 #include "trustdialog.h"
 #include "truststore.h"
+#include "undocommands.h"
 #include "updatethread.h"
 #include "widgethelpers.h"
 
@@ -95,23 +98,10 @@ QPixmap missingPicture(const QPixmap& placeholder)
     return pixmap;
 }
 
-// The paths of the items, one a line; a long list is cut short so that its box fits the screen.
-QString pathList(const QList<QSharedPointer<ImageItem>>& items)
-{
-    constexpr int shown = 10;
-    QStringList lines;
-    for (int i = 0; i < items.size() && i < shown; ++i)
-        lines << QDir::toNativeSeparators(items.at(i)->getName());
-    if (items.size() > shown)
-        lines << MainWindow::tr("... and %n more", "", int(items.size() - shown));
-    return lines.join(QLatin1Char('\n'));
-}
-
 } // namespace
 
 MainWindow::MainWindow(const QStringList& arguments, QWidget* parent) : QMainWindow(parent)
 {
-    imageFilters = OSImage::imageDecodersFilters();
     qApp->installEventFilter(new ScreenFitter(this));
     setupUi();
     loadLanguages();
@@ -119,7 +109,7 @@ MainWindow::MainWindow(const QStringList& arguments, QWidget* parent) : QMainWin
     updateRecentFileActions();
     if (!m_language.isEmpty())
         setupLanguage(m_language);
-    newGallery();
+    project->newGallery();
 
     if (arguments.size() > 1) {
         const QString path = arguments.at(1);
@@ -277,6 +267,20 @@ void MainWindow::setupUi()
             &MainWindow::selectionChanged);
     connect(videoListView, &ImageView::topItemChanged, this, &MainWindow::topItemChanged);
     connect(videoListView, &ImageView::doubleClicked, this, &MainWindow::itemDoubleClicked);
+    connect(videoListView, &ImageView::itemsMoved, this,
+            [this](const QList<QSharedPointer<ImageItem>>& before) {
+                m_gallery.undoStack()->push(new MoveImagesCommand(&m_gallery, before));
+            });
+    connect(&m_gallery, &Gallery::modificationChanged, this, &QWidget::setWindowModified);
+    // Undo and redo of the properties: the window shows what the sets now say.
+    connect(&m_gallery, &Gallery::settingsReplaced, this, [this] {
+        followAutoOrient();
+        updateProperties();
+        setEffectList();
+    });
+    connect(m_gallery.undoStack(), &QUndoStack::indexChanged, this, &MainWindow::updateToolbar);
+    // A headline reached by Tab is there to be replaced, as in a line edit.
+    pteTitle->installEventFilter(this);
     connect(videoListView->selectionModel(), &QItemSelectionModel::currentRowChanged, mapper,
             &QDataWidgetMapper::setCurrentModelIndex);
     // Rows that come and go change the counts and what the move actions may do.
@@ -309,14 +313,17 @@ void MainWindow::createActions()
     actSaveGallery = make("actSaveGallery", QStringLiteral(":/toolbar/save_48.png"));
     actSaveGallery->setShortcut(QKeySequence(QStringLiteral("Ctrl+S")));
     actSaveAsGallery = make("actSaveAsGallery", QString());
+    actSaveAsGallery->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+S")));
     actExit = make("actExit", QString());
     actExit->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
     actProp = make("actProp", QStringLiteral(":/toolbar/prop_48.png"));
+    actProp->setShortcut(QKeySequence(QStringLiteral("Alt+Return")));
     actPublish = make("actPublish", QStringLiteral(":/toolbar/publish_48.png"));
     actPublishAll = make("actPublishAll", QString());
     actPruneRemoved = make("actPruneRemoved", QString());
     actPruneRemoved->setCheckable(true);
     actPruneRemoved->setChecked(QSettings().value(SettingsKey::PruneRemovedPictures, false).toBool());
+    actPublish->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
     actAddImages = make("actAddImages", QStringLiteral(":/toolbar/add_48.png"));
     actAddImagesFolder = make("actAddImagesFolder", QStringLiteral(":/toolbar/add_folder_16.png"));
     actAddImagesFlickr = make("actAddImagesFlickr", QStringLiteral(":/toolbar/add_flickr_16.png"));
@@ -324,10 +331,15 @@ void MainWindow::createActions()
         make("actAddImagesPhotobucket", QStringLiteral(":/toolbar/add_photobucket_16.png"));
     actAddImagesPicasa = make("actAddImagesPicasa", QStringLiteral(":/toolbar/add_picasa.png"));
     actDeleteImages = make("actDeleteImages", QStringLiteral(":/toolbar/delete_48.png"));
+    actDeleteImages->setShortcut(QKeySequence(QKeySequence::Delete));
     actMoveUp = make("actMoveUp", QStringLiteral(":/toolbar/up_48.png"));
+    actMoveUp->setShortcut(QKeySequence(QStringLiteral("Ctrl+Up")));
     actMoveDown = make("actMoveDown", QStringLiteral(":/toolbar/down_48.png"));
+    actMoveDown->setShortcut(QKeySequence(QStringLiteral("Ctrl+Down")));
     actRotateCW = make("actRotateCW", QStringLiteral(":/toolbar/rotate_cw_48.png"));
+    actRotateCW->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
     actRotateCCW = make("actRotateCCW", QStringLiteral(":/toolbar/rotate_ccw_48.png"));
+    actRotateCCW->setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
     actSortByCaption = make("actSortByCaption", QString());
     actSortByFilename = make("actSortByFilename", QString());
     actSortByFileSize = make("actSortByFileSize", QString());
@@ -354,7 +366,7 @@ void MainWindow::createActions()
         recentFileActions << action;
     }
 
-    onlineImport = new OnlineImport(this, m_gallery.images());
+    onlineImport = new OnlineImport(this, &m_gallery);
     downloadFlow = new DownloadFlow(this);
     connect(actAddImagesFlickr, &QAction::triggered, onlineImport, &OnlineImport::addImagesFlickr);
     connect(actAddImagesPhotobucket, &QAction::triggered, onlineImport, &OnlineImport::addImagesPhotobucket);
@@ -365,10 +377,19 @@ void MainWindow::createActions()
                 updateToolbar();
             });
 
-    connect(actNewGallery, &QAction::triggered, this, &MainWindow::newGallery);
-    connect(actLoadGallery, &QAction::triggered, this, qOverload<>(&MainWindow::loadGallery));
-    connect(actSaveGallery, &QAction::triggered, this, &MainWindow::saveGallery);
-    connect(actSaveAsGallery, &QAction::triggered, this, &MainWindow::saveAsGallery);
+    project = new ProjectFlow(this, &m_gallery);
+    connect(actNewGallery, &QAction::triggered, project, &ProjectFlow::newGallery);
+    connect(actLoadGallery, &QAction::triggered, project, &ProjectFlow::open);
+    connect(actSaveGallery, &QAction::triggered, project, &ProjectFlow::save);
+    connect(actSaveAsGallery, &QAction::triggered, project, &ProjectFlow::saveAs);
+    connect(project, &ProjectFlow::aboutToSave, this, &MainWindow::applyProperties);
+    connect(project, &ProjectFlow::aboutToReplace, this, [this] { updateContext.clearUpdates(); });
+    connect(project, &ProjectFlow::replaced, this, &MainWindow::galleryReplaced);
+    // What the open properties dialog changed so far is saved now, not an edit still to record.
+    connect(project, &ProjectFlow::saved, this, &MainWindow::notePropertiesBefore);
+    connect(project, &ProjectFlow::galleryNamed, this, &MainWindow::updateProperties);
+    connect(project, &ProjectFlow::currentFileChanged, this, &MainWindow::updateMainWindowTitle);
+    connect(project, &ProjectFlow::recentFilesChanged, this, &MainWindow::updateRecentFileActions);
     connect(actExit, &QAction::triggered, this, &MainWindow::close);
     connect(actPublish, &QAction::triggered, this, &MainWindow::publishGallery);
     connect(actPublishAll, &QAction::triggered, this, [this] {
@@ -378,8 +399,16 @@ void MainWindow::createActions()
     connect(actPruneRemoved, &QAction::toggled, this,
             [](bool on) { QSettings().setValue(SettingsKey::PruneRemovedPictures, on); });
     connect(actProp, &QAction::triggered, this, &MainWindow::showProp);
-    connect(actAddImages, &QAction::triggered, this, qOverload<>(&MainWindow::addImages));
-    connect(actAddImagesFolder, &QAction::triggered, this, &MainWindow::addImagesFolder);
+    addPictures = new AddPicturesFlow(this, &m_gallery);
+    connect(actAddImages, &QAction::triggered, addPictures, &AddPicturesFlow::chooseFiles);
+    connect(actAddImagesFolder, &QAction::triggered, addPictures, &AddPicturesFlow::chooseFolder);
+    connect(addPictures, &AddPicturesFlow::imagesAdded, this,
+            [this](const QList<QSharedPointer<ImageItem>>& items) {
+                queueThumbnails(items);
+                updateToolbar();
+            });
+    connect(addPictures, &AddPicturesFlow::note, this,
+            [this](const QString& text) { statusBar()->showMessage(text, 5000); });
     connect(actDeleteImages, &QAction::triggered, this, &MainWindow::deleteSelected);
     connect(actMoveUp, &QAction::triggered, this, &MainWindow::moveUp);
     connect(actMoveDown, &QAction::triggered, this, &MainWindow::moveDown);
@@ -413,6 +442,11 @@ void MainWindow::createMenus()
     menuGallery->addAction(actPruneRemoved);
     menuGallery->addSeparator();
     menuGallery->addAction(actExit);
+
+    menuEdit = menuBar()->addMenu(QString());
+    menuEdit->setObjectName(QStringLiteral("menuEdit"));
+    // A text typed into a field and not yet taken is part of what Undo should see.
+    connect(menuEdit, &QMenu::aboutToShow, mapper, &QDataWidgetMapper::submit);
 
     menuImages = menuBar()->addMenu(QString());
     menuImages->setObjectName(QStringLiteral("menuImages"));
@@ -480,6 +514,22 @@ void MainWindow::createToolBar()
     toolBar->addActions({actRotateCCW, actRotateCW});
 }
 
+void MainWindow::createUndoActions()
+{
+    // The stack's actions keep the prefix they were made with: a new language needs new ones.
+    delete actUndo;
+    delete actRedo;
+    actUndo = m_gallery.undoStack()->createUndoAction(this, tr("&Undo"));
+    actUndo->setObjectName(QStringLiteral("actUndo"));
+    actUndo->setShortcut(QKeySequence(QKeySequence::Undo));
+    actRedo = m_gallery.undoStack()->createRedoAction(this, tr("&Redo"));
+    actRedo->setObjectName(QStringLiteral("actRedo"));
+    actRedo->setShortcuts(
+        {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
+    menuEdit->addAction(actUndo);
+    menuEdit->addAction(actRedo);
+}
+
 void MainWindow::retranslateUi()
 {
     itemInfoPanel->setTitle(tr("Description"));
@@ -495,48 +545,50 @@ void MainWindow::retranslateUi()
     lblTarget->setText(tr("target"));
     lblSegments->setText(tr("Segments:"));
 
-    actNewGallery->setText(tr("New"));
-    actLoadGallery->setText(tr("Open..."));
-    actSaveGallery->setText(tr("Save"));
-    actSaveAsGallery->setText(tr("Save as..."));
-    actExit->setText(tr("Exit"));
-    actProp->setText(tr("Properties"));
-    actPublish->setText(tr("Publish"));
+    actNewGallery->setText(tr("&New"));
+    actLoadGallery->setText(tr("&Open..."));
+    actSaveGallery->setText(tr("&Save"));
+    actSaveAsGallery->setText(tr("Save &as..."));
+    actExit->setText(tr("E&xit"));
+    actProp->setText(tr("Propert&ies"));
+    actPublish->setText(tr("&Publish"));
     actPublish->setToolTip(tr("Publish Gallery"));
-    actPublishAll->setText(tr("Publish everything again"));
-    actPruneRemoved->setText(tr("Remove pictures no longer in the gallery"));
-    actAddImages->setText(tr("Add images..."));
+    actPublishAll->setText(tr("Publish e&verything again"));
+    actPruneRemoved->setText(tr("Re&move pictures no longer in the gallery"));
+    actAddImages->setText(tr("&Add images..."));
     actAddImages->setToolTip(tr("Add images to gallery"));
-    actAddImagesFolder->setText(tr("Add images from folder..."));
-    actAddImagesFlickr->setText(tr("Add images from Flickr..."));
-    actAddImagesPhotobucket->setText(tr("Add images from Photobucket..."));
-    actAddImagesPicasa->setText(tr("Add images from Picasa..."));
+    actAddImagesFolder->setText(tr("Add images from &folder..."));
+    actAddImagesFlickr->setText(tr("Add images from Fl&ickr..."));
+    actAddImagesPhotobucket->setText(tr("Add images from Photo&bucket..."));
+    actAddImagesPicasa->setText(tr("Add images from Pi&casa..."));
     actAddImagesPicasa->setToolTip(tr("Add images from Picasa"));
-    actDeleteImages->setText(tr("Delete selected"));
+    actDeleteImages->setText(tr("&Delete selected"));
     actDeleteImages->setToolTip(tr("Delete selected images"));
-    actMoveUp->setText(tr("Move up"));
+    actMoveUp->setText(tr("Move &up"));
     actMoveUp->setToolTip(tr("Move up selected images"));
-    actMoveDown->setText(tr("Move down"));
+    actMoveDown->setText(tr("Move do&wn"));
     actMoveDown->setToolTip(tr("Move down selected images"));
-    actRotateCW->setText(tr("Rotate right"));
-    actRotateCCW->setText(tr("Rotate left"));
-    actSortByCaption->setText(tr("Caption"));
-    actSortByFilename->setText(tr("File name"));
-    actSortByFileSize->setText(tr("File size"));
-    actSortByDate->setText(tr("Date"));
-    actSortAsc->setText(tr("Ascending"));
-    actSortDesc->setText(tr("Descending"));
-    actHelp->setText(tr("Help"));
-    actAbout->setText(tr("About"));
-    actAboutQt->setText(tr("About Qt"));
+    actRotateCW->setText(tr("Rotate &right"));
+    actRotateCCW->setText(tr("Rotate &left"));
+    actSortByCaption->setText(tr("&Caption"));
+    actSortByFilename->setText(tr("File &name"));
+    actSortByFileSize->setText(tr("File &size"));
+    actSortByDate->setText(tr("&Date"));
+    actSortAsc->setText(tr("&Ascending"));
+    actSortDesc->setText(tr("D&escending"));
+    actHelp->setText(tr("&Help"));
+    actAbout->setText(tr("A&bout"));
+    actAboutQt->setText(tr("About &Qt"));
 
-    menuGallery->setTitle(tr("Gallery"));
-    menuRecent->setTitle(tr("Open recent"));
-    menuImages->setTitle(tr("Images"));
-    menuSortBy->setTitle(tr("Sort by"));
-    menuOptions->setTitle(tr("Options"));
-    menuLanguage->setTitle(tr("Language"));
-    menuHelp->setTitle(tr("Help"));
+    createUndoActions();
+    menuGallery->setTitle(tr("&Gallery"));
+    menuEdit->setTitle(tr("&Edit"));
+    menuRecent->setTitle(tr("Open &recent"));
+    menuImages->setTitle(tr("&Images"));
+    menuSortBy->setTitle(tr("&Sort by"));
+    menuOptions->setTitle(tr("&Options"));
+    menuLanguage->setTitle(tr("&Language"));
+    menuHelp->setTitle(tr("&Help"));
     btnSortBy->setText(tr("Sort by"));
     btnSortBy->setToolTip(tr("Sort by"));
 
@@ -568,21 +620,24 @@ void MainWindow::loadAppSettings()
     if (settings.contains(SettingsKey::MainWindowSplitter))
         splitter->restoreState(settings.value(SettingsKey::MainWindowSplitter).toByteArray());
 
-    m_recentFiles.clear();
+    QStringList recentFiles;
     settings.beginGroup(SettingsKey::RecentFilesGroup);
     for (int i = 0; i < SettingsKey::RecentFilesMax; ++i) {
         const QString path = settings.value(QString::number(i)).toString();
         if (!path.isEmpty())
-            m_recentFiles << path;
+            recentFiles << path;
     }
     settings.endGroup();
+    project->setRecentFiles(recentFiles);
 
-    m_lastImagesPath = settings.value(SettingsKey::LastImagesPath).toString();
-    if (m_lastImagesPath.isEmpty())
-        m_lastImagesPath = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    m_lastProjectPath = settings.value(SettingsKey::LastProjectPath).toString();
-    if (m_lastProjectPath.isEmpty())
-        m_lastProjectPath = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QString lastImagesPath = settings.value(SettingsKey::LastImagesPath).toString();
+    if (lastImagesPath.isEmpty())
+        lastImagesPath = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    addPictures->setLastImagesPath(lastImagesPath);
+    QString lastProjectPath = settings.value(SettingsKey::LastProjectPath).toString();
+    if (lastProjectPath.isEmpty())
+        lastProjectPath = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    project->setLastProjectPath(lastProjectPath);
     if (m_language.isEmpty())
         m_language = SettingsKey::DefaultLanguage;
 }
@@ -597,15 +652,21 @@ void MainWindow::saveAppSettings()
     settings.setValue(SettingsKey::MainWindowMaximized, isMaximized() ? 1 : 0);
     settings.setValue(SettingsKey::MainWindowSplitter, splitter->saveState());
     settings.beginGroup(SettingsKey::RecentFilesGroup);
-    for (int i = 0; i < m_recentFiles.size(); ++i)
-        settings.setValue(QString::number(i), m_recentFiles.at(i));
+    const QStringList recentFiles = project->recentFiles();
+    for (int i = 0; i < recentFiles.size(); ++i)
+        settings.setValue(QString::number(i), recentFiles.at(i));
     settings.endGroup();
-    settings.setValue(SettingsKey::LastImagesPath, m_lastImagesPath);
-    settings.setValue(SettingsKey::LastProjectPath, m_lastProjectPath);
+    settings.setValue(SettingsKey::LastImagesPath, addPictures->lastImagesPath());
+    settings.setValue(SettingsKey::LastProjectPath, project->lastProjectPath());
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == pteTitle && event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason)
+            pteTitle->selectAll();
+    }
     if (event->type() == QEvent::FileOpen) {
         const QString path = static_cast<QFileOpenEvent*>(event)->file();
         if (QFileInfo(path).suffix().toLower() == projectSuffix && closeQuery()) {
@@ -631,60 +692,19 @@ QModelIndexList MainWindow::selectedRows() const
 
 // ---- adding pictures
 
-void MainWindow::addImages()
-{
-    const QString filter = QStringLiteral("%1 (%2)").arg(tr("Images"), imageFilters.join(QLatin1Char(' ')));
-    const QStringList files =
-        FileDialog::getOpenFileNames(this, tr("Select one or more images to open"), m_lastImagesPath, filter);
-    if (files.isEmpty())
-        return;
-    addImages(files);
-    m_lastImagesPath = QFileInfo(files.first()).absolutePath();
-}
-
 void MainWindow::addImages(const QStringList& paths)
 {
-    QList<QSharedPointer<ImageItem>> added;
-    ImageListModel* model = m_gallery.images();
-    // Thousands of pictures arrive at once: one look-up set and one block of rows keep the window
-    // responsive, where a search of the list and a layout for each picture would stall it.
-    QSet<QString> present;
-    for (const QSharedPointer<ImageItem>& item : model->allItems())
-        present.insert(item->url());
-    for (const QString& path : paths) {
-        if (present.contains(path))
-            continue;
-        present.insert(path);
-        QSharedPointer<ImageItem> item(new LocalImage(path));
-        item->setTitle(QFileInfo(path).completeBaseName());
-        added << item;
-    }
-    model->insert(added);
-    queueThumbnails(added);
-    updateToolbar();
-}
-
-void MainWindow::addImagesFolder()
-{
-    const QString folder =
-        FileDialog::getExistingDirectory(this, tr("Select folder with images"), m_lastImagesPath);
-    if (folder.isEmpty())
-        return;
-    addImagesFromPath(folder);
-    m_lastImagesPath = folder;
+    addPictures->addImages(paths);
 }
 
 void MainWindow::addImagesFromPath(const QString& folder)
 {
-    QDir dir(folder);
-    dir.setNameFilters(imageFilters);
-    dir.setFilter(QDir::Files);
-    dir.setSorting(QDir::Name | QDir::IgnoreCase);
-    QStringList paths;
-    const QStringList names = dir.entryList();
-    for (const QString& name : names)
-        paths << dir.path() + QLatin1Char('/') + name;
-    addImages(paths);
+    addPictures->addImagesFromPath(folder);
+}
+
+QString MainWindow::lastImagesPath() const
+{
+    return addPictures->lastImagesPath();
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent* event)
@@ -698,27 +718,9 @@ void MainWindow::dropEvent(QDropEvent* event)
     if (!event->mimeData()->hasUrls())
         return;
     event->acceptProposedAction();
-    QStringList files;
-    const QList<QUrl> urls = event->mimeData()->urls();
-    for (const QUrl& url : urls) {
-        if (url.scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) != 0)
-            continue;
-        const QString path = url.toLocalFile();
-        const QFileInfo info(path);
-        if (info.isDir()) {
-            addImagesFromPath(path);
-            continue;
-        }
-        const QString suffix = info.suffix().toLower();
-        if (suffix == projectSuffix) {
-            if (closeQuery())
-                loadGallery(path);
-            return;
-        }
-        if (imageFilters.contains(QStringLiteral("*.") + suffix))
-            files << path;
-    }
-    addImages(files);
+    const QString project = addPictures->drop(event->mimeData());
+    if (!project.isEmpty() && closeQuery())
+        loadGallery(project);
 }
 
 // ---- thumbnails
@@ -808,48 +810,38 @@ void MainWindow::deleteSelected()
     QList<int> rows;
     for (const QModelIndex& index : selectedRows())
         rows << index.row();
-    std::sort(rows.begin(), rows.end(), std::greater<int>());
-    int i = 0;
-    while (i < rows.size()) {
-        int j = i;
-        while (j + 1 < rows.size() && rows.at(j + 1) == rows.at(j) - 1)
-            ++j;
-        m_gallery.images()->removeRows(rows.at(j), j - i + 1);
-        i = j + 1;
-    }
+    if (rows.isEmpty())
+        return;
+    m_gallery.undoStack()->push(new RemoveImagesCommand(&m_gallery, rows));
     updateToolbar();
-    m_gallery.setChanged(true);
+}
+
+void MainWindow::moveSelected(int delta)
+{
+    const QModelIndexList rows = selectedRows();
+    m_gallery.undoStack()->push(
+        new MoveImagesCommand(&m_gallery, [this, rows, delta] { m_gallery.images()->move(rows, delta); }));
+    updateToolbar();
 }
 
 void MainWindow::moveUp()
 {
-    if (m_gallery.images()->move(selectedRows(), -1)) {
-        m_gallery.setChanged(true);
-        updateToolbar();
-    }
+    moveSelected(-1);
 }
 
 void MainWindow::moveDown()
 {
-    if (m_gallery.images()->move(selectedRows(), 1)) {
-        m_gallery.setChanged(true);
-        updateToolbar();
-    }
+    moveSelected(1);
 }
 
 void MainWindow::rotateSelected(bool clockwise)
 {
-    for (const QModelIndex& index : selectedRows()) {
-        const QSharedPointer<ImageItem> item = m_gallery.images()->item(index.row());
-        Rotate angle = item->rotate();
-        if (clockwise)
-            angle.rotateCW(1);
-        else
-            angle.rotateCCW(1);
-        item->setRotate(angle);
-        m_gallery.images()->itemChanged(item);
-    }
-    m_gallery.setChanged(true);
+    QList<QSharedPointer<ImageItem>> items;
+    for (const QModelIndex& index : selectedRows())
+        items << m_gallery.images()->item(index.row());
+    if (items.isEmpty())
+        return;
+    m_gallery.undoStack()->push(new RotateImagesCommand(&m_gallery, items, clockwise));
     updateToolbar();
 }
 
@@ -865,7 +857,9 @@ void MainWindow::rotateCCW()
 
 void MainWindow::sortImages(int key)
 {
-    m_gallery.images()->sort(key, actSortAsc->isChecked() ? Qt::AscendingOrder : Qt::DescendingOrder);
+    const Qt::SortOrder order = actSortAsc->isChecked() ? Qt::AscendingOrder : Qt::DescendingOrder;
+    m_gallery.undoStack()->push(
+        new SortImagesCommand(&m_gallery, [this, key, order] { m_gallery.images()->sort(key, order); }));
 }
 
 void MainWindow::itemDoubleClicked(const QModelIndex& index)
@@ -876,21 +870,34 @@ void MainWindow::itemDoubleClicked(const QModelIndex& index)
 
 // ---- projects
 
+QString MainWindow::currentFile() const
+{
+    return project->currentFile();
+}
+
+QStringList MainWindow::recentFiles() const
+{
+    return project->recentFiles();
+}
+
+QString MainWindow::lastProjectPath() const
+{
+    return project->lastProjectPath();
+}
+
 bool MainWindow::closeQuery()
 {
-    applyProperties();
-    if (!m_gallery.hasChanges())
-        return true;
-    switch (MessageBox::question(this, QString(), tr("Do you want to save the project?"),
-                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
-    case QMessageBox::Yes:
-        // A save that failed or was abandoned must not let the unsaved project go.
-        return save();
-    case QMessageBox::No:
-        return true;
-    default:
-        return false;
-    }
+    return project->closeQuery();
+}
+
+void MainWindow::loadGallery(const QString& path)
+{
+    project->load(path);
+}
+
+QString MainWindow::strippedName(const QString& path)
+{
+    return ProjectFlow::strippedName(path);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -901,152 +908,36 @@ void MainWindow::closeEvent(QCloseEvent* event)
         event->ignore();
 }
 
-void MainWindow::newGallery()
+void MainWindow::galleryReplaced(bool loaded)
 {
-    if (!closeQuery())
-        return;
-    updateContext.clearUpdates();
-    m_gallery.reset();
-    m_currentFile.clear();
-    followAutoOrient();
-    updateToolbar();
-    updateMainWindowTitle();
-    updateProperties();
-    setEffectList();
-}
-
-void MainWindow::loadGallery()
-{
-    const QString path = FileDialog::getOpenFileName(this, tr("Open Gallery"), m_lastProjectPath,
-                                                     tr("Image gallery (*.%1)").arg(projectSuffix));
-    if (path.isEmpty() || !closeQuery())
-        return;
-    loadGallery(path);
-}
-
-void MainWindow::loadGallery(const QString& path)
-{
-    if (path.isEmpty())
-        return;
-    if (!m_gallery.load(path)) {
-        MessageBox::information(
-            this, QString(),
-            tr("Can't open the gallery %1\n%2").arg(QDir::toNativeSeparators(path), m_gallery.errorString()));
-        m_gallery.setChanged(false);
-        updateContext.clearUpdates();
-        m_gallery.reset();
-        m_currentFile.clear();
-        updateToolbar();
-        updateMainWindowTitle();
-        updateProperties();
-        setEffectList();
-        return;
-    }
-    // What could be read stays; the user learns that the rest is missing.
-    if (!m_gallery.errorString().isEmpty())
-        MessageBox::information(this, QString(),
-                                tr("The gallery %1 could not be read completely\n%2")
-                                    .arg(QDir::toNativeSeparators(path), m_gallery.errorString()));
-    const QList<QSharedPointer<ImageItem>> missing = m_gallery.missingImages();
-    if (!missing.isEmpty())
-        MessageBox::information(this, QString(),
-                                tr("These pictures of the gallery are missing on disk. They stay in the list "
-                                   "with their texts, but the gallery cannot be published until they are "
-                                   "found again or removed:\n%1")
-                                    .arg(pathList(missing)));
-    m_currentFile = path;
-    setCurrentFile(path);
-    m_gallery.setChanged(false);
+    notePropertiesBefore();
     updateMainWindowTitle();
     updateToolbar();
     updateProperties();
-
     followAutoOrient();
-    {
-        QMutexLocker lock(&updateContext.mutex);
-        updateContext.queue.clear();
-        for (const auto& item : m_gallery.images()->allItems()) {
-            if (item->thumb().isNull())
-                updateContext.queue << item;
+    if (loaded) {
+        {
+            QMutexLocker lock(&updateContext.mutex);
+            updateContext.queue.clear();
+            for (const auto& item : m_gallery.images()->allItems()) {
+                if (item->thumb().isNull())
+                    updateContext.queue << item;
+            }
         }
+        runUpdateImages();
     }
-    runUpdateImages();
-    m_lastProjectPath = QFileInfo(path).absolutePath();
     setEffectList();
-}
-
-void MainWindow::saveGallery()
-{
-    save();
-}
-
-bool MainWindow::save()
-{
-    if (m_currentFile.isEmpty())
-        return saveAs();
-    applyProperties();
-    if (!m_gallery.save(m_currentFile)) {
-        MessageBox::information(this, QString(),
-                                tr("Can't save the gallery to %1\n%2")
-                                    .arg(QDir::toNativeSeparators(m_currentFile), m_gallery.errorString()));
-        return false;
-    }
-    m_gallery.setChanged(false);
-    setCurrentFile(m_currentFile);
-    return true;
-}
-
-void MainWindow::saveAsGallery()
-{
-    saveAs();
-}
-
-bool MainWindow::saveAs()
-{
-    const QString start = m_currentFile.isEmpty() ? m_lastProjectPath : m_currentFile;
-    QString path = FileDialog::getSaveFileName(this, tr("Save Gallery as..."), start,
-                                               tr("Image gallery (*.%1)").arg(projectSuffix));
-    if (path.isEmpty())
-        return false;
-    if (!path.endsWith(projectSuffix, Qt::CaseInsensitive))
-        path += QLatin1Char('.') + projectSuffix;
-    const QString previousFile = m_currentFile;
-    m_currentFile = path;
-    // The open properties dialog first, so that the name given below is not overwritten by its empty field.
-    applyProperties();
-    QSharedPointer<Properties> settings = m_gallery.settings();
-    if (settings->value(QStringLiteral("GalleryName")).toString().isEmpty()) {
-        settings->setProperty(QStringLiteral("GalleryName"), QFileInfo(path).baseName());
-        updateProperties();
-    }
-    const bool saved = save();
-    // A name that could not be written does not become the project's file.
-    if (!saved)
-        m_currentFile = previousFile;
-    updateMainWindowTitle();
-    m_lastProjectPath = QFileInfo(path).absolutePath();
-    return saved;
-}
-
-void MainWindow::setCurrentFile(const QString& given)
-{
-    // A path as typed on the command line would not open from another working folder.
-    const QString path = QFileInfo(given).absoluteFilePath();
-    m_recentFiles.removeAll(path);
-    m_recentFiles.prepend(path);
-    while (m_recentFiles.size() > SettingsKey::RecentFilesMax)
-        m_recentFiles.removeLast();
-    updateRecentFileActions();
 }
 
 void MainWindow::updateRecentFileActions()
 {
-    const int count = qMin(int(SettingsKey::RecentFilesMax), int(m_recentFiles.size()));
+    const QStringList files = project ? project->recentFiles() : QStringList();
+    const int count = qMin(int(SettingsKey::RecentFilesMax), int(files.size()));
     for (int i = 0; i < recentFileActions.size(); ++i) {
         QAction* action = recentFileActions.at(i);
         if (i < count) {
-            action->setText(tr("&%1 %2").arg(i + 1).arg(strippedName(m_recentFiles.at(i))));
-            action->setData(m_recentFiles.at(i));
+            action->setText(tr("&%1 %2").arg(i + 1).arg(strippedName(files.at(i))));
+            action->setData(files.at(i));
             action->setVisible(true);
         } else {
             action->setVisible(false);
@@ -1063,17 +954,11 @@ void MainWindow::openRecentFile()
         loadGallery(action->data().toString());
 }
 
-QString MainWindow::strippedName(const QString& path)
-{
-    return QFileInfo(path).fileName();
-}
-
 void MainWindow::updateMainWindowTitle()
 {
-    const QString name =
-        m_currentFile.isEmpty() ? tr("New gallery") : QFileInfo(m_currentFile).completeBaseName();
-    setWindowTitle(
-        QStringLiteral("%1 %2 - %3").arg(AppInfo::applicationName, AppInfo::applicationVersion, name));
+    setWindowTitle(QStringLiteral("%1 %2 - %3[*]")
+                       .arg(AppInfo::applicationName, AppInfo::applicationVersion, project->projectName()));
+    setWindowModified(m_gallery.hasChanges());
 }
 
 // ---- status
@@ -1206,15 +1091,38 @@ void MainWindow::ensurePropDlgCreated()
     connect(propDlg, &QDialog::finished, this, &MainWindow::propDlgFinished);
 }
 
+void MainWindow::notePropertiesBefore()
+{
+    propertiesBefore = {m_gallery.settings()->values(), m_gallery.scriptSettings()->values(),
+                        m_gallery.settings()->isModified(), m_gallery.scriptSettings()->isModified()};
+}
+
+void MainWindow::recordPropertyChanges()
+{
+    const QSharedPointer<Properties> settings = m_gallery.settings();
+    const QSharedPointer<Properties> script = m_gallery.scriptSettings();
+    if (settings->values() == propertiesBefore.settings && script->values() == propertiesBefore.script)
+        return;
+    m_gallery.undoStack()->push(
+        new ChangePropertiesCommand(&m_gallery, propertiesBefore.settings, propertiesBefore.script));
+    // The stack now answers for these changes; a flag left set would outlive their undo.
+    settings->setModified(propertiesBefore.settingsModified);
+    script->setModified(propertiesBefore.scriptModified);
+    m_gallery.reportModification();
+    notePropertiesBefore();
+}
+
 void MainWindow::showProp()
 {
     ensurePropDlgCreated();
+    notePropertiesBefore();
     propDlg->open(&m_gallery, PropDlg::General, m_gallery.images()->rowCount() > 0 ? 1 : 0);
 }
 
 void MainWindow::publishGallery()
 {
     ensurePropDlgCreated();
+    notePropertiesBefore();
     propDlg->open(&m_gallery, PropDlg::Publish, m_gallery.images()->rowCount());
 }
 
@@ -1232,6 +1140,7 @@ void MainWindow::applyProperties()
 
 void MainWindow::propDlgFinished(int result)
 {
+    recordPropertyChanges();
     followAutoOrient();
     const bool full = nextPublishFull;
     nextPublishFull = false;
@@ -1441,6 +1350,11 @@ void MainWindow::publish(bool full)
         connect(&exporter, &GalleryExport::exportProgress, progress->progressBar(), &QProgressBar::setValue);
         connect(&exporter, &GalleryExport::exportStep, progress->stepLabel(), &QLabel::setText);
         connect(&exporter, &GalleryExport::processItem, progress->itemLabel(), &QLabel::setText);
+        connect(&exporter, &GalleryExport::processPicture, progress->itemLabel(),
+                [label = progress->itemLabel()](int number, int count, const QString& file) {
+                    label->setText(tr("picture %1 of %2").arg(number).arg(count) + QLatin1Char('\n') +
+                                   QDir::toNativeSeparators(file));
+                });
         connect(progress->cancelButton(), &QPushButton::pressed, &exporter, &GalleryExport::cancel);
         connect(&exporter, &QThread::finished, progress.data(), &QDialog::accept);
         exporter.publish(leaveOut.isEmpty() ? &m_gallery : &partial);
@@ -1468,6 +1382,7 @@ void MainWindow::publish(bool full)
 
 void MainWindow::showPublishResult(const GalleryExport& exporter)
 {
+    const QSharedPointer<Properties> settings = m_gallery.settings();
     // A missing logo or a page of the user's kept as a backup: worth a word whatever became of the
     // run, since the backup stays either way.
     const QString warnings = exporter.warnings().join(QLatin1Char('\n'));
@@ -1481,17 +1396,19 @@ void MainWindow::showPublishResult(const GalleryExport& exporter)
     } else {
         if (!warnings.isEmpty())
             MessageBox::information(this, QString(), warnings, QMessageBox::Ok);
-        if (exporter.completed())
+        if (exporter.completed()) {
+            // A server shows nothing by itself: the user learns that the run went through, and where.
+            if (settings->value(QStringLiteral("PublishType")).toString() == QLatin1String("ftp"))
+                MessageBox::information(this, QString(),
+                                        tr("The gallery was published to %1.").arg(publishTarget()));
             openPublishedPage();
-        else
+        } else
             reportCancelledPublish();
     }
 }
 
-void MainWindow::reportCancelledPublish()
+QString MainWindow::publishTarget() const
 {
-    // The files written before the cancel stay; the user must know that the gallery there is not
-    // whole before someone visits it.
     const QSharedPointer<Properties> settings = m_gallery.settings();
     QString target = settings->value(QStringLiteral("PublishPath")).toString();
     if (settings->value(QStringLiteral("PublishType")).toString() == QLatin1String("ftp")) {
@@ -1505,10 +1422,17 @@ void MainWindow::reportCancelledPublish()
     } else {
         target = QDir::toNativeSeparators(QFileInfo(target).absoluteFilePath());
     }
+    return target;
+}
+
+void MainWindow::reportCancelledPublish()
+{
+    // The files written before the cancel stay; the user must know that the gallery there is not
+    // whole before someone visits it.
     MessageBox::information(this, QString(),
                             tr("Publishing was cancelled. The files written before that stay in %1, but the "
                                "gallery there is incomplete: publish it again or remove them.")
-                                .arg(target));
+                                .arg(publishTarget()));
 }
 
 void MainWindow::showHelp()

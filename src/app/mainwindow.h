@@ -26,6 +26,8 @@ class QLineEditEx;
 class QPlainTextEditEx;
 class QActionGroup;
 class QTranslator;
+class AddPicturesFlow;
+class ProjectFlow;
 class DownloadFlow;
 class FittingScrollArea;
 class OnlineImport;
@@ -45,10 +47,10 @@ public:
 
     Gallery* gallery() { return &m_gallery; }
     ImageView* imageView() const { return videoListView; }
-    QString currentFile() const { return m_currentFile; }
-    QStringList recentFiles() const { return m_recentFiles; }
-    QString lastImagesPath() const { return m_lastImagesPath; }
-    QString lastProjectPath() const { return m_lastProjectPath; }
+    QString currentFile() const;
+    QStringList recentFiles() const;
+    QString lastImagesPath() const;
+    QString lastProjectPath() const;
     QString language() const { return m_language; }
 
     bool closeQuery();
@@ -81,15 +83,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private slots:
-    void addImages();
-    void addImagesFolder();
     void deleteSelected();
     void moveUp();
     void moveDown();
-    void newGallery();
-    void loadGallery();
-    void saveGallery();
-    void saveAsGallery();
     void publishGallery();
     void openRecentFile();
     void showAbout();
@@ -112,12 +108,14 @@ private:
     void retranslateUi();
     void loadAppSettings();
     void saveAppSettings();
-    // Saves to currentFile, or through "Save as" when there is none; false when nothing was saved.
-    bool save();
-    bool saveAs();
-    void setCurrentFile(const QString& path);
+    // A new or loaded gallery is in place: everything the window shows of it is made again.
+    void galleryReplaced(bool loaded);
     void updateRecentFileActions();
     void updateMainWindowTitle();
+    void createUndoActions();
+    // The properties as the dialog opens, so that what it changed becomes one undo command.
+    void notePropertiesBefore();
+    void recordPropertyChanges();
     void updateToolbar();
     void setEffectList();
     void ensurePropDlgCreated();
@@ -136,9 +134,12 @@ private:
     void rotateSelected(bool clockwise);
     // full: write every file again instead of only what changed since the last run.
     void publish(bool full = false);
+    void moveSelected(int delta);
     // False, after naming them, when pictures of the gallery are missing on disk and the user
     // does not choose to publish without them; leaveOut then receives those pictures.
     bool picturesPresent(QList<QSharedPointer<ImageItem>>* leaveOut);
+    // Where the gallery is published: the folder, or the ftp:// address of the server's folder.
+    QString publishTarget() const;
     // Says that a cancelled run left an incomplete gallery, and where.
     void reportCancelledPublish();
     // The error, warnings or published page of a finished run.
@@ -148,16 +149,13 @@ private:
     QModelIndexList selectedRows() const;
 
     Gallery m_gallery;
-    QString m_currentFile;
-    QStringList m_recentFiles;
-    QString m_lastImagesPath;
-    QString m_lastProjectPath;
     QString m_language;
-    QStringList imageFilters;
     UpdateThreadContext updateContext;
     QPointer<PropDlg> propDlg;
     OnlineImport* onlineImport = nullptr;
     DownloadFlow* downloadFlow = nullptr;
+    AddPicturesFlow* addPictures = nullptr;
+    ProjectFlow* project = nullptr;
     Translator* m_translator = nullptr;
     QTranslator* m_qmTranslator = nullptr;
     QTranslator* m_qtTranslator = nullptr;
@@ -190,6 +188,17 @@ private:
     QImageListItemDelegate* viewDelegate = nullptr;
     QImageListItemDelegate* mapperDelegate = nullptr;
 
+    struct PropertiesSnapshot
+    {
+        QVariantMap settings;
+        QVariantMap script;
+        bool settingsModified = false;
+        bool scriptModified = false;
+    };
+    PropertiesSnapshot propertiesBefore;
+
+    QPointer<QAction> actUndo;
+    QPointer<QAction> actRedo;
     QAction* actNewGallery = nullptr;
     QAction* actLoadGallery = nullptr;
     QAction* actSaveGallery = nullptr;
@@ -224,6 +233,7 @@ private:
 
     QMenu* menuGallery = nullptr;
     QMenu* menuRecent = nullptr;
+    QMenu* menuEdit = nullptr;
     QMenu* menuImages = nullptr;
     QMenu* menuSortBy = nullptr;
     QMenu* menuOptions = nullptr;

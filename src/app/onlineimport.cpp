@@ -5,16 +5,19 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSet>
 
 #include "addurldlg.h"
+#include "gallery.h"
 #include "imageitem.h"
 #include "imagelistmodel.h"
 #include "messagebox.h"
+#include "undocommands.h"
 #include "urlhandler.h"
 #include "urlhandlers.h"
 
-OnlineImport::OnlineImport(QWidget* window, ImageListModel* model)
-    : QObject(window), window(window), model(model)
+OnlineImport::OnlineImport(QWidget* window, Gallery* gallery)
+    : QObject(window), window(window), gallery(gallery)
 {
     registerUrlHandlers();
 }
@@ -77,15 +80,18 @@ void OnlineImport::addImagesUrl2()
                     MessageBox::information(window, QString(), handler->errorString(), QMessageBox::Ok);
             } else {
                 QList<QSharedPointer<ImageItem>> added;
+                QSet<QString> urls;
                 for (const auto& item : items) {
                     // A photo already in the gallery, or twice in one list, is added once.
-                    if (model->findItemByFilename(item->url()) >= 0)
+                    if (gallery->images()->findItemByFilename(item->url()) >= 0 || urls.contains(item->url()))
                         continue;
-                    model->insert(item);
+                    urls.insert(item->url());
                     added << item;
                 }
-                if (!added.isEmpty())
+                if (!added.isEmpty()) {
+                    gallery->undoStack()->push(new AddImagesCommand(gallery, added));
                     emit imagesAdded(added);
+                }
             }
         } else {
             MessageBox::information(window, QString(), tr("Not supported URL"), QMessageBox::Ok);

@@ -8,7 +8,7 @@
 #include "addurldlg.h"
 
 class ImageItem;
-class ImageListModel;
+class Gallery;
 class QWidget;
 
 // The window's import from photo services: the Add-URL dialog, the choice of the importer by the
@@ -18,8 +18,9 @@ class OnlineImport : public QObject
     Q_OBJECT
 
 public:
-    // Registers the importers; window is the dialogs' parent, model the gallery's images.
-    OnlineImport(QWidget* window, ImageListModel* model);
+    // Registers the importers; window is the dialogs' parent. New photos enter gallery as one
+    // command of its undo stack.
+    OnlineImport(QWidget* window, Gallery* gallery);
 
     // Null until the first of the three actions opened it.
     AddUrlDlg* dialog() const { return dlg; }
@@ -39,6 +40,6 @@ private:
     void openDialog(const QString& hint);
 
     QWidget* window;
-    ImageListModel* model;
+    Gallery* gallery;
     QPointer<AddUrlDlg> dlg;
 };

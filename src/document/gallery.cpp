@@ -13,6 +13,7 @@
 #include "appinfo.h"
 #include "platform.h"
 #include "projectfile.h"
+#include "undocommands.h"
 #include "urlhandler.h"
 
 Gallery::Gallery(QObject* parent)
@@ -23,26 +24,59 @@ Gallery::Gallery(QObject* parent)
     connect(&m_images, &ImageListModel::rowsRemoved, this, &Gallery::rowsChanged);
     connect(&m_images, qOverload<const QModelIndex&>(&ImageListModel::itemChanged), this,
             &Gallery::itemChanged);
+    connect(&m_undoStack, &QUndoStack::cleanChanged, this, &Gallery::reportModification);
+    // Edits of the pictures' fields become commands, so that each can be taken back.
+    m_images.setEditInterceptor([this](const QModelIndex& index, const QVariant& value) {
+        if (applyingCommand > 0)
+            return false;
+        const QVariant old = m_images.data(index, Qt::EditRole);
+        // The same value again is no step to take back, but still an edit of the project.
+        if (old == value) {
+            markModified();
+            return true;
+        }
+        m_undoStack.push(
+            new EditImageFieldCommand(this, m_images.item(index.row()), index.column(), old, value));
+        return true;
+    });
+    connect(&m_undoStack, &QUndoStack::indexChanged, this, &Gallery::reportModification);
+}
+
+void Gallery::markModified()
+{
+    if (applyingCommand > 0)
+        return;
+    modified = true;
+    reportModification();
+}
+
+void Gallery::reportModification()
+{
+    const bool now = hasChanges();
+    if (now == reportedModified)
+        return;
+    reportedModified = now;
+    emit modificationChanged(now);
 }
 
 void Gallery::changed()
 {
-    modified = true;
+    markModified();
 }
 
 void Gallery::rowsChanged(const QModelIndex&, int, int)
 {
-    modified = true;
+    markModified();
 }
 
 void Gallery::itemChanged(const QModelIndex&)
 {
-    modified = true;
+    markModified();
 }
 
 bool Gallery::hasChanges() const
 {
-    return modified || m_settings->isModified() || m_scriptSettings->isModified();
+    return modified || !m_undoStack.isClean() || m_settings->isModified() || m_scriptSettings->isModified();
 }
 
 void Gallery::setChanged(bool value)
@@ -51,11 +85,15 @@ void Gallery::setChanged(bool value)
     if (!value) {
         m_settings->setModified(false);
         m_scriptSettings->setModified(false);
+        m_undoStack.setClean();
     }
+    reportModification();
 }
 
 void Gallery::reset()
 {
+    // Commands hold items and rows of the gallery that goes away.
+    m_undoStack.clear();
     m_images.removeRows(0, m_images.rowCount());
     setupDefaultSettings();
     setChanged(false);

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
+#include <QUndoStack>
 
 #include "imagelistmodel.h"
 #include "properties.h"
@@ -33,8 +34,13 @@ public:
         m_scriptSettings = other.m_scriptSettings;
     }
 
+    // Unsaved changes: the undo stack away from its clean state, or a change made without a command.
     bool hasChanges() const;
+    // False marks the current state as saved (the undo stack's clean state); true marks a change
+    // that no command records.
     void setChanged(bool value);
+    // Every edit made in the window goes through here; New and Open clear it.
+    QUndoStack* undoStack() { return &m_undoStack; }
     void reset();
     void setupDefaultSettings();
 
@@ -53,14 +59,27 @@ public:
     // The pictures that should be on the local disk and are not, in gallery order.
     QList<QSharedPointer<ImageItem>> missingImages() const;
 
+signals:
+    // hasChanges() turned to the given value.
+    void modificationChanged(bool modified);
+    // An undo command replaced the property sets; whatever shows them must read them again.
+    void settingsReplaced();
+
 public slots:
     void changed();
+    // Emits modificationChanged when hasChanges() differs from what was last said; for changes the
+    // gallery does not see itself (a property set directly).
+    void reportModification();
 
 private slots:
     void rowsChanged(const QModelIndex& parent, int first, int last);
     void itemChanged(const QModelIndex& index);
 
 private:
+    friend class GalleryCommand;
+
+    // A change to the images outside a command of the stack.
+    void markModified();
     void readVersion25(QXmlStreamReader& reader);
     void readVersion20(QXmlStreamReader& reader);
     void readImages25(QXmlStreamReader& reader);
@@ -71,7 +90,11 @@ private:
     ImageListModel m_images;
     QSharedPointer<Properties> m_settings;
     QSharedPointer<Properties> m_scriptSettings;
+    QUndoStack m_undoStack;
     bool modified = false;
+    bool reportedModified = false;
+    // Above zero while a command of the stack changes the images: the stack accounts for that change.
+    int applyingCommand = 0;
     QString m_errorString;
     QString projectFolder;
 };

@@ -54,6 +54,16 @@ bool ImageListModel::setData(const QModelIndex& index, const QVariant& value, in
 {
     if (!index.isValid() || role != Qt::EditRole || index.row() >= items.size())
         return false;
+    if (editInterceptor && index.column() >= TitleColumn && index.column() <= TargetLinkColumn &&
+        editInterceptor(index, value))
+        return true;
+    return setField(index, value);
+}
+
+bool ImageListModel::setField(const QModelIndex& index, const QVariant& value)
+{
+    if (!index.isValid() || index.row() < 0 || index.row() >= items.size())
+        return false;
     const QSharedPointer<ImageItem>& item = items.at(index.row());
     switch (index.column()) {
     case TitleColumn:
@@ -168,6 +178,39 @@ void ImageListModel::insert(const QList<QSharedPointer<ImageItem>>& added)
     beginInsertRows(QModelIndex(), row, row + int(added.size()) - 1);
     items.append(added);
     endInsertRows();
+}
+
+void ImageListModel::insert(int row, const QSharedPointer<ImageItem>& item)
+{
+    const int at = (row < 0 || row > items.size()) ? int(items.size()) : row;
+    beginInsertRows(QModelIndex(), at, at);
+    items.insert(at, item);
+    endInsertRows();
+}
+
+void ImageListModel::setOrder(const QList<QSharedPointer<ImageItem>>& order)
+{
+    if (order.size() != items.size() || order == items)
+        return;
+    QList<int> newRows;
+    for (const auto& item : std::as_const(items)) {
+        const int newRow = int(order.indexOf(item));
+        if (newRow < 0)
+            return;
+        newRows << newRow;
+    }
+    emit layoutAboutToBeChanged();
+    QModelIndexList from;
+    QModelIndexList to;
+    for (int row = 0; row < items.size(); ++row) {
+        for (int column = 0; column < columnCount(); ++column) {
+            from << index(row, column);
+            to << index(newRows.at(row), column);
+        }
+    }
+    items = order;
+    changePersistentIndexList(from, to);
+    emit layoutChanged();
 }
 
 int ImageListModel::findItemByFilename(const QString& path) const

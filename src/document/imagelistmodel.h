@@ -5,6 +5,8 @@
 #include <QPixmap>
 #include <QSharedPointer>
 
+#include <functional>
+
 #include "imageitem.h"
 
 // The ordered image list of a gallery; its order is the order of display and of publishing.
@@ -43,6 +45,18 @@ public:
     void insert(const QSharedPointer<ImageItem>& item);
     // Appends the items as one block of rows: a view lays out once, not once for each picture.
     void insert(const QList<QSharedPointer<ImageItem>>& added);
+    // Inserts before row (appends for a row past the end).
+    void insert(int row, const QSharedPointer<ImageItem>& item);
+    // Writes one field without passing through the edit interceptor; false for an unknown column.
+    bool setField(const QModelIndex& index, const QVariant& value);
+    // setData hands each edit to interceptor first; when it returns true, the interceptor made the
+    // change (through setField) and setData does nothing more. The gallery records edits this way.
+    void setEditInterceptor(std::function<bool(const QModelIndex&, const QVariant&)> interceptor)
+    {
+        editInterceptor = std::move(interceptor);
+    }
+    // Puts the items in the given order; order must hold exactly the model's items.
+    void setOrder(const QList<QSharedPointer<ImageItem>>& order);
     int findItemByFilename(const QString& path) const;
     // After a thumbnail load or a rotation: repaints the item's card. Does not mark anything changed.
     void itemChanged(const QSharedPointer<ImageItem>& item);
@@ -71,6 +85,7 @@ private:
     int rowOf(const ImageItem* item) const;
 
     QList<QSharedPointer<ImageItem>> items;
+    std::function<bool(const QModelIndex&, const QVariant&)> editInterceptor;
     QPixmap m_placeholder;
     QPixmap m_missingPicture;
 };

@@ -21,6 +21,8 @@ public:
     void clear() { map.clear(); }
 
     const QVariantMap& values() const { return map; }
+    // Replaces every value at once (undo and redo of a whole dialog's changes); leaves the flag alone.
+    void setValues(const QVariantMap& values) { map = values; }
 
     bool isModified() const { return modified; }
     void setModified(bool value) { modified = value; }

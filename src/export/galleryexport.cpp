@@ -782,6 +782,7 @@ bool GalleryExport::processImages(double share)
             continue;
         }
         emit processItem(item->url());
+        emit processPicture(i + 1, count, item->url());
         // Renders watch the cancel flag themselves and give up within their decode, so a cancel
         // ends this wait soon; the picture in hand is then not written.
         future.waitForFinished();

@@ -92,6 +92,8 @@ signals:
     void exportProgress(int value);
     void exportStep(const QString& step);
     void processItem(const QString& item);
+    // While the pictures render: which one of how many, and its file.
+    void processPicture(int number, int count, const QString& file);
 
 protected:
     void run() override;

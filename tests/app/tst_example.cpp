@@ -41,7 +41,7 @@ void TestExample::openAndPublish()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.currentFile(), project);
-    QCOMPARE(window.windowTitle(), QStringLiteral("tesra 1.8 - example"));
+    QCOMPARE(window.windowTitle(), QStringLiteral("tesra 1.8 - example[*]"));
     const ImageListModel* model = window.gallery()->images();
     QCOMPARE(model->rowCount(), 5);
     QTRY_VERIFY_WITH_TIMEOUT(

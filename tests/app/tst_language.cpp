@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -40,6 +41,8 @@ private slots:
     void brokenFilesChangeNothing();
     void effectFieldKeepsDirection_data();
     void effectFieldKeepsDirection();
+    void menuMnemonics_data();
+    void menuMnemonics();
 
 private:
     QAction* languageAction(const QString& file) const
@@ -49,7 +52,11 @@ private:
                 return action;
         return nullptr;
     }
-    QString windowText() const { return window->findChild<QAction*>(QStringLiteral("actProp"))->text(); }
+    // The text without its mnemonic marker, which each language places on a letter of its own.
+    QString windowText() const
+    {
+        return window->findChild<QAction*>(QStringLiteral("actProp"))->text().remove(QLatin1Char('&'));
+    }
     // How many of the window's two translators the application holds; each is asked once.
     int installedTranslators() const
     {
@@ -120,7 +127,7 @@ void TestLanguage::startsInStoredLanguage()
     window = std::make_unique<MainWindow>(QStringList{QStringLiteral("tesra")});
     QCOMPARE(windowText(), QStringLiteral("Eigenschaften"));
     QVERIFY(languageAction(QStringLiteral("german.ts"))->isChecked());
-    QCOMPARE(window->windowTitle(), QStringLiteral("tesra 1.8 - Neue Galerie"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("tesra 1.8 - Neue Galerie[*]"));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QVERIFY(QDir().mkpath(QStringLiteral(TESRA_ARTIFACTS)));
@@ -295,6 +302,58 @@ void TestLanguage::effectFieldKeepsDirection()
     QTest::keyClick(effects, Qt::Key_Down);
     QCOMPARE(model->item(1)->effect(), QStringLiteral("random"));
     window->gallery()->setChanged(false);
+}
+
+void TestLanguage::menuMnemonics_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const char* file : {"english.ts", "german.ts", "french.ts", "spanish.ts", "russian.qm"})
+        QTest::newRow(file) << QString::fromLatin1(file);
+}
+
+// Every menu and every entry of a menu can be reached with Alt and a letter, and no two in one menu
+// share their letter, in every language.
+void TestLanguage::menuMnemonics()
+{
+    QFETCH(QString, file);
+    window = std::make_unique<MainWindow>(QStringList{QStringLiteral("tesra")});
+    window->setupLanguage(file);
+    QCOMPARE(window->language(), file);
+    const auto mnemonicOf = [](const QString& text) {
+        const qsizetype at = text.indexOf(QLatin1Char('&'));
+        return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
+    };
+    QStringList problems;
+    const auto check = [&](const QString& menu, const QList<QAction*>& actions) {
+        QHash<QChar, QString> taken;
+        for (QAction* action : actions) {
+            // Recent files carry their number; language names are the same in every language.
+            if (action->isSeparator() || action->objectName().startsWith(QLatin1String("actRecentFile")) ||
+                window->languageActions()->actions().contains(action))
+                continue;
+            const QChar letter = mnemonicOf(action->text());
+            if (letter.isNull() || !letter.isLetterOrNumber())
+                problems << menu + QLatin1String(": no mnemonic in ") + action->text();
+            else if (taken.contains(letter))
+                problems << menu + QLatin1String(": ") + action->text() + QLatin1String(" and ") +
+                                taken.value(letter);
+            else
+                taken.insert(letter, action->text());
+        }
+    };
+    QMenuBar* bar = window->menuBar();
+    check(QStringLiteral("menu bar"), bar->actions());
+    for (QAction* top : bar->actions()) {
+        QMenu* menu = top->menu();
+        check(top->text(), menu->actions());
+        for (QAction* inner : menu->actions())
+            if (inner->menu() && inner->menu()->objectName() != QLatin1String("menuLanguage") &&
+                inner->menu()->objectName() != QLatin1String("menuRecent"))
+                check(inner->text(), inner->menu()->actions());
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    // The undo entries are named by the language too, with their mnemonic.
+    QVERIFY(!mnemonicOf(window->findChild<QAction*>(QStringLiteral("actUndo"))->text()).isNull());
 }
 
 QTEST_MAIN(TestLanguage)

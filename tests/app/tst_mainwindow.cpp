@@ -20,6 +20,7 @@
 #include <QSslCertificate>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -58,17 +59,21 @@ public slots:
     void open(const QUrl& url) { urls << url; }
 };
 
-// Notes the step text of every progress window as it opens.
+// Notes the step text of every progress window as it opens, and its item text as it closes.
 class ProgressWatcher : public QObject
 {
 public:
     QStringList opened;
+    QStringList lastItems;
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Show) {
             if (auto* dlg = qobject_cast<ProgressDlg*>(watched))
                 opened << dlg->stepLabel()->text();
+        } else if (event->type() == QEvent::Hide) {
+            if (auto* dlg = qobject_cast<ProgressDlg*>(watched))
+                lastItems << dlg->itemLabel()->text();
         }
         return false;
     }
@@ -116,12 +121,22 @@ private slots:
     void editFields();
     void passingThroughFieldsChangesNothing();
 
+    void undoRedo_data();
+    void undoRedo();
+    void undoShortcuts();
+    void typingMergesIntoOneStep();
+    void deleteKey();
+    void modifiedMarker();
+    void duplicatesSkippedWithNote();
+    void tabSelectsHeadline();
+
     void thumbnailsVisibleFirst();
     void thumbnailsFollowAutoOrient();
     void screenshot();
 
     void publishToFolder();
     void publishCancel();
+    void publishToFtpSaysWhere();
     void publishError();
     void publishOverFtpsAsksTrustOnce_data();
     void publishOverFtpsAsksTrustOnce();
@@ -146,6 +161,11 @@ private:
     QStringList titles() const;
     QString writeProject(const QString& name, const QStringList& images);
     void waitForThumbnails();
+    // Everything undo must restore: the order, each picture's fields and rotation, and a property of
+    // each set.
+    QString galleryState() const;
+    // Makes one change of the given kind through the window, as the user would.
+    void changeGallery(const QString& kind);
 
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<MainWindow> window;
@@ -299,7 +319,7 @@ void TestMainWindow::firstStart()
     QCOMPARE(window->lastImagesPath(), QStandardPaths::writableLocation(QStandardPaths::PicturesLocation));
     QCOMPARE(window->lastProjectPath(), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
     QCOMPARE(window->language(), QStringLiteral("english.ts"));
-    QCOMPARE(window->windowTitle(), QStringLiteral("tesra 1.8 - New gallery"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("tesra 1.8 - New gallery[*]"));
     QVERIFY(!window->findChild<QMenu*>(QStringLiteral("menuRecent"))->menuAction()->isVisible());
     QVERIFY(!action("actPublish")->isEnabled());
     QVERIFY(!action("actDeleteImages")->isEnabled());
@@ -416,7 +436,7 @@ void TestMainWindow::fileOpenEvent()
     QVERIFY(QCoreApplication::sendEvent(qApp, &event));
     QCOMPARE(window->gallery()->images()->rowCount(), 3);
     QCOMPARE(window->currentFile(), path);
-    QCOMPARE(window->windowTitle(), QStringLiteral("tesra 1.8 - Gallery"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("tesra 1.8 - Gallery[*]"));
 
     QFileOpenEvent other(pictures(1).first());
     QCoreApplication::sendEvent(qApp, &other);
@@ -487,7 +507,7 @@ void TestMainWindow::dropProjectWithPictures_data()
 {
     QTest::addColumn<int>("answer");
     QTest::addColumn<bool>("loaded");
-    QTest::newRow("no") << int(QMessageBox::No) << true;
+    QTest::newRow("discard") << int(QMessageBox::Discard) << true;
     QTest::newRow("cancel") << int(QMessageBox::Cancel) << false;
 }
 
@@ -503,7 +523,8 @@ void TestMainWindow::dropProjectWithPictures()
     MessageBox::setNextAnswer(static_cast<QMessageBox::StandardButton>(answer));
     dropUrls(
         {QUrl::fromLocalFile(files.at(2)), QUrl::fromLocalFile(project), QUrl::fromLocalFile(files.at(0))});
-    QCOMPARE(MessageBox::answeredTexts(), QStringList({QStringLiteral("Do you want to save the project?")}));
+    QCOMPARE(MessageBox::answeredTexts(),
+             QStringList({QStringLiteral("Save changes to New gallery before closing?")}));
     if (loaded) {
         QCOMPARE(titles(), QStringList({QStringLiteral("picture00"), QStringLiteral("picture01")}));
         QCOMPARE(window->currentFile(), project);
@@ -527,13 +548,13 @@ void TestMainWindow::saveQuestion_data()
     for (const char* how : {"close", "new"}) {
         QTest::addRow("%s cancel", how)
             << QString::fromLatin1(how) << int(QMessageBox::Cancel) << QStringList() << false << false;
-        QTest::addRow("%s no", how) << QString::fromLatin1(how) << int(QMessageBox::No) << QStringList()
-                                    << true << false;
-        QTest::addRow("%s yes", how) << QString::fromLatin1(how) << int(QMessageBox::Yes)
-                                     << QStringList{QStringLiteral("kept")} << true << true;
+        QTest::addRow("%s discard", how)
+            << QString::fromLatin1(how) << int(QMessageBox::Discard) << QStringList() << true << false;
+        QTest::addRow("%s save", how) << QString::fromLatin1(how) << int(QMessageBox::Save)
+                                      << QStringList{QStringLiteral("kept")} << true << true;
         // Abandoning the save dialog must not let the unsaved project go.
-        QTest::addRow("%s yes, save abandoned", how)
-            << QString::fromLatin1(how) << int(QMessageBox::Yes) << QStringList{QString()} << false << false;
+        QTest::addRow("%s save, save abandoned", how)
+            << QString::fromLatin1(how) << int(QMessageBox::Save) << QStringList{QString()} << false << false;
     }
 }
 
@@ -616,7 +637,8 @@ void TestMainWindow::saveAsNaming()
     QCOMPARE(QDir(dir->path()).entryList(QDir::Files).filter(QStringLiteral("trip")).size(), 1);
     QCOMPARE(window->currentFile(), path);
     QCOMPARE(window->gallery()->settings()->value(QStringLiteral("GalleryName")).toString(), nameAfter);
-    QCOMPARE(window->windowTitle(), QStringLiteral("tesra 1.8 - ") + QFileInfo(path).completeBaseName());
+    QCOMPARE(window->windowTitle(),
+             QStringLiteral("tesra 1.8 - %1[*]").arg(QFileInfo(path).completeBaseName()));
     QCOMPARE(window->lastProjectPath(), dir->path());
     QCOMPARE(window->recentFiles().value(0), path);
     QVERIFY(!window->gallery()->hasChanges());
@@ -644,7 +666,7 @@ void TestMainWindow::failedSave()
     QVERIFY(window->gallery()->hasChanges());
     QVERIFY(window->recentFiles().isEmpty());
     QVERIFY(window->currentFile().isEmpty());
-    QCOMPARE(window->windowTitle(), QStringLiteral("tesra 1.8 - New gallery"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("tesra 1.8 - New gallery[*]"));
 }
 
 void TestMainWindow::unreadableProjects()
@@ -939,6 +961,310 @@ void TestMainWindow::passingThroughFieldsChangesNothing()
 
 // ---- thumbnails
 
+// ---- undo
+
+QString TestMainWindow::galleryState() const
+{
+    QStringList lines;
+    for (const auto& item : window->gallery()->images()->allItems())
+        lines << QStringList{item->url(),
+                             item->title(),
+                             item->description(),
+                             item->targetLink(),
+                             item->target(),
+                             item->effect(),
+                             QString::number(item->segments()),
+                             QString::number(item->rotate().degrees())}
+                     .join(QLatin1Char('|'));
+    lines << window->gallery()->settings()->value(QStringLiteral("GalleryName")).toString()
+          << window->gallery()->scriptSettings()->value(QStringLiteral("RDirection")).toString();
+    return lines.join(QLatin1Char('\n'));
+}
+
+void TestMainWindow::changeGallery(const QString& kind)
+{
+    auto type = [this](const char* field, const QString& text) {
+        auto* editor = window->findChild<QWidget*>(QLatin1String(field));
+        editor->setFocus();
+        QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(editor, text);
+        // Leaving the field commits it.
+        window->imageView()->setFocus();
+    };
+    if (kind == QLatin1String("add")) {
+        dropUrls({QUrl::fromLocalFile(pictures(4).at(3))});
+    } else if (kind == QLatin1String("remove")) {
+        select({0, 2});
+        window->imageView()->setFocus();
+        QTest::keyClick(window->imageView(), Qt::Key_Delete);
+    } else if (kind == QLatin1String("move")) {
+        select({0});
+        action("actMoveDown")->trigger();
+    } else if (kind == QLatin1String("sort")) {
+        action("actSortDesc")->trigger();
+        action("actSortByFilename")->trigger();
+    } else if (kind == QLatin1String("rotate")) {
+        select({1});
+        action("actRotateCCW")->trigger();
+    } else if (kind == QLatin1String("headline")) {
+        select({1});
+        type("pteTitle", QStringLiteral("Harbour"));
+    } else if (kind == QLatin1String("description")) {
+        select({1});
+        type("pteDescription", QStringLiteral("At dawn"));
+    } else if (kind == QLatin1String("link")) {
+        select({1});
+        type("edLink", QStringLiteral("http://example.org/"));
+    } else if (kind == QLatin1String("target")) {
+        select({1});
+        auto* target = window->findChild<QComboBox*>(QStringLiteral("cbTarget"));
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Down);
+    } else if (kind == QLatin1String("effect")) {
+        select({1});
+        auto* effects = window->findChild<QComboBox*>(QStringLiteral("cbEffects"));
+        effects->setFocus();
+        QTest::keyClick(effects, Qt::Key_Down);
+    } else if (kind == QLatin1String("segments")) {
+        select({1});
+        type("seSegments", QStringLiteral("9"));
+    } else if (kind == QLatin1String("properties")) {
+        action("actProp")->trigger();
+        PropDlg* dlg = window->propertiesDialog();
+        dlg->findChild<QLineEdit*>(QStringLiteral("edGalleryName"))->setText(QStringLiteral("Trip"));
+        auto* direction = dlg->findChild<QComboBox*>(QStringLiteral("cbRotateDirection"));
+        direction->setCurrentIndex(direction->findData(QStringLiteral("left")));
+        QVERIFY(dlg->close());
+    } else {
+        QFAIL(qPrintable(QStringLiteral("unknown change ") + kind));
+    }
+}
+
+void TestMainWindow::undoRedo_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("add") << "add"
+                         << "Add pictures";
+    QTest::newRow("remove (Delete key)") << "remove"
+                                         << "Remove pictures";
+    QTest::newRow("move") << "move"
+                          << "Move pictures";
+    QTest::newRow("sort") << "sort"
+                          << "Sort pictures";
+    QTest::newRow("rotate") << "rotate"
+                            << "Rotate left";
+    QTest::newRow("headline") << "headline"
+                              << "Edit headline";
+    QTest::newRow("description") << "description"
+                                 << "Edit description";
+    QTest::newRow("link") << "link"
+                          << "Edit link";
+    QTest::newRow("target") << "target"
+                            << "Change link target";
+    QTest::newRow("effect") << "effect"
+                            << "Change effect";
+    QTest::newRow("segments") << "segments"
+                              << "Change segments";
+    QTest::newRow("properties") << "properties"
+                                << "Change properties";
+}
+
+void TestMainWindow::undoRedo()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, name);
+    const QString project = writeProject(QStringLiteral("trip.qvg"), pictures(3));
+    window = makeWindow({QStringLiteral("tesra"), project});
+    waitForThumbnails();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QAction* undo = action("actUndo");
+    QAction* redo = action("actRedo");
+    QVERIFY(!undo->isEnabled());
+    const QString before = galleryState();
+
+    changeGallery(kind);
+    const QString after = galleryState();
+    QVERIFY2(after != before, qPrintable(after));
+    QCOMPARE(window->gallery()->undoStack()->count(), 1);
+    QCOMPARE(undo->text(), QStringLiteral("&Undo ") + name);
+    QVERIFY(window->gallery()->hasChanges());
+
+    undo->trigger();
+    QCOMPARE(galleryState(), before);
+    // Back where it was saved: nothing to save.
+    QVERIFY(!window->gallery()->hasChanges());
+    QCOMPARE(redo->text(), QStringLiteral("&Redo ") + name);
+
+    redo->trigger();
+    QCOMPARE(galleryState(), after);
+    QVERIFY(window->gallery()->hasChanges());
+    // The grid and the panel show the restored pictures, not stale rows.
+    QCOMPARE(window->imageView()->model()->rowCount(), window->gallery()->images()->rowCount());
+}
+
+void TestMainWindow::undoShortcuts()
+{
+    window = makeWindow({QStringLiteral("tesra"), writeProject(QStringLiteral("trip.qvg"), pictures(3))});
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    select({0});
+    QTest::keyClick(window->imageView(), Qt::Key_R, Qt::ControlModifier);
+    QTest::keyClick(window->imageView(), Qt::Key_Down, Qt::ControlModifier);
+    QCOMPARE(titles().first(), QStringLiteral("picture01"));
+    QCOMPARE(window->gallery()->images()->item(1)->rotate().degrees(), 90);
+
+    QTest::keyClick(window->imageView(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(titles().first(), QStringLiteral("picture00"));
+    QTest::keyClick(window->imageView(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(window->gallery()->images()->item(0)->rotate().degrees(), 0);
+    QTest::keyClick(window->imageView(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(window->gallery()->images()->item(0)->rotate().degrees(), 90);
+    QTest::keyClick(window->imageView(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(titles().first(), QStringLiteral("picture01"));
+    QCOMPARE(window->gallery()->undoStack()->index(), 2);
+}
+
+void TestMainWindow::typingMergesIntoOneStep()
+{
+    window = makeWindow({QStringLiteral("tesra"), writeProject(QStringLiteral("trip.qvg"), pictures(2))});
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    select({0});
+    auto* title = window->findChild<QPlainTextEditEx*>(QStringLiteral("pteTitle"));
+    auto* description = window->findChild<QPlainTextEditEx*>(QStringLiteral("pteDescription"));
+    // The headline is typed in two goes; the description in between makes a step of its own.
+    for (const QString& text : {QStringLiteral(" one"), QStringLiteral(" two")}) {
+        title->setFocus();
+        title->moveCursor(QTextCursor::End);
+        QTest::keyClicks(title, text);
+        window->imageView()->setFocus();
+    }
+    QCOMPARE(window->gallery()->images()->item(0)->title(), QStringLiteral("picture00 one two"));
+    QCOMPARE(window->gallery()->undoStack()->count(), 1);
+    description->setFocus();
+    QTest::keyClicks(description, QStringLiteral("text"));
+    title->setFocus();
+    title->moveCursor(QTextCursor::End);
+    QTest::keyClicks(title, QStringLiteral(" three"));
+    window->imageView()->setFocus();
+    QCOMPARE(window->gallery()->undoStack()->count(), 3);
+
+    action("actUndo")->trigger();
+    QCOMPARE(window->gallery()->images()->item(0)->title(), QStringLiteral("picture00 one two"));
+    action("actUndo")->trigger();
+    action("actUndo")->trigger();
+    QCOMPARE(window->gallery()->images()->item(0)->title(), QStringLiteral("picture00"));
+    QCOMPARE(title->toPlainText(), QStringLiteral("picture00"));
+    QVERIFY(!window->gallery()->hasChanges());
+}
+
+void TestMainWindow::deleteKey()
+{
+    window = makeWindow();
+    window->addImages(pictures(3));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    select({1});
+    // Delete in a text field deletes a character, not the picture.
+    auto* title = window->findChild<QPlainTextEditEx*>(QStringLiteral("pteTitle"));
+    title->setFocus();
+    title->moveCursor(QTextCursor::Start);
+    QTest::keyClick(title, Qt::Key_Delete);
+    QCOMPARE(title->toPlainText(), QStringLiteral("icture01"));
+    QCOMPARE(window->gallery()->images()->rowCount(), 3);
+
+    window->imageView()->setFocus();
+    QTest::keyClick(window->imageView(), Qt::Key_Delete);
+    // No question: Undo is the way back.
+    QCOMPARE(MessageBox::answeredTexts(), QStringList());
+    QCOMPARE(titles(), QStringList({QStringLiteral("picture00"), QStringLiteral("picture02")}));
+    action("actUndo")->trigger();
+    QCOMPARE(titles(), QStringList({QStringLiteral("picture00"), QStringLiteral("icture01"),
+                                    QStringLiteral("picture02")}));
+}
+
+void TestMainWindow::modifiedMarker()
+{
+    window = makeWindow();
+    QVERIFY(window->windowTitle().endsWith(QLatin1String("[*]")));
+    QVERIFY(!window->isWindowModified());
+    window->addImages(pictures(2));
+    QVERIFY(window->isWindowModified());
+    action("actUndo")->trigger();
+    QVERIFY(!window->isWindowModified());
+    action("actRedo")->trigger();
+    QVERIFY(window->isWindowModified());
+
+    const QString project = dir->filePath(QStringLiteral("Trip.qvg"));
+    FileDialog::setNextFileNames({project});
+    action("actSaveAsGallery")->trigger();
+    QCOMPARE(window->currentFile(), project);
+    QVERIFY(!window->isWindowModified());
+    // Undo past the saved state is a change again; redo back to it is not.
+    action("actUndo")->trigger();
+    QVERIFY(window->isWindowModified());
+    action("actRedo")->trigger();
+    QVERIFY(!window->isWindowModified());
+
+    select({0});
+    action("actRotateCW")->trigger();
+    QVERIFY(window->isWindowModified());
+    MessageBox::setNextAnswer(QMessageBox::Cancel);
+    QVERIFY(!window->close());
+    QCOMPARE(MessageBox::answeredTexts(),
+             QStringList{QStringLiteral("Save changes to Trip before closing?")});
+    MessageBox::setNextAnswer(QMessageBox::Discard);
+    QVERIFY(window->close());
+
+    // Opening a project starts with nothing to undo.
+    window = makeWindow({QStringLiteral("tesra"), project});
+    QVERIFY(!window->isWindowModified());
+    QVERIFY(!action("actUndo")->isEnabled());
+    QCOMPARE(window->gallery()->images()->item(0)->rotate().degrees(), 0);
+}
+
+void TestMainWindow::duplicatesSkippedWithNote()
+{
+    window = makeWindow();
+    const QStringList files = pictures(4);
+    QList<QUrl> urls;
+    for (const QString& file : files.mid(0, 3))
+        urls << QUrl::fromLocalFile(file);
+    dropUrls(urls);
+    QCOMPARE(window->gallery()->images()->rowCount(), 3);
+    QVERIFY(window->statusBar()->currentMessage().isEmpty());
+
+    // The same three again, one new, and the new one twice in the same drop.
+    urls << QUrl::fromLocalFile(files.at(3)) << QUrl::fromLocalFile(files.at(3));
+    dropUrls(urls);
+    QCOMPARE(window->gallery()->images()->rowCount(), 4);
+    QCOMPARE(window->statusBar()->currentMessage(), QStringLiteral("4 already in the gallery"));
+    // One drop, one step back.
+    action("actUndo")->trigger();
+    QCOMPARE(window->gallery()->images()->rowCount(), 3);
+}
+
+void TestMainWindow::tabSelectsHeadline()
+{
+    window = makeWindow();
+    window->addImages(pictures(1));
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    select({0});
+    auto* title = window->findChild<QPlainTextEditEx*>(QStringLiteral("pteTitle"));
+    title->setFocus(Qt::TabFocusReason);
+    QCOMPARE(title->textCursor().selectedText(), QStringLiteral("picture00"));
+    // Typing replaces the whole headline.
+    QTest::keyClicks(title, QStringLiteral("Bay"));
+    QCOMPARE(title->toPlainText(), QStringLiteral("Bay"));
+    // A click into it keeps the cursor where it lands.
+    window->imageView()->setFocus();
+    title->setFocus(Qt::MouseFocusReason);
+    QVERIFY(title->textCursor().selectedText().isEmpty());
+}
+
 void TestMainWindow::thumbnailsVisibleFirst()
 {
     // Pictures large enough that loading all of them takes a while.
@@ -1104,6 +1430,9 @@ void TestMainWindow::publishToFolder()
     QVERIFY(!steps.isEmpty());
     // Every picture has its file: no download step, only the export's progress window.
     QCOMPARE(progress.opened.size(), 1);
+    // It named the last picture by its place and its file.
+    const QString last = window->gallery()->images()->item(2)->url();
+    QCOMPARE(progress.lastItems, QStringList{QStringLiteral("picture 3 of 3\n") + last});
     // The workers were started again: a picture added now gets its thumbnail.
     window->addImages(pictures(4).mid(3));
     waitForThumbnails();
@@ -1161,6 +1490,30 @@ void TestMainWindow::publishOverFtpsAsksTrustOnce()
     }
     writeFtpLocations({});
     TrustDialog::clear();
+}
+
+void TestMainWindow::publishToFtpSaysWhere()
+{
+    FtpTestServer server;
+    QVERIFY2(server.start(), qPrintable(server.errorString()));
+    // A stored location, as the FTP manager keeps it: the password enciphered inside the address.
+    FtpLocation location;
+    location.name = QStringLiteral("test server");
+    location.url = server.url();
+    location.url.setPassword(encrypt(FtpTestServer::password()));
+    writeFtpLocations({location});
+    window = makeWindow();
+    window->addImages(pictures(2));
+    QSharedPointer<Properties> settings = window->gallery()->settings();
+    settings->setProperty(QStringLiteral("PublishType"), QStringLiteral("ftp"));
+    settings->setProperty(QStringLiteral("FtpIndex"), 0);
+    settings->setProperty(QStringLiteral("PublishPath"), QStringLiteral("gallery"));
+
+    MessageBox::setNextAnswer(QMessageBox::Ok);
+    publishFromDialog();
+    QVERIFY(QFile::exists(server.root() + QStringLiteral("/gallery/index.html")));
+    QCOMPARE(MessageBox::answeredTexts(),
+             QStringList{QStringLiteral("The gallery was published to ftp://127.0.0.1/~/gallery.")});
 }
 
 void TestMainWindow::publishCancel()
@@ -1507,7 +1860,8 @@ void TestMainWindow::openDialogEntriesCount()
     title->setText(QStringLiteral("Autumn trip"));
     MessageBox::setNextAnswer(QMessageBox::Cancel);
     action("actNewGallery")->trigger();
-    QCOMPARE(MessageBox::answeredTexts(), QStringList{QStringLiteral("Do you want to save the project?")});
+    QCOMPARE(MessageBox::answeredTexts(),
+             QStringList{QStringLiteral("Save changes to trip before closing?")});
     QCOMPARE(window->gallery()->settings()->value(QStringLiteral("GalleryName")).toString(),
              QStringLiteral("Autumn trip"));
 }

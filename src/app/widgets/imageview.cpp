@@ -162,10 +162,13 @@ void ImageView::dropEvent(QDropEvent* event)
         if (auto* imageModel = qobject_cast<ImageListModel*>(model())) {
             findInsertionPoint(event->position().toPoint());
             const QModelIndexList selected = selectedIndexes();
+            const QList<QSharedPointer<ImageItem>> before = imageModel->allItems();
             if (selected.size() > 1)
                 imageModel->move(selected, dropTarget);
             else if (selected.size() == 1)
                 imageModel->move(selected.first(), dropTarget);
+            if (imageModel->allItems() != before)
+                emit itemsMoved(before);
         }
         event->accept();
         event->setDropAction(Qt::CopyAction);

@@ -3,7 +3,10 @@
 #include <QListView>
 #include <QPersistentModelIndex>
 #include <QRect>
+#include <QSharedPointer>
 #include <QTextDocument>
+
+class ImageItem;
 
 class ImageListModel;
 
@@ -28,6 +31,8 @@ public:
 
 signals:
     void topItemChanged(const QModelIndex& index);
+    // Pictures were dragged to another place; before is the order the drag started from.
+    void itemsMoved(const QList<QSharedPointer<ImageItem>>& before);
 
 protected:
     void findInsertionPoint(const QPoint& pos);
