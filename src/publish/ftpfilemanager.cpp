@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QSslCertificate>
 
+#include "ftpreplies.h"
+
 namespace {
 
 // The working path cut at its last "/": the "/" and all after it removed.
@@ -163,27 +165,7 @@ bool FtpFileManager::listFiles(const QString& folder, QMap<QString, qint64>* siz
         *error = errorString();
         return false;
     }
-    // Lines of "fact=value;...; name". Only plain files count; a name is taken as the server sends it.
-    for (const QByteArray& raw : listing.split('\n')) {
-        const QString line = QString::fromUtf8(raw).remove(QLatin1Char('\r'));
-        const qsizetype space = line.indexOf(QLatin1Char(' '));
-        if (space <= 0)
-            continue;
-        const QString name = line.mid(space + 1);
-        bool isFile = false;
-        qint64 size = -1;
-        for (const QString& fact : line.left(space).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-            const qsizetype eq = fact.indexOf(QLatin1Char('='));
-            const QString key = fact.left(eq).toLower();
-            const QString value = fact.mid(eq + 1);
-            if (key == QLatin1String("type"))
-                isFile = value.compare(QLatin1String("file"), Qt::CaseInsensitive) == 0;
-            else if (key == QLatin1String("size"))
-                size = value.toLongLong();
-        }
-        if (isFile && !name.isEmpty() && !name.contains(QLatin1Char('/')))
-            sizes->insert(name, size);
-    }
+    *sizes = parseMlsdListing(listing);
     return true;
 }
 

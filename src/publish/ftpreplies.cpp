@@ -53,3 +53,34 @@ void FtpReplyReader::clear()
     m_bytes = 0;
     m_code = 0;
 }
+
+QMap<QString, qint64> parseMlsdListing(const QByteArray& listing)
+{
+    QMap<QString, qint64> sizes;
+    for (const QByteArray& raw : listing.split('\n')) {
+        const QString line = QString::fromUtf8(raw).remove(QLatin1Char('\r'));
+        const qsizetype space = line.indexOf(QLatin1Char(' '));
+        if (space <= 0)
+            continue;
+        const QString name = line.mid(space + 1);
+        bool isFile = false;
+        qint64 size = -1;
+        for (const QString& fact : line.left(space).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+            const qsizetype eq = fact.indexOf(QLatin1Char('='));
+            if (eq <= 0)
+                continue;
+            const QString key = fact.left(eq).toLower();
+            const QString value = fact.mid(eq + 1);
+            if (key == QLatin1String("type")) {
+                isFile = value.compare(QLatin1String("file"), Qt::CaseInsensitive) == 0;
+            } else if (key == QLatin1String("size")) {
+                bool ok = false;
+                const qint64 number = value.toLongLong(&ok);
+                size = ok && number >= 0 ? number : -1;
+            }
+        }
+        if (isFile && !name.isEmpty() && !name.contains(QLatin1Char('/')))
+            sizes.insert(name, size);
+    }
+    return sizes;
+}

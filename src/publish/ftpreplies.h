@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -41,3 +42,8 @@ private:
     qsizetype m_bytes = 0; // the bytes of m_lines, bounded like their number
     int m_code = 0;
 };
+
+// The plain files of an MLSD listing (RFC 3659: "fact=value;...; name" a line) with their sizes, -1
+// where the server gives none or no plain number. Names are taken as the server sends them, except that
+// a name that is empty or holds "/" is passed over: it cannot be a file of the listed folder.
+QMap<QString, qint64> parseMlsdListing(const QByteArray& listing);

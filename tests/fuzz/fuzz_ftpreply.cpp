@@ -2,7 +2,8 @@
 // replies cut from them must not depend on how the bytes arrive (all at once, or in small pieces as
 // a slow link hands them over), a reply's code is the one its lines start with, and no reply is
 // longer than the client's bound. The same bytes, read as a reply text (UTF-8, as the client decodes
-// it), go to the reading of EPSV and PASV answers: the data port they name must be a port or none.
+// it), go to the reading of EPSV and PASV answers: the data port they name must be a port or none;
+// and, as an MLSD folder listing, to the reading of file names and sizes.
 #include <QList>
 #include <QPair>
 
@@ -87,5 +88,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int epsv = FtpClient::epsvPort(text);
     const int pasv = FtpClient::pasvPort(text);
     fuzz::check(epsv >= 0 && epsv < 65536 && pasv >= 0 && pasv < 65536, "a port fits 16 bits", text.toUtf8());
+
+    // The same bytes as a folder listing, as incremental runs read it to see what the server holds.
+    const QMap<QString, qint64> files = parseMlsdListing(bytes);
+    for (auto it = files.cbegin(); it != files.cend(); ++it)
+        fuzz::check(!it.key().isEmpty() && !it.key().contains(QLatin1Char('/')) && it.value() >= -1,
+                    "a listed file is a name in the folder with a size or none", it.key().toUtf8());
     return 0;
 }

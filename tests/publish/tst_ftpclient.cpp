@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "ftpclient.h"
+#include "ftpreplies.h"
 #include "ftptestserver.h"
 
 namespace {
@@ -65,6 +66,8 @@ private slots:
     void passivePorts();
     void pwdReplies_data();
     void pwdReplies();
+    void mlsdListing_data();
+    void mlsdListing();
     void initTestCase();
     void batchEndsWithOneDone();
     void failureDropsRestOfBatch();
@@ -129,6 +132,39 @@ void TestFtpClient::pwdReplies()
     QFETCH(QString, reply);
     QFETCH(QString, directory);
     QCOMPARE(FtpClient::pwdDirectory(reply), directory);
+}
+
+void TestFtpClient::mlsdListing_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<qint64>("size");
+    QTest::newRow("file") << QByteArray("type=file;size=1234;modify=20261213000000; a b.jpg\r\n") << "a b.jpg"
+                          << qint64(1234);
+    QTest::newRow("facts in capitals") << QByteArray("Type=File;Size=7; x.js\n") << "x.js" << qint64(7);
+    QTest::newRow("no size") << QByteArray("type=file; x.js\n") << "x.js" << qint64(-1);
+    // A server's nonsense must not pass for a size that a published file may have.
+    QTest::newRow("negative size") << QByteArray("type=file;size=-5; x.js\n") << "x.js" << qint64(-1);
+    QTest::newRow("size without value") << QByteArray("size;type=file; x.js\n") << "x.js" << qint64(-1);
+    QTest::newRow("size not a number") << QByteArray("type=file;size=12kB; x.js\n") << "x.js" << qint64(-1);
+    QTest::newRow("folder") << QByteArray("type=dir;size=4096; data\n") << QString() << qint64(0);
+    QTest::newRow("current folder") << QByteArray("type=cdir; .\n") << QString() << qint64(0);
+    QTest::newRow("name with slash") << QByteArray("type=file;size=1; ../x.js\n") << QString() << qint64(0);
+    QTest::newRow("no facts") << QByteArray(" x.js\n") << QString() << qint64(0);
+}
+
+void TestFtpClient::mlsdListing()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QString, name);
+    QFETCH(qint64, size);
+    const QMap<QString, qint64> files = parseMlsdListing(line);
+    if (name.isEmpty()) {
+        QVERIFY2(files.isEmpty(), qPrintable(files.keys().join(QLatin1Char(','))));
+        return;
+    }
+    QCOMPARE(files.keys(), QStringList{name});
+    QCOMPARE(files.value(name), size);
 }
 
 void TestFtpClient::initTestCase()
