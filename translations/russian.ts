@@ -365,6 +365,10 @@
         <source>Keep passwords in the system keyring when there is one</source>
         <translation>Хранить пароли в системной связке ключей, если она есть</translation>
     </message>
+    <message>
+        <source>FTPS (explicit TLS)</source>
+        <translation>FTPS (явный TLS)</translation>
+    </message>
 </context>
 <context>
     <name>Gallery</name>

@@ -364,6 +364,10 @@
         <source>Keep passwords in the system keyring when there is one</source>
         <translation>Keep passwords in the system keyring when there is one</translation>
     </message>
+    <message>
+        <source>FTPS (explicit TLS)</source>
+        <translation>FTPS (explicit TLS)</translation>
+    </message>
 </context>
 <context>
     <name>Gallery</name>

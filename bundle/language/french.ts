@@ -364,6 +364,10 @@
         <source>Keep passwords in the system keyring when there is one</source>
         <translation>Conserver les mots de passe dans le trousseau du système s&apos;il y en a un</translation>
     </message>
+    <message>
+        <source>FTPS (explicit TLS)</source>
+        <translation>FTPS (TLS explicite)</translation>
+    </message>
 </context>
 <context>
     <name>Gallery</name>

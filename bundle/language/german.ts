@@ -364,6 +364,10 @@
         <source>Keep passwords in the system keyring when there is one</source>
         <translation>Passwörter im Schlüsselbund des Systems aufbewahren, wenn es einen gibt</translation>
     </message>
+    <message>
+        <source>FTPS (explicit TLS)</source>
+        <translation>FTPS (explizites TLS)</translation>
+    </message>
 </context>
 <context>
     <name>Gallery</name>

@@ -364,6 +364,10 @@
         <source>Keep passwords in the system keyring when there is one</source>
         <translation>Guardar las contraseñas en el llavero del sistema cuando lo haya</translation>
     </message>
+    <message>
+        <source>FTPS (explicit TLS)</source>
+        <translation>FTPS (TLS explícito)</translation>
+    </message>
 </context>
 <context>
     <name>Gallery</name>

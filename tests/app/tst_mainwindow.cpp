@@ -1467,6 +1467,9 @@ void TestMainWindow::publishOverFtpsAsksTrustOnce()
     settings->setProperty(QStringLiteral("FtpIndex"), 0);
     TrustDialog::clear();
     TrustDialog::setNextAnswer(trusted);
+    // A finished run over FTP says where it went.
+    if (trusted)
+        MessageBox::setNextAnswer(QMessageBox::Ok);
     publishFromDialog();
 
     QCOMPARE(TrustDialog::askedPeers().size(), 1);
@@ -1475,7 +1478,7 @@ void TestMainWindow::publishOverFtpsAsksTrustOnce()
     QCOMPARE(peer.port, server.port());
     QVERIFY(!peer.changed);
     // Declining is an answer already: no message box on top of it.
-    QVERIFY(MessageBox::answeredTexts().isEmpty());
+    QCOMPARE(MessageBox::answeredTexts().size(), trusted ? 1 : 0);
     const QByteArray stored = TrustStore().trustedFingerprint(PeerIdentity::Kind::Certificate,
                                                               QStringLiteral("127.0.0.1"), server.port());
     QCOMPARE(stored, trusted ? peer.sha256 : QByteArray());
@@ -1483,6 +1486,7 @@ void TestMainWindow::publishOverFtpsAsksTrustOnce()
     if (trusted) {
         // Asked once: the next publish goes through without a question.
         QFile::remove(server.root() + QStringLiteral("/gallery/index.html"));
+        MessageBox::setNextAnswer(QMessageBox::Ok);
         publishFromDialog();
         QCOMPARE(TrustDialog::askedPeers().size(), 1);
         QVERIFY(QFile::exists(server.root() + QStringLiteral("/gallery/index.html")));

@@ -86,10 +86,10 @@ bool sameAsEnglish(const QString& text, const QString& language)
         return true;
     static const QStringList names{
         QStringLiteral("tesra"),       QStringLiteral("Flickr"), QStringLiteral("Picasa"),
-        QStringLiteral("Photobucket"), QStringLiteral("FTP"),    QStringLiteral("URL"),
-        QStringLiteral("ID"),          QStringLiteral("OK"),     QStringLiteral("_blank"),
-        QStringLiteral("_self"),       QStringLiteral("B"),      QStringLiteral("I"),
-        QStringLiteral("U"),           QStringLiteral("...")};
+        QStringLiteral("Photobucket"), QStringLiteral("FTP"),    QStringLiteral("SFTP"),
+        QStringLiteral("URL"),         QStringLiteral("ID"),     QStringLiteral("OK"),
+        QStringLiteral("_blank"),      QStringLiteral("_self"),  QStringLiteral("B"),
+        QStringLiteral("I"),           QStringLiteral("U"),      QStringLiteral("...")};
     if (names.contains(text) || text.startsWith(AppInfo::applicationName))
         return true;
     // Sizes, numbers and other texts without a word in them.

@@ -44,9 +44,8 @@ FtpManager::FtpManager(QWidget* parent) : QDialog(parent)
     lblFtp = named(new QLabel(gbLocation), "lblFtp");
     lblProtocol = named(new QLabel(gbLocation), "lblProtocol");
     cbProtocol = named(new QComboBox(gbLocation), "cbProtocol");
-    // In the order of FtpLocation::Protocol; the names are the protocols' own, not translated.
-    cbProtocol->addItems(
-        {QStringLiteral("FTP"), QStringLiteral("FTPS (explicit TLS)"), QStringLiteral("SFTP")});
+    // In the order of FtpLocation::Protocol; the protocols' names stay, what they say is translated.
+    cbProtocol->addItems({QStringLiteral("FTP"), QStringLiteral("FTPS"), QStringLiteral("SFTP")});
     lblFtpPrefix = named(new QLabel(QStringLiteral("ftp://"), gbLocation), "lblFtpPrefix");
     edFtp = named(new QLineEdit(gbLocation), "edFtp");
     lblPort = named(new QLabel(gbLocation), "lblPort");
@@ -130,6 +129,7 @@ void FtpManager::retranslateUi()
     gbLocation->setTitle(tr("Ftp location"));
     lblLocationName->setText(tr("Location name"));
     lblProtocol->setText(tr("Protocol"));
+    cbProtocol->setItemText(1, tr("FTPS (explicit TLS)"));
     lblFtp->setText(tr("FTP Server"));
     lblPort->setText(tr("Port"));
     cbPassive->setText(tr("Passive mode"));
