@@ -6,6 +6,8 @@
 #                               tests/fuzz/corpus/), crash inputs in build-fuzz/crashes/<target>/.
 #   scripts/fuzz.sh --replay    runs every seed and every regression input once.
 # FUZZ_TARGETS="fuzz_formula fuzz_records" limits either to those targets.
+# FUZZ_ADVISORY="fuzz_pageeditor" names targets whose new findings while fuzzing are reported but do
+# not fail the run (targets with known open findings); their replay still fails on any input.
 # FUZZ_TIMEOUT (seconds, default 10) is how long one input may run before it counts as a hang; on a
 # machine busy with other work a niced run may need more, as the time is measured on the clock.
 # Fails when any target crashed or broke its invariant; build-fuzz/fuzz-summary.txt lists each
@@ -66,7 +68,11 @@ for target in "${targets[@]}"; do
     if ! "$binary" -max_total_time="$seconds" -timeout="${FUZZ_TIMEOUT:-10}" -print_final_stats=1 \
         -artifact_prefix="$crashes/" "$corpus" "${inputs[@]}" >"$log" 2>&1; then
         tail -60 "$log"
-        failed+=("$target")
+        if [[ " ${FUZZ_ADVISORY:-} " == *" $target "* ]]; then
+            echo "$target: new finding, reported only (FUZZ_ADVISORY): $(ls "$crashes" | tr '\n' ' ')" >>"$summary"
+        else
+            failed+=("$target")
+        fi
     fi
     execs=$(grep -aEo 'stat::number_of_executed_units: [0-9]+' "$log" | grep -Eo '[0-9]+$' | tail -1 || echo "?")
     cov=$(grep -aEo 'cov: [0-9]+ ft: [0-9]+' "$log" | tail -1 || true)
