@@ -44,23 +44,23 @@ namespace {
 
 // The screen this run pretends to have, in points, and its scale: "1366x768@1" (the default) or
 // "1600x1000@2", from TESRA_TEST_SCREEN.
-struct ScreenSpec
+struct TestScreen
 {
     QSize size{1366, 768};
     int scale = 1;
 };
 
-ScreenSpec screenSpec()
+TestScreen testScreen()
 {
-    ScreenSpec spec;
+    TestScreen setup;
     const QString text = QString::fromLocal8Bit(qgetenv("TESRA_TEST_SCREEN"));
     const QStringList parts = text.split(QLatin1Char('@'));
     const QStringList size = parts.value(0).split(QLatin1Char('x'));
     if (size.size() == 2 && size.at(0).toInt() > 0 && size.at(1).toInt() > 0)
-        spec.size = QSize(size.at(0).toInt(), size.at(1).toInt());
+        setup.size = QSize(size.at(0).toInt(), size.at(1).toInt());
     if (parts.value(1).toInt() > 0)
-        spec.scale = parts.value(1).toInt();
-    return spec;
+        setup.scale = parts.value(1).toInt();
+    return setup;
 }
 
 const char* const languages[] = {"english.ts", "german.ts", "french.ts", "spanish.ts", "russian.qm"};
@@ -231,7 +231,7 @@ private:
     // Opens each dialog the row names and hands it to check; the dialog is closed afterwards.
     QWidget* openDialog(MainWindow* window, const QString& which, std::unique_ptr<QWidget>& owned);
 
-    ScreenSpec spec = screenSpec();
+    TestScreen setup = testScreen();
     QTemporaryDir folder;
     std::unique_ptr<MainWindow> window;
 };
@@ -257,8 +257,8 @@ void TestScreens::cleanup()
 void TestScreens::screenAsConfigured()
 {
     QScreen* screen = QGuiApplication::primaryScreen();
-    QCOMPARE(screen->geometry().size(), spec.size);
-    QCOMPARE(screen->devicePixelRatio(), qreal(spec.scale));
+    QCOMPARE(screen->geometry().size(), setup.size);
+    QCOMPARE(screen->devicePixelRatio(), qreal(setup.scale));
 }
 
 // Selecting a picture shows the description panel in the place it kept free: the window keeps its
@@ -302,18 +302,18 @@ void TestScreens::thumbnailsAtPixelRatio()
     ImageListModel* model = window->gallery()->images();
     QTRY_VERIFY(!model->item(0)->thumb().isNull());
     const QImage thumb = model->item(0)->thumb();
-    QCOMPARE(thumb.devicePixelRatio(), qreal(spec.scale));
-    QCOMPARE(thumb.size(), QSize(100, 75) * spec.scale);
+    QCOMPARE(thumb.devicePixelRatio(), qreal(setup.scale));
+    QCOMPARE(thumb.size(), QSize(100, 75) * setup.scale);
     QCOMPARE(thumb.deviceIndependentSize(), QSizeF(100, 75));
     // Turned, it keeps its ratio.
     window->imageView()->setCurrentIndex(model->index(0, 0));
     window->findChild<QAction*>(QStringLiteral("actRotateCW"))->trigger();
-    QCOMPARE(model->item(0)->thumb().devicePixelRatio(), qreal(spec.scale));
+    QCOMPARE(model->item(0)->thumb().devicePixelRatio(), qreal(setup.scale));
     QCOMPARE(model->item(0)->thumb().deviceIndependentSize(), QSizeF(75, 100));
     const QPixmap small = window->findChild<QLabel*>(QStringLiteral("lblThumb"))->pixmap();
-    QCOMPARE(small.devicePixelRatio(), qreal(spec.scale));
+    QCOMPARE(small.devicePixelRatio(), qreal(setup.scale));
     QVERIFY(small.deviceIndependentSize().height() <= 48);
-    QVERIFY(small.height() > 48 * (spec.scale - 1));
+    QVERIFY(small.height() > 48 * (setup.scale - 1));
 }
 
 void TestScreens::geometryClamped_data()
@@ -454,7 +454,7 @@ void TestScreens::dialogsInEveryLanguage()
         const QString name = QStringLiteral(TESRA_ARTIFACTS "/%1-de-scale%2.png")
                                  .arg(dialog == QLatin1String("main window") ? QStringLiteral("mainwindow")
                                                                              : QStringLiteral("properties"))
-                                 .arg(spec.scale);
+                                 .arg(setup.scale);
         QVERIFY(shown->grab().save(name));
     }
     if (!owned && shown != window.get())
@@ -493,9 +493,9 @@ void TestScreens::messageBoxIconsSharp()
     else
         MessageBox::information(window.get(), QString(), QStringLiteral("!"));
     QVERIFY(!icon.isNull());
-    QCOMPARE(icon.devicePixelRatio(), qreal(spec.scale));
+    QCOMPARE(icon.devicePixelRatio(), qreal(setup.scale));
     // As many pixels as it covers on the screen.
-    QCOMPARE(icon.size(), (icon.deviceIndependentSize() * spec.scale).toSize());
+    QCOMPARE(icon.size(), (icon.deviceIndependentSize() * setup.scale).toSize());
 }
 
 void TestScreens::fileDialogsStartInExistingFolders_data()
@@ -527,13 +527,13 @@ void TestScreens::fileDialogsStartInExistingFolders()
 // The screen is set up before the application starts: the offscreen platform reads it from a file.
 int main(int argc, char** argv)
 {
-    const ScreenSpec spec = screenSpec();
+    const TestScreen setup = testScreen();
     QTemporaryDir config;
     QJsonObject screen{{QStringLiteral("name"), QStringLiteral("test")},
                        {QStringLiteral("x"), 0},
                        {QStringLiteral("y"), 0},
-                       {QStringLiteral("width"), spec.size.width() * spec.scale},
-                       {QStringLiteral("height"), spec.size.height() * spec.scale},
+                       {QStringLiteral("width"), setup.size.width() * setup.scale},
+                       {QStringLiteral("height"), setup.size.height() * setup.scale},
                        {QStringLiteral("logicalDpi"), 96},
                        {QStringLiteral("logicalBaseDpi"), 96},
                        {QStringLiteral("dpr"), 1}};
@@ -543,7 +543,7 @@ int main(int argc, char** argv)
     file.write(QJsonDocument(QJsonObject{{QStringLiteral("screens"), QJsonArray{screen}}}).toJson());
     file.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + file.fileName().toLocal8Bit());
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(spec.scale));
+    qputenv("QT_SCALE_FACTOR", QByteArray::number(setup.scale));
     QApplication app(argc, argv);
     setApplicationIdentity();
     TestScreens test;
